@@ -1,0 +1,45 @@
+// The conversion job: an ordered list of JPEG files in, one PDF out, one page
+// per file. Runs on the caller's thread and pumps events between small steps.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/progress.h"
+
+namespace tolvane {
+
+inline constexpr std::int32_t crNoFiles = -1;  // nothing written: no output, no files, or a file refused
+inline constexpr std::int32_t crDone = -2;     // the PDF was written completely
+inline constexpr std::int32_t crAborted = -3;  // writing failed; no output left behind
+inline constexpr std::int32_t crStopped = -4;  // stopped on request; no output left behind
+
+// Cleared when a job starts; set by the host's Stop command (or a signal
+// handler) and read at the job's checkpoints.
+extern std::atomic<bool> ConvertStopRequested;
+
+// Optional details for front ends that want to say more than the result code.
+struct ConvertReport {
+    std::string failedFile;  // crNoFiles: the entry that failed the checks
+    std::string error;       // crAborted: what went wrong
+};
+
+// Writes the PDF to a temporary file beside OutputPath and moves it there
+// only on crDone; every other exit leaves OutputPath as it was.
+//
+// Progress receives "converting..", then (in resize mode) the resize pass's
+// calls, one call per embedded image (path, total bytes, bytes done), and
+// "Finished!" at every exit after the first call.
+//
+// Throws when the output cannot be created (std::system_error, nothing
+// written) and, in resize mode, when a source cannot be decoded or a copy
+// cannot be written.
+std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files,
+                               const std::string& OutputPath, ProgressProc Progress, bool Resize,
+                               std::uint8_t Quality, std::uint16_t TargetWidth,
+                               std::uint16_t TargetHeight, std::uint8_t FilterSelector,
+                               ConvertReport* Report = nullptr);
+
+}  // namespace tolvane

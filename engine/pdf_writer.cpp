@@ -1,0 +1,130 @@
+#include "engine/pdf_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/pump.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+// Image data is copied in blocks this large, with an event pump between them.
+constexpr std::uint64_t kCopyBlock = 8 * 1024 * 1024;
+
+std::string ErrnoText(int err) { return std::strerror(err); }
+
+}  // namespace
+
+PdfOutput::PdfOutput(int fd) : fd_(fd) { buffer_.reserve(kBufferSize); }
+
+void PdfOutput::WriteRaw(const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd_, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw PdfWriteError("write error: " + ErrnoText(errno));
+        if (n == 0) throw PdfWriteError("write error: nothing written");
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+void PdfOutput::Write(std::string_view text) {
+    if (buffer_.size() + text.size() > kBufferSize) {
+        Flush();
+        if (text.size() >= kBufferSize) {
+            WriteRaw(text.data(), text.size());
+            position_ += text.size();
+            return;
+        }
+    }
+    buffer_.insert(buffer_.end(), text.begin(), text.end());
+    position_ += text.size();
+}
+
+void PdfOutput::Flush() {
+    if (buffer_.empty()) return;
+    WriteRaw(buffer_.data(), buffer_.size());
+    buffer_.clear();
+}
+
+void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& sourceName,
+                         void (*between)()) {
+    Flush();
+    std::uint64_t left = size;
+    auto shortSource = [&] {
+        return PdfWriteError("'" + sourceName + "' became shorter while it was being copied");
+    };
+    while (left > 0) {
+        const std::uint64_t block = left < kCopyBlock ? left : kCopyBlock;
+        std::uint64_t blockLeft = block;
+        // copy_file_range lets the kernel move the bytes without a trip
+        // through user space; where the file systems don't support it, fall
+        // back to read/write.
+        while (blockLeft > 0 && copyFileRange_) {
+            ssize_t n = ::copy_file_range(sourceFd, nullptr, fd_, nullptr,
+                                          static_cast<std::size_t>(blockLeft), 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
+                          errno == EOPNOTSUPP || errno == EBADF || errno == ETXTBSY)) {
+                copyFileRange_ = false;
+                break;
+            }
+            if (n < 0) throw PdfWriteError("cannot copy '" + sourceName + "': " + ErrnoText(errno));
+            if (n == 0) throw shortSource();
+            blockLeft -= static_cast<std::uint64_t>(n);
+            position_ += static_cast<std::uint64_t>(n);
+        }
+        if (blockLeft > 0) {
+            std::vector<char> chunk(static_cast<std::size_t>(blockLeft < kBufferSize * 4 ? blockLeft : kBufferSize * 4));
+            while (blockLeft > 0) {
+                const std::size_t want =
+                    static_cast<std::size_t>(blockLeft < chunk.size() ? blockLeft : chunk.size());
+                ssize_t n = ::read(sourceFd, chunk.data(), want);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) throw PdfWriteError("cannot read '" + sourceName + "': " + ErrnoText(errno));
+                if (n == 0) throw shortSource();
+                WriteRaw(chunk.data(), static_cast<std::size_t>(n));
+                blockLeft -= static_cast<std::uint64_t>(n);
+                position_ += static_cast<std::uint64_t>(n);
+            }
+        }
+        left -= block;
+        if (left > 0 && between) between();
+    }
+}
+
+void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, std::int32_t Width,
+                        std::int32_t Height) {
+    const std::string data = "q\n" + std::to_string(Width) + " 0 0 " + std::to_string(Height) +
+                             " 0 0 cm\n/Im0 Do\nQ\n";
+    Output.Line(std::to_string(ObjectNumber) + " 0 obj");
+    Output.Line("<< /Length " + std::to_string(data.size()) + " >>");
+    Output.Line("stream");
+    Output.Write(data);
+    Output.Line("endstream");
+    Output.Line("endobj");
+}
+
+void WriteXrefTable(PdfOutput& Output, const std::vector<std::uint64_t>& Offsets,
+                    std::int32_t ObjectCount) {
+    Output.Line("xref");
+    Output.Line("0 " + std::to_string(ObjectCount + 1));
+    Output.Line("0000000000 65535 f ");
+    for (std::int32_t k = 0; k < ObjectCount; ++k) {
+        const std::uint64_t offset = Offsets.at(static_cast<std::size_t>(k));
+        if (offset > kMaxXrefOffset)
+            throw PdfWriteError("the PDF has grown past the 9,999,999,999 bytes a PDF can address");
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
+                      static_cast<unsigned long long>(offset));
+        Output.Write(entry);
+        PumpMessages();
+    }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,61 @@
+// The PDF output sink and the two writers the job uses for the repetitive
+// objects. Offsets always come from counting what went through the sink.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvane {
+
+// Raised for every failed or short write, and for an output that outgrows the
+// cross-reference table.
+class PdfWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Cross-reference entries hold ten decimal digits.
+inline constexpr std::uint64_t kMaxXrefOffset = 9'999'999'999ULL;
+
+// A buffered, counting writer over an open file descriptor. Every write is
+// checked; a failure raises PdfWriteError. The descriptor is not owned.
+class PdfOutput {
+public:
+    explicit PdfOutput(int fd);
+    PdfOutput(const PdfOutput&) = delete;
+    PdfOutput& operator=(const PdfOutput&) = delete;
+
+    void Write(std::string_view text);
+    void Line(std::string_view text) {
+        Write(text);
+        Write("\n");
+    }
+    // Copies exactly `size` bytes from the current position of `sourceFd`.
+    // Calls `between` after each large block (the job pumps events there).
+    void CopyFrom(int sourceFd, std::uint64_t size, const std::string& sourceName,
+                  void (*between)() = nullptr);
+    void Flush();
+    std::uint64_t Position() const { return position_; }
+
+private:
+    void WriteRaw(const char* data, std::size_t size);
+
+    int fd_;
+    std::uint64_t position_ = 0;
+    std::vector<char> buffer_;
+    bool copyFileRange_ = true;
+};
+
+// One content-stream object that draws /Im0 over a Width x Height page.
+void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, std::int32_t Width,
+                        std::int32_t Height);
+
+// The "xref" section for objects 1..ObjectCount from Offsets[0..ObjectCount).
+// Raises PdfWriteError when an offset does not fit ten digits.
+void WriteXrefTable(PdfOutput& Output, const std::vector<std::uint64_t>& Offsets,
+                    std::int32_t ObjectCount);
+
+}  // namespace tolvane

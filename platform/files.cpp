@@ -1,0 +1,84 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace tolvane {
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        reset();
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+FileHandle::~FileHandle() { reset(); }
+
+void FileHandle::reset() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+FileHandle OpenForReading(const std::string& path, ShareMode mode) {
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) return {};
+    struct stat st {};
+    if (::fstat(file.get(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
+    const int op = (mode == ShareMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+    if (::flock(file.get(), op) != 0) return {};
+    return file;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::int64_t FileSize(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+std::string TempFolder() {
+    std::error_code ec;
+    std::string dir = std::filesystem::temp_directory_path(ec).string();
+    if (ec || dir.empty()) dir = "/tmp";
+    if (dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string PrivateTempFolderPath() {
+    return TempFolder() + "tolvane-" + std::to_string(::getuid()) + '/';
+}
+
+std::string PrivateTempFolder() {
+    std::string dir = PrivateTempFolderPath();
+    dir.pop_back();
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+        throw std::system_error(errno, std::generic_category(),
+                                "cannot create temp folder '" + dir + "'");
+    }
+    // Another user may have planted something under our name: accept only a
+    // real folder (lstat: no link followed) that we own and nobody else can use.
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+        (st.st_mode & 077) != 0) {
+        throw std::runtime_error("temp folder '" + dir +
+                                 "' is not a private folder of this user; remove it and retry");
+    }
+    return dir + '/';
+}
+
+}  // namespace tolvane

@@ -1,0 +1,48 @@
+#include "platform/pump.h"
+
+#include <limits>
+
+namespace tolvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+PumpHook g_hook = nullptr;
+std::uint32_t g_checkEvery = 4096;
+std::chrono::microseconds g_minGap{5000};
+Clock::time_point g_lastRun{};
+
+// With no hook the countdown is set so far out that it never runs down.
+constexpr std::int64_t kIdleCountdown = std::numeric_limits<std::int64_t>::max();
+
+}  // namespace
+
+namespace detail {
+
+std::int64_t pumpCountdown = kIdleCountdown;
+
+void PumpSlow() {
+    if (!g_hook) {
+        pumpCountdown = kIdleCountdown;
+        return;
+    }
+    pumpCountdown = g_checkEvery;
+    const auto now = Clock::now();
+    if (now - g_lastRun < g_minGap) return;
+    // The hook may call back into code that pumps again; the countdown is
+    // already reset, so that nests harmlessly.
+    g_hook();
+    g_lastRun = Clock::now();
+}
+
+}  // namespace detail
+
+void SetPumpHook(PumpHook hook, std::uint32_t checkEvery, std::chrono::microseconds minGap) {
+    g_hook = hook;
+    g_checkEvery = checkEvery == 0 ? 1 : checkEvery;
+    g_minGap = minGap;
+    g_lastRun = {};
+    detail::pumpCountdown = hook ? 1 : kIdleCountdown;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,34 @@
+// The message pump hook.
+//
+// Long work runs on the user-interface thread and calls PumpMessages() between
+// small units of work so the window stays responsive. The engine knows nothing
+// of the window: the host installs a function that handles pending events, and
+// without one (command line, tests) a call does nothing.
+//
+// PumpMessages() is called from the resampler's innermost loop, so the common
+// case is one decrement and one branch. Every `checkEvery` calls the clock is
+// read, and the hook runs when at least `minGap` has passed since it last ran.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace tolvane {
+
+using PumpHook = void (*)();
+
+// Installs `hook` (nullptr removes it). With checkEvery = 1 and minGap = 0
+// the hook runs on every call: tests use that to act at an exact checkpoint.
+void SetPumpHook(PumpHook hook, std::uint32_t checkEvery = 4096,
+                 std::chrono::microseconds minGap = std::chrono::microseconds(5000));
+
+namespace detail {
+extern std::int64_t pumpCountdown;
+void PumpSlow();
+}  // namespace detail
+
+inline void PumpMessages() {
+    if (--detail::pumpCountdown <= 0) detail::PumpSlow();
+}
+
+}  // namespace tolvane
