@@ -19,9 +19,13 @@ const std::string kConverting = "converting..";
 const std::string kFinished = "Finished!";
 
 // Sizes count modulo 2^32, as the progress callback's 32-bit totals do.
-std::int32_t Low32(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+std::int32_t Low32(std::uint32_t value) {
+    return static_cast<std::int32_t>(value);
+}
 
-bool StopRequested() { return ConvertStopRequested.load(std::memory_order_relaxed); }
+bool StopRequested() {
+    return ConvertStopRequested.load(std::memory_order_relaxed);
+}
 
 // Removes a resized copy when it goes out of scope, whatever happened to it.
 struct CopyRemover {
@@ -31,16 +35,19 @@ struct CopyRemover {
     }
 };
 
-std::string Str(std::uint64_t v) { return std::to_string(v); }
-std::string Str(std::int32_t v) { return std::to_string(v); }
+std::string Str(std::uint64_t v) {
+    return std::to_string(v);
+}
+std::string Str(std::int32_t v) {
+    return std::to_string(v);
+}
 
 }  // namespace
 
-std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files,
-                               const std::string& OutputPath, ProgressProc Progress, bool Resize,
-                               std::uint8_t Quality, std::uint16_t TargetWidth,
-                               std::uint16_t TargetHeight, std::uint8_t FilterSelector,
-                               ConvertReport* Report) {
+std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std::string& OutputPath,
+                               ProgressProc Progress, bool Resize, std::uint8_t Quality,
+                               std::uint16_t TargetWidth, std::uint16_t TargetHeight,
+                               std::uint8_t FilterSelector, ConvertReport* Report) {
     ConvertStopRequested = false;
     if (OutputPath.empty() || Files.empty()) return crNoFiles;
 

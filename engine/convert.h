@@ -11,7 +11,8 @@
 
 namespace tolvane {
 
-inline constexpr std::int32_t crNoFiles = -1;  // nothing written: no output, no files, or a file refused
+inline constexpr std::int32_t crNoFiles =
+    -1;  // nothing written: no output, no files, or a file refused
 inline constexpr std::int32_t crDone = -2;     // the PDF was written completely
 inline constexpr std::int32_t crAborted = -3;  // writing failed; no output left behind
 inline constexpr std::int32_t crStopped = -4;  // stopped on request; no output left behind
@@ -36,10 +37,9 @@ struct ConvertReport {
 // Throws when the output cannot be created (std::system_error, nothing
 // written) and, in resize mode, when a source cannot be decoded or a copy
 // cannot be written.
-std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files,
-                               const std::string& OutputPath, ProgressProc Progress, bool Resize,
-                               std::uint8_t Quality, std::uint16_t TargetWidth,
-                               std::uint16_t TargetHeight, std::uint8_t FilterSelector,
-                               ConvertReport* Report = nullptr);
+std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std::string& OutputPath,
+                               ProgressProc Progress, bool Resize, std::uint8_t Quality,
+                               std::uint16_t TargetWidth, std::uint16_t TargetHeight,
+                               std::uint8_t FilterSelector, ConvertReport* Report = nullptr);
 
 }  // namespace tolvane

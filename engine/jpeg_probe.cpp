@@ -12,7 +12,7 @@ namespace {
 // A source of bytes with a movable position; reads past the end fail.
 // The walk is the same for a file and for memory.
 class FileSource {
-public:
+  public:
     explicit FileSource(int fd) : fd_(fd) {}
     bool Read(std::uint8_t* out, std::size_t n) {
         std::size_t got = 0;
@@ -30,13 +30,13 @@ public:
         return pos_ >= 0;
     }
 
-private:
+  private:
     int fd_;
     off_t pos_ = 0;
 };
 
 class MemorySource {
-public:
+  public:
     MemorySource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool Read(std::uint8_t* out, std::size_t n) {
         if (pos_ < 0 || static_cast<std::uint64_t>(pos_) > size_ ||
@@ -51,7 +51,7 @@ public:
         return pos_ >= 0;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::int64_t pos_ = 0;

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <random>
 #include <system_error>
 
@@ -87,6 +87,8 @@ void OutputFile::Discard() noexcept {
     done_ = true;
 }
 
-OutputFile::~OutputFile() { Discard(); }
+OutputFile::~OutputFile() {
+    Discard();
+}
 
 }  // namespace tolvane

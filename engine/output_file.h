@@ -9,7 +9,7 @@
 namespace tolvane {
 
 class OutputFile {
-public:
+  public:
     // Creates a new temporary file in the folder of `path`. Throws
     // std::system_error ("cannot create '<path>': <reason>") when the folder
     // does not exist or cannot be written, or when `path` is a folder or a
@@ -17,8 +17,10 @@ public:
     static OutputFile Create(const std::string& path);
 
     OutputFile(OutputFile&& other) noexcept
-        : target_(std::move(other.target_)), temp_(std::move(other.temp_)),
-          file_(std::move(other.file_)), done_(other.done_) {
+        : target_(std::move(other.target_)),
+          temp_(std::move(other.temp_)),
+          file_(std::move(other.file_)),
+          done_(other.done_) {
         other.done_ = true;
     }
     OutputFile& operator=(OutputFile&&) = delete;
@@ -31,7 +33,7 @@ public:
     // Closes and removes the temporary; the target stays as it was.
     void Discard() noexcept;
 
-private:
+  private:
     OutputFile(std::string target, std::string temp, FileHandle file)
         : target_(std::move(target)), temp_(std::move(temp)), file_(std::move(file)) {}
 

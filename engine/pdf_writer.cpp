@@ -16,11 +16,15 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 // Image data is copied in blocks this large, with an event pump between them.
 constexpr std::uint64_t kCopyBlock = 8 * 1024 * 1024;
 
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err) {
+    return std::strerror(err);
+}
 
 }  // namespace
 
-PdfOutput::PdfOutput(int fd) : fd_(fd) { buffer_.reserve(kBufferSize); }
+PdfOutput::PdfOutput(int fd) : fd_(fd) {
+    buffer_.reserve(kBufferSize);
+}
 
 void PdfOutput::WriteRaw(const char* data, std::size_t size) {
     while (size > 0) {
@@ -80,13 +84,15 @@ void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& so
             position_ += static_cast<std::uint64_t>(n);
         }
         if (blockLeft > 0) {
-            std::vector<char> chunk(static_cast<std::size_t>(blockLeft < kBufferSize * 4 ? blockLeft : kBufferSize * 4));
+            std::vector<char> chunk(static_cast<std::size_t>(
+                blockLeft < kBufferSize * 4 ? blockLeft : kBufferSize * 4));
             while (blockLeft > 0) {
                 const std::size_t want =
                     static_cast<std::size_t>(blockLeft < chunk.size() ? blockLeft : chunk.size());
                 ssize_t n = ::read(sourceFd, chunk.data(), want);
                 if (n < 0 && errno == EINTR) continue;
-                if (n < 0) throw PdfWriteError("cannot read '" + sourceName + "': " + ErrnoText(errno));
+                if (n < 0)
+                    throw PdfWriteError("cannot read '" + sourceName + "': " + ErrnoText(errno));
                 if (n == 0) throw shortSource();
                 WriteRaw(chunk.data(), static_cast<std::size_t>(n));
                 blockLeft -= static_cast<std::uint64_t>(n);
@@ -100,8 +106,8 @@ void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& so
 
 void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, std::int32_t Width,
                         std::int32_t Height) {
-    const std::string data = "q\n" + std::to_string(Width) + " 0 0 " + std::to_string(Height) +
-                             " 0 0 cm\n/Im0 Do\nQ\n";
+    const std::string data =
+        "q\n" + std::to_string(Width) + " 0 0 " + std::to_string(Height) + " 0 0 cm\n/Im0 Do\nQ\n";
     Output.Line(std::to_string(ObjectNumber) + " 0 obj");
     Output.Line("<< /Length " + std::to_string(data.size()) + " >>");
     Output.Line("stream");

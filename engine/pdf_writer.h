@@ -13,7 +13,7 @@ namespace tolvane {
 // Raised for every failed or short write, and for an output that outgrows the
 // cross-reference table.
 class PdfWriteError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -23,7 +23,7 @@ inline constexpr std::uint64_t kMaxXrefOffset = 9'999'999'999ULL;
 // A buffered, counting writer over an open file descriptor. Every write is
 // checked; a failure raises PdfWriteError. The descriptor is not owned.
 class PdfOutput {
-public:
+  public:
     explicit PdfOutput(int fd);
     PdfOutput(const PdfOutput&) = delete;
     PdfOutput& operator=(const PdfOutput&) = delete;
@@ -40,7 +40,7 @@ public:
     void Flush();
     std::uint64_t Position() const { return position_; }
 
-private:
+  private:
     void WriteRaw(const char* data, std::size_t size);
 
     int fd_;

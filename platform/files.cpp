@@ -21,7 +21,9 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     return *this;
 }
 
-FileHandle::~FileHandle() { reset(); }
+FileHandle::~FileHandle() {
+    reset();
+}
 
 void FileHandle::reset() {
     if (fd_ >= 0) ::close(fd_);
@@ -29,10 +31,13 @@ void FileHandle::reset() {
 }
 
 FileHandle OpenForReading(const std::string& path, ShareMode mode) {
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK keeps a FIFO or device under a picture's name from blocking
+    // the open; anything but a regular file is refused. It has no effect on
+    // reads of regular files.
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file) return {};
     struct stat st {};
-    if (::fstat(file.get(), &st) != 0 || S_ISDIR(st.st_mode)) return {};
+    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     const int op = (mode == ShareMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
     if (::flock(file.get(), op) != 0) return {};
     return file;
@@ -49,7 +54,9 @@ std::int64_t FileSize(int fd) {
     return static_cast<std::int64_t>(st.st_size);
 }
 
-bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool DeleteFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
 
 std::string TempFolder() {
     std::error_code ec;

@@ -14,7 +14,7 @@ namespace tolvane {
 
 // An open file descriptor, closed by the destructor.
 class FileHandle {
-public:
+  public:
     FileHandle() = default;
     explicit FileHandle(int fd) : fd_(fd) {}
     FileHandle(FileHandle&& other) noexcept : fd_(other.release()) {}
@@ -32,7 +32,7 @@ public:
     }
     void reset();
 
-private:
+  private:
     int fd_ = -1;
 };
 
@@ -42,7 +42,8 @@ enum class ShareMode {
 };
 
 // Opens `path` for reading with the given sharing. An invalid handle means the
-// open failed: no such file, a folder, or a conflicting lock elsewhere.
+// open failed: no such file, not a regular file (a folder, a FIFO, a
+// device), or a conflicting lock elsewhere.
 FileHandle OpenForReading(const std::string& path, ShareMode mode);
 
 // True when `path` names an existing file that is not a folder.

@@ -1,0 +1,26 @@
+# Sourced by the other scripts: installs the Debian packages the project needs,
+# skipping those already present.
+
+TOLVANE_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    libjpeg62-turbo-dev qt6-base-dev
+    libgtest-dev libbenchmark-dev
+    qpdf poppler-utils libjpeg-turbo-progs
+    xvfb xauth fp-utils clang-format
+)
+
+tolvane_install_packages() {
+    local missing=()
+    local p
+    for p in "${TOLVANE_PACKAGES[@]}" "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,241 @@
+// The conversion job in "Original size" mode: results, progress calls, stop
+// checkpoints, and what is left on disk.
+#include "engine/convert.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/pump.h"
+#include "tests/support/test_support.h"
+
+using namespace testing_support;
+using namespace tolvane;
+
+namespace {
+
+struct Call {
+    std::string text;
+    std::int32_t total, done;
+    bool operator==(const Call&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Call& c) {
+    return os << "{" << c.text << ", " << c.total << ", " << c.done << "}";
+}
+
+std::vector<Call> g_calls;
+std::function<void(const Call&)> g_onCall;
+
+void Record(const std::string& text, std::int32_t total, std::int32_t done) {
+    g_calls.push_back({text, total, done});
+    if (g_onCall) g_onCall(g_calls.back());
+}
+
+class ConvertTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_calls.clear();
+        g_onCall = nullptr;
+        a = dir / "a.jpg";
+        b = dir / "b.jpg";
+        WriteJpeg(a, {.width = 40, .height = 30});
+        WriteJpeg(b, {.width = 20, .height = 50, .components = 4});
+        out = dir / "out.pdf";
+    }
+    void TearDown() override {
+        g_onCall = nullptr;
+        SetPumpHook(nullptr);
+    }
+    std::int32_t Convert(const std::vector<std::string>& files, ConvertReport* report = nullptr) {
+        return ConvertJpegsToPdf(files, out, &Record, false, 100, 0, 0, 0, report);
+    }
+    // An earlier PDF of the user's that a failed run must leave as it was.
+    void PlaceEarlierOutput() { WriteFile(out, {'o', 'l', 'd'}); }
+    void ExpectEarlierOutputKept() {
+        EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+        EXPECT_EQ(dir.List().size(), 3u) << "a temporary file was left behind";
+    }
+    std::int32_t Size(const std::string& p) {
+        return static_cast<std::int32_t>(ReadFile(p).size());
+    }
+
+    TempDir dir;
+    std::string a, b, out;
+};
+
+const Call kConverting{"converting..", 0, 0};
+const Call kFinished{"Finished!", 0, 0};
+
+TEST_F(ConvertTest, ProgressCallsInOrder) {
+    ASSERT_EQ(Convert({a, b}), crDone);
+    const std::int32_t total = Size(a) + Size(b);
+    EXPECT_EQ(g_calls,
+              (std::vector<Call>{kConverting, {a, total, Size(a)}, {b, total, total}, kFinished}));
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
+}
+
+TEST_F(ConvertTest, EmptyArgumentsReturnNoFilesWithoutProgress) {
+    EXPECT_EQ(ConvertJpegsToPdf({}, out, &Record, false, 100, 0, 0, 0), crNoFiles);
+    EXPECT_EQ(ConvertJpegsToPdf({a}, "", &Record, false, 100, 0, 0, 0), crNoFiles);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_FALSE(Exists(out));
+}
+
+TEST_F(ConvertTest, RefusedEntryLeavesEarlierOutputAsItWas) {
+    const std::string gray = dir / "gray.jpg", png = dir / "png.jpg";
+    WriteJpeg(gray, {.components = 1});
+    WriteFile(png, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A});
+    for (const std::string& bad : {dir / "missing.jpg", gray, png, std::string()}) {
+        SCOPED_TRACE(bad);
+        g_calls.clear();
+        PlaceEarlierOutput();
+        ConvertReport report;
+        EXPECT_EQ(Convert({a, bad, b}, &report), crNoFiles);
+        EXPECT_EQ(report.failedFile, bad);
+        EXPECT_EQ(g_calls, (std::vector<Call>{kConverting, kFinished}));
+        EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    }
+}
+
+TEST_F(ConvertTest, FileLockedByAnotherOpenIsRefused) {
+    PlaceEarlierOutput();
+    const int fd = ::open(b.c_str(), O_RDWR);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(Convert({a, b}), crNoFiles);
+    ::close(fd);
+    ExpectEarlierOutputKept();
+}
+
+TEST_F(ConvertTest, StopWhileProbingCreatesNoOutput) {
+    PlaceEarlierOutput();
+    g_onCall = [](const Call& c) {
+        if (c.text == "converting..") ConvertStopRequested = true;
+    };
+    EXPECT_EQ(Convert({a, b}), crStopped);
+    EXPECT_EQ(g_calls, (std::vector<Call>{kConverting, kFinished}));
+    ExpectEarlierOutputKept();
+}
+
+TEST_F(ConvertTest, StopWhileWritingRemovesThePartialOutput) {
+    PlaceEarlierOutput();
+    g_onCall = [this](const Call& c) {
+        if (c.text == a) ConvertStopRequested = true;
+    };
+    EXPECT_EQ(Convert({a, b}), crStopped);
+    ASSERT_EQ(g_calls.size(), 3u);
+    EXPECT_EQ(g_calls[1].text, a);
+    EXPECT_EQ(g_calls[2], kFinished);
+    ExpectEarlierOutputKept();
+}
+
+TEST_F(ConvertTest, StopFromThePumpBeforeTheFirstKid) {
+    // The pump runs on every call here; the first one that follows the probe
+    // phase is after the last probe, so a stop set there hits the first
+    // checkpoint of the writing phase.
+    static int pumps;
+    pumps = 0;
+    SetPumpHook(
+        [] {
+            if (++pumps == 4) ConvertStopRequested = true;  // 2 measures, 2 probes
+        },
+        1, std::chrono::microseconds(0));
+    EXPECT_EQ(Convert({a, b}), crStopped);
+    EXPECT_EQ(g_calls, (std::vector<Call>{kConverting, kFinished}));
+    EXPECT_FALSE(Exists(out));
+    EXPECT_EQ(dir.List().size(), 2u);
+}
+
+TEST_F(ConvertTest, FileDeletedAfterProbingAborts) {
+    PlaceEarlierOutput();
+    g_onCall = [this](const Call& c) {
+        if (c.text == a) ::unlink(b.c_str());
+    };
+    ConvertReport report;
+    EXPECT_EQ(Convert({a, b}, &report), crAborted);
+    EXPECT_NE(report.error.find(b), std::string::npos) << report.error;
+    EXPECT_EQ(g_calls.back(), kFinished);
+    EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"a.jpg", "out.pdf"}));
+}
+
+TEST_F(ConvertTest, ErrorFromPerImageProgressAbortsButOthersPropagate) {
+    g_onCall = [this](const Call& c) {
+        if (c.text == a) throw std::runtime_error("callback failed");
+    };
+    EXPECT_EQ(Convert({a, b}), crAborted);
+    EXPECT_FALSE(Exists(out));
+
+    g_onCall = [](const Call& c) {
+        if (c.text == "converting..") throw std::runtime_error("callback failed");
+    };
+    EXPECT_THROW(Convert({a, b}), std::runtime_error);
+    EXPECT_FALSE(Exists(out));
+}
+
+TEST_F(ConvertTest, OutputThatCannotBeCreatedRaisesAnError) {
+    for (const std::string& target : {dir / "no/such/folder/out.pdf", dir.path()}) {
+        g_calls.clear();
+        try {
+            ConvertJpegsToPdf({a}, target, &Record, false, 100, 0, 0, 0);
+            ADD_FAILURE() << "no error for " << target;
+        } catch (const std::system_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("cannot create '" + target + "'", 0), 0u)
+                << e.what();
+        }
+        EXPECT_EQ(g_calls, (std::vector<Call>{kConverting}));
+    }
+    // A read-only file is not replaced.
+    PlaceEarlierOutput();
+    ::chmod(out.c_str(), 0444);
+    if (::access(out.c_str(), W_OK) != 0) {  // root may write anyway
+        EXPECT_THROW(Convert({a}), std::system_error);
+        ExpectEarlierOutputKept();
+    }
+}
+
+TEST_F(ConvertTest, DuplicatesGiveTwoImageObjects) {
+    ASSERT_EQ(Convert({a, a}), crDone);
+    const auto bytes = ReadFile(out);
+    const std::string pdf(bytes.begin(), bytes.end());
+    std::size_t images = 0;
+    for (auto pos = pdf.find("/Subtype /Image"); pos != std::string::npos;
+         pos = pdf.find("/Subtype /Image", pos + 1))
+        ++images;
+    EXPECT_EQ(images, 2u);
+    EXPECT_NE(pdf.find("/Kids [ 3 0 R 4 0 R ]"), std::string::npos);
+}
+
+TEST_F(ConvertTest, ReplacesAnEarlierOutputKeepingItsPermissions) {
+    PlaceEarlierOutput();
+    ::chmod(out.c_str(), 0640);
+    ASSERT_EQ(Convert({a}), crDone);
+    struct stat st {};
+    ASSERT_EQ(::stat(out.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
+    EXPECT_EQ(dir.List().size(), 3u);
+}
+
+TEST_F(ConvertTest, FileBusyWhileMeasuredCountsZeroButIsEmbedded) {
+    // Hold b exclusively while sizes are measured, let go at the first pump.
+    static int holder;
+    holder = ::open(b.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    SetPumpHook(
+        [] {
+            if (holder >= 0) ::close(holder);
+            holder = -1;
+        },
+        1, std::chrono::microseconds(0));
+    ASSERT_EQ(Convert({b, a}), crDone);
+    // Total missed b (measured first, while held); Done ends above it.
+    EXPECT_EQ(g_calls[2], (Call{a, Size(a), Size(a) + Size(b)}));
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// Helpers shared by the tests: JPEG files made with libjpeg, a temporary
+// folder, and running a program to read its output.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Pixel generator: fills `out` (components bytes) for pixel (x, y).
+using PixelFn = std::function<void(int x, int y, std::uint8_t* out)>;
+
+struct JpegSpec {
+    int width = 16;
+    int height = 16;
+    int components = 3;  // 1 gray, 3 RGB, 4 CMYK
+    int quality = 90;
+    bool progressive = false;
+    PixelFn pixel;  // default: a smooth gradient
+};
+
+// Encodes a JPEG with libjpeg and returns its bytes.
+std::vector<std::uint8_t> MakeJpeg(const JpegSpec& spec);
+void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+void WriteJpeg(const std::string& path, const JpegSpec& spec);
+std::vector<std::uint8_t> ReadFile(const std::string& path);
+bool Exists(const std::string& path);
+
+// A fresh folder removed with its contents by the destructor.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> List() const;
+
+  private:
+    std::string path_;
+};
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;  // stdout and stderr together
+};
+// Runs a shell command line and returns its exit code and output.
+RunResult RunCommand(const std::string& commandLine);
+std::string Quote(const std::string& s);
+
+// A decoded image, RGB bytes.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+// Decodes a JPEG with libjpeg (RGB output); throws on failure.
+Image DecodeJpeg(const std::string& path);
+// Reads a binary PPM (P6) as pdftoppm writes it.
+Image ReadPpm(const std::string& path);
+
+}  // namespace testing_support
