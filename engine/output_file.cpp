@@ -61,13 +61,18 @@ OutputFile OutputFile::Create(const std::string& path) {
         if (fd < 0) ThrowCannotCreate(path, errno);
         FileHandle file(fd);
         if (exists) (void)::fchmod(fd, st.st_mode & 07777);
-        return OutputFile(target, std::move(temp), std::move(file));
+        return OutputFile(target, std::move(temp), std::move(file), exists);
     }
     ThrowCannotCreate(path, EEXIST);
 }
 
 void OutputFile::Commit() {
-    if (::fsync(file_.get()) != 0 || ::close(file_.release()) != 0) {
+    // When the rename will replace an earlier file, the new data must be on
+    // disk first, or a crash right after the rename could leave neither the
+    // old file nor a complete new one. With nothing to replace there is
+    // nothing to lose, and the flush (the largest cost of a run) is skipped.
+    const bool flush = replaces_;
+    if ((flush && ::fsync(file_.get()) != 0) || ::close(file_.release()) != 0) {
         const int err = errno;
         Discard();
         throw std::system_error(err, std::generic_category(), "cannot write '" + target_ + "'");

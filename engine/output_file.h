@@ -27,19 +27,24 @@ class OutputFile {
     ~OutputFile();  // discards the temporary unless committed
 
     int fd() const { return file_.get(); }
-    // Flushes the data to disk and renames the temporary over the target.
+    // Renames the temporary over the target, flushing the data to disk first
+    // when an earlier file is being replaced.
     // Throws std::system_error on failure; the temporary is then removed.
     void Commit();
     // Closes and removes the temporary; the target stays as it was.
     void Discard() noexcept;
 
   private:
-    OutputFile(std::string target, std::string temp, FileHandle file)
-        : target_(std::move(target)), temp_(std::move(temp)), file_(std::move(file)) {}
+    OutputFile(std::string target, std::string temp, FileHandle file, bool replaces)
+        : target_(std::move(target)),
+          temp_(std::move(temp)),
+          file_(std::move(file)),
+          replaces_(replaces) {}
 
     std::string target_;
     std::string temp_;
     FileHandle file_;
+    bool replaces_ = false;  // an earlier file exists at the target
     bool done_ = false;
 };
 
