@@ -31,4 +31,12 @@ inline void PumpMessages() {
     if (--detail::pumpCountdown <= 0) detail::PumpSlow();
 }
 
+// Accounts for `calls` drains at once. Inner loops that would drain after
+// every term call this once per line instead, so the loop itself stays free
+// of calls and can be vectorised; the pump sees the same amount of work.
+inline void PumpMessagesBy(std::int64_t calls) {
+    detail::pumpCountdown -= calls;
+    if (detail::pumpCountdown <= 0) detail::PumpSlow();
+}
+
 }  // namespace tolvane
