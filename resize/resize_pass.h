@@ -31,4 +31,11 @@ bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                     std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
                     std::uint8_t FilterSelector);
 
+class Bitmap;
+
+// Encodes the bitmap into FileName (created or replaced) at Quality. False,
+// writing nothing, when the bitmap has no pixels; throws when the file cannot
+// be written.
+bool SaveBitmapAsJpeg(const Bitmap& Bitmap, const std::string& FileName, std::uint8_t Quality);
+
 }  // namespace tolvane

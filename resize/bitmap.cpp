@@ -1,0 +1,61 @@
+#include "resize/bitmap.h"
+
+namespace tolvane {
+
+int Bitmap::BytesPerPixel(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Bgr24:
+            return 3;
+        case PixelFormat::Bgra32:
+            return 4;
+        case PixelFormat::Gray8:
+            return 1;
+    }
+    return 3;
+}
+
+std::size_t Bitmap::StrideFor(int width, PixelFormat format) {
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(BytesPerPixel(format));
+    return (bytes + 3) & ~static_cast<std::size_t>(3);
+}
+
+void Bitmap::SetSize(int width, int height) {
+    width_ = width < 0 ? 0 : width;
+    height_ = height < 0 ? 0 : height;
+    stride_ = StrideFor(width_, format_);
+    data_.assign(stride_ * static_cast<std::size_t>(height_), 0);
+}
+
+void Bitmap::SetFormat(PixelFormat format) {
+    if (format == format_) return;
+    Bitmap converted;
+    converted.format_ = format;
+    converted.SetSize(width_, height_);
+    const int inBpp = BytesPerPixel(format_), outBpp = BytesPerPixel(format);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* in = Row(y);
+        std::uint8_t* out = converted.Row(y);
+        for (int x = 0; x < width_; ++x, in += inBpp, out += outBpp) {
+            std::uint8_t b, g, r;
+            if (format_ == PixelFormat::Gray8) {
+                b = g = r = in[0];
+            } else {
+                b = in[0];
+                g = in[1];
+                r = in[2];
+            }
+            if (format == PixelFormat::Gray8) {
+                // ITU-R BT.601 luma, rounded.
+                out[0] = static_cast<std::uint8_t>((r * 299 + g * 587 + b * 114 + 500) / 1000);
+            } else {
+                out[0] = b;
+                out[1] = g;
+                out[2] = r;
+                if (format == PixelFormat::Bgra32) out[3] = 255;
+            }
+        }
+    }
+    *this = std::move(converted);
+}
+
+}  // namespace tolvane

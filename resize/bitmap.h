@@ -1,0 +1,56 @@
+// A device-independent bitmap: rows of pixels, each row starting at its own
+// address and padded to a multiple of four bytes. The resampler works on
+// 24-bit pixels in blue, green, red byte order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tolvane {
+
+enum class PixelFormat {
+    Bgr24,   // 3 bytes: blue, green, red
+    Bgra32,  // 4 bytes: blue, green, red, alpha (alpha is dropped on conversion)
+    Gray8,   // 1 byte: gray level
+};
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, PixelFormat format = PixelFormat::Bgr24) {
+        SetFormat(format);
+        SetSize(width, height);
+    }
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    PixelFormat Format() const { return format_; }
+    bool Empty() const { return width_ <= 0 || height_ <= 0; }
+    std::size_t Stride() const { return stride_; }
+    static int BytesPerPixel(PixelFormat format);
+
+    std::uint8_t* Row(int y) { return data_.data() + static_cast<std::size_t>(y) * stride_; }
+    const std::uint8_t* Row(int y) const {
+        return data_.data() + static_cast<std::size_t>(y) * stride_;
+    }
+
+    // Converts the pixels to `format` in place; a no-op when it is the same.
+    void SetFormat(PixelFormat format);
+    // Sets the size; the pixels of the new size start out black. Negative
+    // sizes count as 0.
+    void SetSize(int width, int height);
+    void SetWidth(int width) { SetSize(width, height_); }
+    void SetHeight(int height) { SetSize(width_, height); }
+
+private:
+    static std::size_t StrideFor(int width, PixelFormat format);
+
+    int width_ = 0;
+    int height_ = 0;
+    PixelFormat format_ = PixelFormat::Bgr24;
+    std::size_t stride_ = 0;
+    std::vector<std::uint8_t> data_;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,39 @@
+// All libjpeg use of the program: decoding sources into bitmaps and encoding
+// bitmaps. Fatal libjpeg errors become JpegError exceptions carrying
+// libjpeg's message and the file's name; libjpeg never prints anything.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "resize/bitmap.h"
+
+namespace tolvane {
+
+class JpegError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decodes `path` at full size with libjpeg's default settings into a Bgr24
+// bitmap. Grayscale becomes gray pixels; CMYK becomes R = C*K/255,
+// G = M*K/255, B = Y*K/255 (rounded down). When `maxSide` > 0 and the frame
+// header states a side longer than that, returns false before anything is
+// allocated or decoded. Throws JpegError for a file that cannot be opened or
+// decoded.
+bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide = 0);
+
+// The same from an open stream; `name` is used in messages.
+bool DecodeJpegStream(std::FILE* file, const std::string& name, Bitmap& out, int maxSide = 0);
+
+// Encodes a bitmap as a baseline three-component JPEG into a new file at
+// `path`: libjpeg's default compression parameters, then `quality` (clamped
+// by libjpeg to 1..100) with baseline tables forced. An existing file of that
+// name is replaced; a link there is replaced, never followed. Throws
+// JpegError (and leaves no partial file) when the file cannot be written.
+void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality);
+
+}  // namespace tolvane

@@ -1,0 +1,54 @@
+// Two-pass separable resampling of 24-bit bitmaps with a tent or a Lanczos-3
+// filter and 8-bit fixed-point weights. The weights follow fixed numeric
+// rules (single-precision values rounded where they are formed, extended
+// precision in between, ties to even), so results are reproducible to the bit.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "resize/bitmap.h"
+
+namespace tolvane {
+
+// One term of a weighted sum.
+struct TContributor {
+    std::int32_t Pixel;   // source index along the axis, already inside the line
+    std::int32_t Weight;  // filter value x 256, rounded; never 0
+};
+
+// The terms of one destination index.
+struct TPixelGroup {
+    std::vector<TContributor> Contributors;  // allocated with trunc(2R + 1) entries
+    std::int32_t Count = 0;                  // entries in use
+};
+
+using TGroupList = std::vector<TPixelGroup>;
+using TScanLines = std::vector<std::uint8_t*>;
+
+float TentFilter(float x);
+float Lanczos3Filter(float x);
+
+// The terms of one pass: a line of OldCount pixels to one of NewCount.
+TGroupList BuildContributors(std::int32_t OldCount, std::int32_t NewCount,
+                             std::uint8_t FilterIndex);
+
+TScanLines BuildScanLines(Bitmap& bitmap);
+
+// One pass of weighted sums. Horizontal: OuterCount rows, InnerCount
+// destination columns, groups along the row. Vertical: OuterCount columns,
+// InnerCount destination rows, groups along the column.
+void ApplyContributors(std::int32_t OuterCount, std::int32_t InnerCount, const TScanLines& Src,
+                       bool Horizontal, const TScanLines& Dst, const TGroupList& Groups);
+
+// Resizes Source to NewWidth x NewHeight with filter 0 (tent) or 1
+// (Lanczos-3). With Destination null or equal to Source the result replaces
+// the source; otherwise it goes to Destination and Source keeps its size
+// (but is converted to 24 bits). Same size: Destination becomes a copy and no
+// check is made. Returns false, changing nothing, when a size of the result
+// or of the source lies outside 1..32767 or Source is null; also false when
+// anything fails on the way.
+bool ResampleBitmap(Bitmap* Source, Bitmap* Destination, std::uint16_t NewWidth,
+                    std::uint16_t NewHeight, std::uint8_t FilterIndex);
+
+}  // namespace tolvane
