@@ -15,7 +15,8 @@ int Bitmap::BytesPerPixel(PixelFormat format) {
 }
 
 std::size_t Bitmap::StrideFor(int width, PixelFormat format) {
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(BytesPerPixel(format));
+    const std::size_t bytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(BytesPerPixel(format));
     return (bytes + 3) & ~static_cast<std::size_t>(3);
 }
 

@@ -16,7 +16,7 @@ enum class PixelFormat {
 };
 
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Bgr24) {
         SetFormat(format);
@@ -43,7 +43,7 @@ public:
     void SetWidth(int width) { SetSize(width, height_); }
     void SetHeight(int height) { SetSize(width_, height); }
 
-private:
+  private:
     static std::size_t StrideFor(int width, PixelFormat format);
 
     int width_ = 0;

@@ -22,15 +22,21 @@ constexpr float kTentSupport = 1.0f;
 constexpr float kLanczos3Support = 3.0f;
 constexpr std::int32_t kMaxSize = 32767;
 
-float Single(Extended v) { return static_cast<float>(v); }
+float Single(Extended v) {
+    return static_cast<float>(v);
+}
 
-std::int32_t RoundEven(Extended v) { return static_cast<std::int32_t>(std::rint(v)); }
+std::int32_t RoundEven(Extended v) {
+    return static_cast<std::int32_t>(std::rint(v));
+}
 
 float Filter(std::uint8_t index, float x) {
     return index == 0 ? TentFilter(x) : Lanczos3Filter(x);
 }
 
-float Support(std::uint8_t index) { return index == 0 ? kTentSupport : kLanczos3Support; }
+float Support(std::uint8_t index) {
+    return index == 0 ? kTentSupport : kLanczos3Support;
+}
 
 }  // namespace
 
@@ -176,8 +182,10 @@ void HorizontalPass(std::int32_t rows, std::int32_t newWidth, const TScanLines& 
                 d[0] = d[1] = d[2] = 0;
                 continue;
             }
-            const std::int32_t* pix = &g.pixel[static_cast<std::size_t>(g.start[static_cast<std::size_t>(i)])];
-            const std::int32_t* wt = &g.weight[static_cast<std::size_t>(g.start[static_cast<std::size_t>(i)])];
+            const std::int32_t* pix =
+                &g.pixel[static_cast<std::size_t>(g.start[static_cast<std::size_t>(i)])];
+            const std::int32_t* wt =
+                &g.weight[static_cast<std::size_t>(g.start[static_cast<std::size_t>(i)])];
             const std::int32_t n = g.count[static_cast<std::size_t>(i)];
             std::int32_t b = 0, gr = 0, r = 0;
             for (std::int32_t k = 0; k < n; ++k) {
@@ -213,7 +221,8 @@ void VerticalPass(std::int32_t width, std::int32_t newHeight, const TScanLines& 
             std::fill(acc.begin(), acc.end(), 0);
             std::int32_t* a = acc.data();
             for (std::int32_t k = 0; k < n; ++k) {
-                const std::uint8_t* s = src[static_cast<std::size_t>(g.pixel[static_cast<std::size_t>(first + k)])];
+                const std::uint8_t* s =
+                    src[static_cast<std::size_t>(g.pixel[static_cast<std::size_t>(first + k)])];
                 const std::int32_t w = g.weight[static_cast<std::size_t>(first + k)];
                 for (std::size_t x = 0; x < values; ++x) a[x] += s[x] * w;
             }

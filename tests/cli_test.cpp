@@ -1,6 +1,8 @@
 // tolvane-cli end to end: exit codes and messages on real files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/test_support.h"
 
 using namespace testing_support;
@@ -63,6 +65,41 @@ TEST_F(CliTest, ExitCodesAndMessages) {
         EXPECT_EQ(r.out.substr(0, c.message.size()), c.message);
         EXPECT_FALSE(Exists(out));
     }
+}
+
+TEST_F(CliTest, ResizesWithTheGivenSizeAndReportsDamagedSources) {
+    RunResult r = Cli("-o " + Quote(out) + " --resize 32x0 --quality 80 --filter tent " + Quote(a));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto bytes = ReadFile(out);
+    EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("/MediaBox [ 0 0 32 24 ]"),
+              std::string::npos);
+
+    const std::string png = dir / "png.jpg";
+    WriteFile(png, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13});
+    r = Cli("-o " + Quote(dir / "other.pdf") + " --resize 32x0 " + Quote(png));
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(r.out.rfind("tolvane-cli: '" + png + "': Not a JPEG file", 0), 0u) << r.out;
+    EXPECT_FALSE(Exists(dir / "other.pdf"));
+}
+
+TEST_F(CliTest, InterruptStopsWithoutTouchingTheOutput) {
+    // A run long enough to be interrupted: many resizes of one large picture.
+    const std::string big = dir / "big.jpg";
+    WriteJpeg(big, {.width = 2000, .height = 1500});
+    WriteFile(out, {'o', 'l', 'd'});
+    std::string args = "-o " + Quote(out) + " --resize 1000x0";
+    for (int i = 0; i < 200; ++i) args += " " + Quote(big);
+    // Copies go to a temp folder of this test's own.
+    const std::string tmp = dir / "tmp";
+    std::filesystem::create_directory(tmp);
+    const RunResult r =
+        RunCommand("TMPDIR=" + Quote(tmp) + " timeout --preserve-status -s INT 0.5 " + Quote(kCli) +
+                   " " + args);
+    EXPECT_EQ(r.exitCode, 3) << r.out;
+    EXPECT_EQ(r.out, "tolvane-cli: stopped; no PDF written\n");
+    EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(dir.List(),
+              (std::vector<std::string>{"a.jpg", "big.jpg", "gray.jpg", "out.pdf", "tmp"}));
 }
 
 TEST_F(CliTest, HelpDocumentsTheOptions) {

@@ -1,12 +1,12 @@
 // The resampler against its worked examples and exact term lists, plus a
 // deliberately naive reference that the fast passes must match bit for bit.
+#include "resize/resampler.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
 #include <sstream>
-
-#include "resize/resampler.h"
 
 using namespace tolvane;
 
@@ -34,11 +34,14 @@ struct TermCase {
 };
 
 class TermTable : public ::testing::TestWithParam<TermCase> {};
-void PrintTo(const TermCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TermCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 TEST_P(TermTable, BuildsTheseTerms) {
     const TermCase& c = GetParam();
-    const TGroupList groups = BuildContributors(c.oldCount, c.newCount, static_cast<std::uint8_t>(c.filter));
+    const TGroupList groups =
+        BuildContributors(c.oldCount, c.newCount, static_cast<std::uint8_t>(c.filter));
     ASSERT_EQ(groups.size(), static_cast<std::size_t>(c.newCount));
     EXPECT_EQ(groups[0].Contributors.size(), c.capacity);
     EXPECT_EQ(Lists(groups), c.lists);
@@ -46,25 +49,26 @@ TEST_P(TermTable, BuildsTheseTerms) {
 
 INSTANTIATE_TEST_SUITE_P(
     Resampler, TermTable,
-    ::testing::Values(
-        TermCase{"Tent4to2", 4, 2, 0, 7, "2:28, 1:57, 0:85, 1:57, 2:28 | 1:28, 2:57, 3:85, 3:57, 2:28"},
-        TermCase{"Lanczos3to5", 3, 5, 1, 7,
-                 "0:256 | 2:6, 1:-35, 0:156, 1:156, 2:-35, 2:6 | 1:256 | "
-                 "1:6, 0:-35, 1:156, 2:156, 2:-35, 1:6 | 2:256"},
-        TermCase{"Tent2to4", 2, 4, 0, 3, "0:256 | 0:171, 1:85 | 0:85, 1:171 | 1:256"},
-        TermCase{"Tent2to1", 2, 1, 0, 5, "1:64, 0:128, 1:64"},
-        TermCase{"Tent1to3", 1, 3, 0, 3, "0:256 | 0:171, 0:85 | 0:85, 0:171"},
-        TermCase{"Tent512to2", 512, 2, 0, 1023, "0:1 | 511:1"},
-        TermCase{"Tent513to2", 513, 2, 0, 1025, " | "},
-        TermCase{"Lanczos513to2", 513, 2, 1, 3073, " | "},
-        TermCase{"SameLengthCopies", 3, 3, 1, 7, "0:256 | 1:256 | 2:256"}),
+    ::testing::Values(TermCase{"Tent4to2", 4, 2, 0, 7,
+                               "2:28, 1:57, 0:85, 1:57, 2:28 | 1:28, 2:57, 3:85, 3:57, 2:28"},
+                      TermCase{"Lanczos3to5", 3, 5, 1, 7,
+                               "0:256 | 2:6, 1:-35, 0:156, 1:156, 2:-35, 2:6 | 1:256 | "
+                               "1:6, 0:-35, 1:156, 2:156, 2:-35, 1:6 | 2:256"},
+                      TermCase{"Tent2to4", 2, 4, 0, 3, "0:256 | 0:171, 1:85 | 0:85, 1:171 | 1:256"},
+                      TermCase{"Tent2to1", 2, 1, 0, 5, "1:64, 0:128, 1:64"},
+                      TermCase{"Tent1to3", 1, 3, 0, 3, "0:256 | 0:171, 0:85 | 0:85, 0:171"},
+                      TermCase{"Tent512to2", 512, 2, 0, 1023, "0:1 | 511:1"},
+                      TermCase{"Tent513to2", 513, 2, 0, 1025, " | "},
+                      TermCase{"Lanczos513to2", 513, 2, 1, 3073, " | "},
+                      TermCase{"SameLengthCopies", 3, 3, 1, 7, "0:256 | 1:256 | 2:256"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // A one-row bitmap holding `values` in all three channels.
 Bitmap Line(const std::vector<int>& values) {
     Bitmap b(static_cast<int>(values.size()), 1);
     for (std::size_t x = 0; x < values.size(); ++x)
-        for (int c = 0; c < 3; ++c) b.Row(0)[x * 3 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(values[x]);
+        for (int c = 0; c < 3; ++c)
+            b.Row(0)[x * 3 + static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(values[x]);
     return b;
 }
 
@@ -83,8 +87,8 @@ TEST(Resampler, WorkedExamplesGiveTheseLines) {
     } cases[] = {
         {{0, 100, 200, 255}, 2, 0, {88, 219}},
         {{0, 100, 200}, 5, 1, {0, 29, 100, 161, 200}},
-        {{7}, 4, 0, {7, 7, 7, 7}},          // one pixel enlarged: reflected onto itself
-        {{10, 30}, 1, 0, {20}},             // the mean of both
+        {{7}, 4, 0, {7, 7, 7, 7}},  // one pixel enlarged: reflected onto itself
+        {{10, 30}, 1, 0, {20}},     // the mean of both
         {{0, 0, 0, 255, 255, 255}, 11, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -138,8 +142,8 @@ TEST(Resampler, SizesOutOfRangeChangeNothing) {
     struct {
         Bitmap* source;
         int w, h;
-    } cases[] = {{&src, 0, 1}, {&src, 2, 0}, {&src, 32768, 1}, {&src, 1, 32768}, {nullptr, 2, 2},
-                 {&wide, 2, 1}};
+    } cases[] = {{&src, 0, 1},     {&src, 2, 0},    {&src, 32768, 1},
+                 {&src, 1, 32768}, {nullptr, 2, 2}, {&wide, 2, 1}};
     for (const auto& c : cases) {
         EXPECT_FALSE(ResampleBitmap(c.source, &dst, static_cast<std::uint16_t>(c.w),
                                     static_cast<std::uint16_t>(c.h), 1));
@@ -167,8 +171,8 @@ TEST(Resampler, OtherPixelFormatsAreConvertedFirst) {
 
 // The reference: the per-pixel loops as plainly as they can be written,
 // with a division per channel.
-void NaivePass(int outer, int inner, const TScanLines& src, bool horizontal,
-               const TScanLines& dst, const TGroupList& groups) {
+void NaivePass(int outer, int inner, const TScanLines& src, bool horizontal, const TScanLines& dst,
+               const TGroupList& groups) {
     for (int o = 0; o < outer; ++o)
         for (int i = 0; i < inner; ++i) {
             std::uint8_t* d = horizontal ? dst[static_cast<std::size_t>(o)] + i * 3
@@ -193,7 +197,8 @@ TEST(Resampler, FastPassesMatchTheNaiveReference) {
     std::mt19937 random(1234);
     for (int round = 0; round < 60; ++round) {
         const int w = 1 + static_cast<int>(random() % 90), h = 1 + static_cast<int>(random() % 90);
-        const int nw = 1 + static_cast<int>(random() % 90), nh = 1 + static_cast<int>(random() % 90);
+        const int nw = 1 + static_cast<int>(random() % 90),
+                  nh = 1 + static_cast<int>(random() % 90);
         const auto filter = static_cast<std::uint8_t>(random() % 2);
         Bitmap src(w, h);
         for (int y = 0; y < h; ++y)
@@ -211,7 +216,8 @@ TEST(Resampler, FastPassesMatchTheNaiveReference) {
                                    static_cast<std::uint16_t>(nh), filter));
         if (w == nw && h == nh) continue;  // the shortcut copies instead
         for (int y = 0; y < nh; ++y)
-            ASSERT_EQ(std::memcmp(actual.Row(y), expected.Row(y), static_cast<std::size_t>(nw) * 3), 0)
+            ASSERT_EQ(std::memcmp(actual.Row(y), expected.Row(y), static_cast<std::size_t>(nw) * 3),
+                      0)
                 << w << "x" << h << " -> " << nw << "x" << nh << " filter " << int(filter)
                 << " row " << y;
     }

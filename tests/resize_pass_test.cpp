@@ -1,0 +1,239 @@
+// "Same size" end to end: real JPEGs in, resized pages out, copies handled.
+#include "resize/resize_pass.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "engine/convert.h"
+#include "platform/files.h"
+#include "resize/jpeg_codec.h"
+#include "tests/support/test_support.h"
+
+using namespace testing_support;
+using namespace tolvane;
+
+namespace {
+
+struct Call {
+    std::string text;
+    std::int32_t total, done;
+    bool operator==(const Call&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Call& c) {
+    return os << "{" << c.text << ", " << c.total << ", " << c.done << "}";
+}
+std::vector<Call> g_calls;
+std::function<void(const Call&)> g_onCall;
+void Record(const std::string& text, std::int32_t total, std::int32_t done) {
+    g_calls.push_back({text, total, done});
+    if (g_onCall) g_onCall(g_calls.back());
+}
+
+std::string Text(const std::string& path) {
+    const auto b = ReadFile(path);
+    return {b.begin(), b.end()};
+}
+
+std::size_t CountOf(const std::string& hay, const std::string& needle) {
+    std::size_t n = 0;
+    for (auto p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++n;
+    return n;
+}
+
+class ResizeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A temp folder of this test's own, so tests running side by side
+        // don't share copy names.
+        tmp = dir / "tmp";
+        ::mkdir(tmp.c_str(), 0700);
+        const char* old = std::getenv("TMPDIR");
+        savedTmpdir = old ? old : "";
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        g_calls.clear();
+        g_onCall = nullptr;
+        out = dir / "out.pdf";
+    }
+    void TearDown() override {
+        g_onCall = nullptr;
+        if (savedTmpdir.empty())
+            ::unsetenv("TMPDIR");
+        else
+            ::setenv("TMPDIR", savedTmpdir.c_str(), 1);
+    }
+    std::string Copy(int index) { return PrivateTempFolderPath() + std::to_string(index) + ".jpg"; }
+    std::int32_t Convert(const std::vector<std::string>& files, int w, int h, int quality = 100) {
+        return ConvertJpegsToPdf(files, out, &Record, true, static_cast<std::uint8_t>(quality),
+                                 static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), 0);
+    }
+
+    TempDir dir;
+    std::string tmp, out, savedTmpdir;
+};
+
+TEST_F(ResizeTest, PagesTakeTheTargetSizeWhateverTheSource) {
+    const std::string rgb = dir / "rgb.jpg", gray = dir / "gray.jpg", cmyk = dir / "cmyk.jpg";
+    WriteJpeg(rgb, {.width = 160, .height = 120, .components = 3});
+    WriteJpeg(gray, {.width = 160, .height = 120, .components = 1});
+    WriteJpeg(cmyk, {.width = 160, .height = 120, .components = 4, .progressive = true});
+    struct {
+        int w, h;
+        const char* box;
+    } cases[] = {
+        {80, 0, "/MediaBox [ 0 0 80 60 ]"},
+        {0, 60, "/MediaBox [ 0 0 80 60 ]"},
+        {50, 70, "/MediaBox [ 0 0 50 70 ]"},
+        {0, 0, "/MediaBox [ 0 0 160 120 ]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        ASSERT_EQ(Convert({rgb, gray, cmyk}, c.w, c.h), crDone);
+        const std::string pdf = Text(out);
+        EXPECT_EQ(CountOf(pdf, c.box), 3u);
+        EXPECT_EQ(CountOf(pdf, "/ColorSpace /DeviceRGB"), 3u);
+        EXPECT_EQ(CountOf(pdf, "DeviceCMYK"), 0u);
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(Exists(Copy(i))) << "copy left behind";
+    }
+    const RunResult check = RunCommand("qpdf --check " + Quote(out));
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+}
+
+TEST_F(ResizeTest, DerivedSidesRoundHalfToEven) {
+    const std::string a = dir / "2x3.jpg", b = dir / "2x5.jpg";
+    WriteJpeg(a, {.width = 2, .height = 3});
+    WriteJpeg(b, {.width = 2, .height = 5});
+    ASSERT_EQ(Convert({a, b}, 5, 0), crDone);
+    const std::string pdf = Text(out);
+    EXPECT_EQ(CountOf(pdf, "/MediaBox [ 0 0 5 8 ]"), 1u);   // 7.5 -> 8
+    EXPECT_EQ(CountOf(pdf, "/MediaBox [ 0 0 5 12 ]"), 1u);  // 12.5 -> 12
+}
+
+TEST_F(ResizeTest, NoCopyAtAllGivesAPdfWithoutPages) {
+    // The derived height rounds to 0: no copy, no page, but the progress call.
+    const std::string wide = dir / "wide.jpg";
+    WriteJpeg(wide, {.width = 1000, .height = 1});
+    ASSERT_EQ(Convert({wide}, 10, 0), crDone);
+    EXPECT_EQ(g_calls,
+              (std::vector<Call>{{"converting..", 0, 0}, {wide, 0, 1}, {"Finished!", 0, 0}}));
+    EXPECT_EQ(
+        Text(out),
+        "%PDF-1.2\n"
+        "1 0 obj\n<<\n/Type /Catalog\n/Pages 2 0 R\n/OpenAction [3 0 R /XYZ -32768 -32768 1 ]\n"
+        ">>\nendobj\n"
+        "2 0 obj\n<<\n/Type /Pages\n/Kids [ ]\n/Count 0\n>>\nendobj\n"
+        "xref\n0 3\n0000000000 65535 f \n0000000009 00000 n \n0000000100 00000 n \n"
+        "trailer\n<<\n/Size 3\n/Root 1 0 R\n>>\nstartxref\n153\n%%EOF");
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
+}
+
+TEST_F(ResizeTest, MissingSourceLeavesAGapInTheCopyNames) {
+    const std::string a = dir / "a.jpg", b = dir / "b.jpg", missing = dir / "missing.jpg";
+    WriteJpeg(a, {.width = 30, .height = 20});
+    WriteJpeg(b, {.width = 30, .height = 20});
+    ASSERT_EQ(Convert({a, missing, b}, 15, 0), crDone);
+    ASSERT_EQ(g_calls.size(), 6u);
+    EXPECT_EQ(g_calls[1], (Call{a, 2, 1}));
+    EXPECT_EQ(g_calls[2], (Call{b, 2, 3}));
+    EXPECT_EQ(g_calls[3].text, Copy(0));
+    EXPECT_EQ(g_calls[4].text, Copy(2));
+    EXPECT_EQ(CountOf(Text(out), "/Type /Page\n"), 2u);
+}
+
+TEST_F(ResizeTest, StopDuringThePassEndsTheJob) {
+    const std::string a = dir / "a.jpg", b = dir / "b.jpg";
+    WriteJpeg(a, {.width = 30, .height = 20});
+    WriteJpeg(b, {.width = 30, .height = 20});
+    g_onCall = [&](const Call& c) {
+        if (c.text == a) ResizeStopRequested = ConvertStopRequested = true;
+    };
+    EXPECT_EQ(Convert({a, b}, 15, 0), crStopped);
+    EXPECT_FALSE(Exists(out));
+    // The pass ended after the file in hand; its copy stays for the next run.
+    EXPECT_TRUE(Exists(Copy(0)));
+    EXPECT_FALSE(Exists(Copy(1)));
+}
+
+TEST_F(ResizeTest, DamagedSourcesRaiseErrorsNamingTheFile) {
+    const std::string png = dir / "png.jpg", cut = dir / "cut.jpg", noise = dir / "noise.jpg";
+    WriteFile(png, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13});
+    auto bytes = MakeJpeg({.width = 64, .height = 64});
+    WriteFile(cut, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 200));
+    for (std::size_t i = 300; i < bytes.size() - 2; ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 37);
+    WriteFile(noise, bytes);
+    for (const std::string& bad : {png, cut}) {
+        try {
+            Convert({bad}, 10, 10);
+            ADD_FAILURE() << "no error for " << bad;
+        } catch (const JpegError& e) {
+            EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(Exists(out));
+    }
+    // Corrupt entropy-coded data decodes to something or fails cleanly.
+    try {
+        Convert({noise}, 10, 10);
+    } catch (const JpegError&) {
+    }
+}
+
+TEST_F(ResizeTest, HugeFrameIsRefusedBeforeDecoding) {
+    // A real 16 x 16 JPEG whose frame header claims 60000 x 60000: decoding it
+    // would ask for 10 GB.
+    auto bytes = MakeJpeg({.width = 16, .height = 16});
+    for (std::size_t i = 0; i + 8 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+            bytes[i + 5] = bytes[i + 7] = 0xEA;
+            bytes[i + 6] = bytes[i + 8] = 0x60;
+            break;
+        }
+    const std::string huge = dir / "huge.jpg";
+    WriteFile(huge, bytes);
+    EXPECT_FALSE(ResizeJpegFile(huge, dir / "copy.jpg", 90, 800, 600, 0));
+    EXPECT_FALSE(Exists(dir / "copy.jpg"));
+    ASSERT_EQ(Convert({huge}, 800, 0), crDone);
+    EXPECT_EQ(g_calls[1], (Call{huge, 0, 1}));
+}
+
+TEST_F(ResizeTest, CmykSourcesTakeInkTimesBlack) {
+    const std::string cmyk = dir / "cmyk.jpg";
+    // Flat colour: the decoded samples equal the stored ones.
+    WriteJpeg(cmyk, {.width = 16,
+                     .height = 16,
+                     .components = 4,
+                     .quality = 100,
+                     .pixel = [](int, int, std::uint8_t* p) {
+                         p[0] = 200, p[1] = 100, p[2] = 50, p[3] = 128;
+                     }});
+    Bitmap bitmap;
+    ASSERT_TRUE(DecodeJpegFile(cmyk, bitmap));
+    const std::uint8_t* px = bitmap.Row(8) + 8 * 3;
+    EXPECT_NEAR(px[2], 200 * 128 / 255, 1);  // red from cyan
+    EXPECT_NEAR(px[1], 100 * 128 / 255, 1);  // green from magenta
+    EXPECT_NEAR(px[0], 50 * 128 / 255, 1);   // blue from yellow
+}
+
+TEST_F(ResizeTest, CopiesAreNewFilesInAPrivateFolder) {
+    const std::string a = dir / "a.jpg", victim = dir / "victim.txt";
+    WriteJpeg(a, {.width = 30, .height = 20});
+    WriteFile(victim, {'k', 'e', 'e', 'p'});
+    PrivateTempFolder();
+    // A link planted at a copy's name is replaced, not written through.
+    ASSERT_EQ(::symlink(victim.c_str(), Copy(0).c_str()), 0);
+    ASSERT_EQ(Convert({a}, 15, 0), crDone);
+    EXPECT_EQ(Text(victim), "keep");
+    struct stat st {};
+    ASSERT_EQ(::lstat(PrivateTempFolderPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // A folder under our name that others can use is refused.
+    ::chmod(PrivateTempFolderPath().c_str(), 0777);
+    EXPECT_THROW(Convert({a}, 15, 0), std::runtime_error);
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);  // the earlier PDF
+}
+
+}  // namespace
