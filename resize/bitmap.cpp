@@ -1,5 +1,10 @@
 #include "resize/bitmap.h"
 
+#include <sys/mman.h>
+
+#include <cstring>
+#include <new>
+
 namespace tolvane {
 
 int Bitmap::BytesPerPixel(PixelFormat format) {
@@ -20,11 +25,45 @@ std::size_t Bitmap::StrideFor(int width, PixelFormat format) {
     return (bytes + 3) & ~static_cast<std::size_t>(3);
 }
 
+namespace {
+
+// Pixel storage, zeroed (black). calloc gets large blocks straight from the
+// kernel, already zero, so nothing is written twice; huge pages cut the cost
+// of first touching a 36 MB picture by a large factor. A few bytes of slack
+// after the last row let the resampler load a pixel as four bytes.
+std::uint8_t* AllocatePixels(std::size_t bytes) {
+    if (bytes == 0) return nullptr;
+    auto* p = static_cast<std::uint8_t*>(std::calloc(bytes + Bitmap::kSlack, 1));
+    if (!p) throw std::bad_alloc();
+    constexpr std::size_t kHuge = std::size_t{2} << 20;
+    if (bytes >= 2 * kHuge) {
+        const auto begin = (reinterpret_cast<std::uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1);
+        const auto end = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(kHuge - 1);
+        if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+    return p;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(const Bitmap& other)
+    : width_(other.width_), height_(other.height_), format_(other.format_), stride_(other.stride_) {
+    const std::size_t bytes = stride_ * static_cast<std::size_t>(height_);
+    data_.reset(AllocatePixels(bytes));
+    if (bytes) std::memcpy(data_.get(), other.data_.get(), bytes);
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
+}
+
 void Bitmap::SetSize(int width, int height) {
     width_ = width < 0 ? 0 : width;
     height_ = height < 0 ? 0 : height;
     stride_ = StrideFor(width_, format_);
-    data_.assign(stride_ * static_cast<std::size_t>(height_), 0);
+    data_.reset();
+    data_.reset(AllocatePixels(stride_ * static_cast<std::size_t>(height_)));
 }
 
 void Bitmap::SetFormat(PixelFormat format) {

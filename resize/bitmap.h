@@ -5,7 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace tolvane {
 
@@ -18,10 +19,13 @@ enum class PixelFormat {
 class Bitmap {
   public:
     Bitmap() = default;
-    Bitmap(int width, int height, PixelFormat format = PixelFormat::Bgr24) {
-        SetFormat(format);
+    Bitmap(int width, int height, PixelFormat format = PixelFormat::Bgr24) : format_(format) {
         SetSize(width, height);
     }
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -29,10 +33,12 @@ class Bitmap {
     bool Empty() const { return width_ <= 0 || height_ <= 0; }
     std::size_t Stride() const { return stride_; }
     static int BytesPerPixel(PixelFormat format);
+    // Readable bytes after the last row (never part of a pixel).
+    static constexpr std::size_t kSlack = 16;
 
-    std::uint8_t* Row(int y) { return data_.data() + static_cast<std::size_t>(y) * stride_; }
+    std::uint8_t* Row(int y) { return data_.get() + static_cast<std::size_t>(y) * stride_; }
     const std::uint8_t* Row(int y) const {
-        return data_.data() + static_cast<std::size_t>(y) * stride_;
+        return data_.get() + static_cast<std::size_t>(y) * stride_;
     }
 
     // Converts the pixels to `format` in place; a no-op when it is the same.
@@ -50,7 +56,10 @@ class Bitmap {
     int height_ = 0;
     PixelFormat format_ = PixelFormat::Bgr24;
     std::size_t stride_ = 0;
-    std::vector<std::uint8_t> data_;
+    struct Free {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint8_t, Free> data_;
 };
 
 }  // namespace tolvane

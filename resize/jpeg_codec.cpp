@@ -79,28 +79,32 @@ bool StepCreateAndReadHeader(jpeg_decompress_struct* cinfo, ErrorManager* err, s
     return true;
 }
 
+// Decodes every row. With `rows`, row y is written to rows[y]; otherwise it
+// goes to one of the two `buffers` in turn and then to the sink.
 bool StepDecode(jpeg_decompress_struct* cinfo, ErrorManager* err, std::uint8_t* const* rows,
-                std::uint8_t* cmykRow) {
+                std::uint8_t* const* buffers, std::uint8_t* cmykRow, JpegRowSink* sink) {
     if (setjmp(err->jump)) return false;
     const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
     cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
     jpeg_start_decompress(cinfo);
     while (cinfo->output_scanline < cinfo->output_height) {
         const JDIMENSION line = cinfo->output_scanline;
+        std::uint8_t* out = rows ? rows[line] : buffers[line & 1];
         if (cmyk) {
             JSAMPROW in = cmykRow;
             jpeg_read_scanlines(cinfo, &in, 1);
-            std::uint8_t* out = rows[line];
-            for (JDIMENSION x = 0; x < cinfo->output_width; ++x, in += 4, out += 3) {
+            std::uint8_t* px = out;
+            for (JDIMENSION x = 0; x < cinfo->output_width; ++x, in += 4, px += 3) {
                 const unsigned k = in[3];
-                out[0] = static_cast<std::uint8_t>(in[2] * k / 255);  // blue from Y
-                out[1] = static_cast<std::uint8_t>(in[1] * k / 255);  // green from M
-                out[2] = static_cast<std::uint8_t>(in[0] * k / 255);  // red from C
+                px[0] = static_cast<std::uint8_t>(in[2] * k / 255);  // blue from Y
+                px[1] = static_cast<std::uint8_t>(in[1] * k / 255);  // green from M
+                px[2] = static_cast<std::uint8_t>(in[0] * k / 255);  // red from C
             }
         } else {
-            JSAMPROW out = rows[line];
-            jpeg_read_scanlines(cinfo, &out, 1);
+            JSAMPROW row = out;
+            jpeg_read_scanlines(cinfo, &row, 1);
         }
+        if (sink) sink->Row(static_cast<int>(line), out);
         PumpMessages();
     }
     jpeg_finish_decompress(cinfo);
@@ -165,8 +169,38 @@ bool DecodeJpegStream(std::FILE* file, const std::string& path, Bitmap& out, int
     std::vector<std::uint8_t*> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = bitmap.Row(y);
     std::vector<std::uint8_t> cmykRow(static_cast<std::size_t>(width) * 4);
-    if (!StepDecode(&cinfo, &err, rows.data(), cmykRow.data())) throw fail();
+    if (!StepDecode(&cinfo, &err, rows.data(), nullptr, cmykRow.data(), nullptr)) throw fail();
     out = std::move(bitmap);
+    return true;
+}
+
+bool DecodeJpegRows(const std::string& path, JpegRowSink& sink) {
+    FileHandle fd = OpenForReading(path, ShareMode::ReadShared);
+    if (!fd) throw JpegError("cannot open '" + path + "'");
+    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd.get(), "rb"));
+    if (!file) throw JpegError("cannot open '" + path + "'");
+    fd.release();
+
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    InitErrorManager(err);
+    cinfo.err = &err.pub;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = OnProgress;
+    struct Destroyer {
+        jpeg_decompress_struct* c;
+        ~Destroyer() { jpeg_destroy_decompress(c); }
+    } destroyer{&cinfo};
+    auto fail = [&] { return JpegError("'" + path + "': " + err.message); };
+
+    if (!StepCreateAndReadHeader(&cinfo, &err, file.get(), &progress)) throw fail();
+    const auto width = static_cast<int>(cinfo.image_width);
+    if (!sink.Begin(width, static_cast<int>(cinfo.image_height))) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3 + Bitmap::kSlack;
+    std::vector<std::uint8_t> buffer(2 * rowBytes);
+    std::uint8_t* const buffers[2] = {buffer.data(), buffer.data() + rowBytes};
+    std::vector<std::uint8_t> cmykRow(static_cast<std::size_t>(width) * 4);
+    if (!StepDecode(&cinfo, &err, nullptr, buffers, cmykRow.data(), &sink)) throw fail();
     return true;
 }
 

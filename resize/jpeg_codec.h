@@ -26,6 +26,24 @@ class JpegError : public std::runtime_error {
 // decoded.
 bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide = 0);
 
+// Receives a picture row by row as it is decoded.
+class JpegRowSink {
+  public:
+    virtual ~JpegRowSink() = default;
+    // Called once with the frame's size, before anything is decoded; false
+    // ends the decode at once (DecodeJpegRows then returns false). Must not
+    // throw.
+    virtual bool Begin(int width, int height) = 0;
+    // Row y in blue, green, red order, readable for Bitmap::kSlack bytes past
+    // its last pixel. The previous row's buffer stays valid until the row
+    // after this one is handed over. Must not throw.
+    virtual void Row(int y, const std::uint8_t* bgr) = 0;
+};
+
+// Decodes like DecodeJpegFile, handing each row to `sink` instead of keeping
+// the whole picture. Returns false when the sink's Begin declined.
+bool DecodeJpegRows(const std::string& path, JpegRowSink& sink);
+
 // The same from an open stream; `name` is used in messages.
 bool DecodeJpegStream(std::FILE* file, const std::string& name, Bitmap& out, int maxSide = 0);
 

@@ -2,9 +2,15 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/pump.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <cstring>
 
 // Numerics. A "single" is a float, rounded exactly where it is formed; every
 // other real intermediate is a long double (x87 extended precision on x86-64,
@@ -45,14 +51,45 @@ float TentFilter(float x) {
     return a < 1.0f ? Single(Extended{1} - a) : 0.0f;
 }
 
+namespace {
+
+// sin(y) for 0 <= y < 3 pi at extended precision. The library's sinl reduces
+// every argument beyond pi/4 with a multi-precision routine, which dominates
+// the cost of building the weights. Here y is reduced by the nearest
+// multiple k of pi/2 (k <= 6) with pi/2 split in two parts: the high part
+// has 32 significant bits, so k times it is exact, and the remainder is
+// accurate to far below an extended ulp. The kernels then run on
+// |r| <= pi/4, where sinl and cosl take no reduction. The result agrees with
+// sinl(y) to within an ulp of extended precision, far finer than the single
+// rounding that follows; a test holds the two to the same singles.
+Extended SinSmall(Extended y) {
+    constexpr Extended kPio2Hi = 1.5707963267341256141662597656250L;  // 32 bits
+    constexpr Extended kPio2Lo = 6.0771005065061926014751442098584699688e-11L;
+    // Any k that leaves |r| near pi/4 will do, so single precision picks it.
+    const auto k = static_cast<int>(static_cast<float>(y) * 0.636619772f + 0.5f);
+    const Extended r = (y - k * kPio2Hi) - k * kPio2Lo;
+    switch (k & 3) {
+        case 0:
+            return std::sin(r);
+        case 1:
+            return std::cos(r);
+        case 2:
+            return -std::sin(r);
+        default:
+            return -std::cos(r);
+    }
+}
+
+}  // namespace
+
 float Lanczos3Filter(float x) {
     if (x == 0.0f) return 1.0f;
     const float a = std::fabs(x);
     if (a >= 3.0f) return 0.0f;
     const float y = Single(kPi * a);
-    const float s = Single(std::sin(Extended{y}) / y);
+    const float s = Single(SinSmall(y) / y);
     const float z = Single(Extended{y} / 3);
-    return Single(std::sin(Extended{z}) / z * s);
+    return Single(SinSmall(z) / z * s);
 }
 
 TGroupList BuildContributors(std::int32_t OldCount, std::int32_t NewCount,
@@ -143,6 +180,10 @@ struct FlatGroups {
     std::vector<std::int32_t> start, count;
     std::vector<std::int32_t> pixel, weight;
     std::vector<Divider> divider;
+    // For the row pass: the terms two by two, as byte offsets of the pixels
+    // and both 16-bit weights in one int32 (an odd last term is paired with
+    // a weight of 0). Weights lie within +-257, so they fit 16 bits.
+    std::vector<std::int32_t> pairStart, pairCount, pairOffset, pairWeight;
 
     explicit FlatGroups(const TGroupList& groups) {
         start.reserve(groups.size());
@@ -158,6 +199,20 @@ struct FlatGroups {
                 total += g.Contributors[static_cast<std::size_t>(k)].Weight;
             }
             divider.emplace_back(total);
+
+            pairStart.push_back(static_cast<std::int32_t>(pairWeight.size()));
+            pairCount.push_back((g.Count + 1) / 2);
+            for (std::int32_t k = 0; k < g.Count; k += 2) {
+                const TContributor& a = g.Contributors[static_cast<std::size_t>(k)];
+                const TContributor& b = k + 1 < g.Count
+                                            ? g.Contributors[static_cast<std::size_t>(k + 1)]
+                                            : TContributor{a.Pixel, 0};
+                pairOffset.push_back(3 * a.Pixel);
+                pairOffset.push_back(3 * b.Pixel);
+                pairWeight.push_back(
+                    static_cast<std::int32_t>((static_cast<std::uint32_t>(b.Weight) << 16) |
+                                              (static_cast<std::uint32_t>(a.Weight) & 0xFFFFu)));
+            }
         }
     }
 };
@@ -169,42 +224,89 @@ struct FlatGroups {
 // one group add up to well under 4,000. A sum is then below 255 * 4,000,
 // about 2^20, far from 2^31.
 
-void HorizontalPass(std::int32_t rows, std::int32_t newWidth, const TScanLines& src,
-                    const TScanLines& dst, const FlatGroups& g) {
-    const std::int64_t drainsPerRow = static_cast<std::int64_t>(g.pixel.size()) + 4 * newWidth;
-    for (std::int32_t o = 0; o < rows; ++o) {
-        // Source and destination are distinct bitmaps; sizes are invariant.
-        const std::uint8_t* s = src[static_cast<std::size_t>(o)];
-        std::uint8_t* d = dst[static_cast<std::size_t>(o)];
-        for (std::int32_t i = 0; i < newWidth; ++i, d += 3) {
-            const Divider& div = g.divider[static_cast<std::size_t>(i)];
-            if (div.total <= 0) {
-                d[0] = d[1] = d[2] = 0;
-                continue;
-            }
-            const std::int32_t* pix =
-                &g.pixel[static_cast<std::size_t>(g.start[static_cast<std::size_t>(i)])];
-            const std::int32_t* wt =
-                &g.weight[static_cast<std::size_t>(g.start[static_cast<std::size_t>(i)])];
-            const std::int32_t n = g.count[static_cast<std::size_t>(i)];
-            std::int32_t b = 0, gr = 0, r = 0;
-            for (std::int32_t k = 0; k < n; ++k) {
-                const std::uint8_t* p = s + 3 * pix[k];
-                const std::int32_t w = wt[k];
-                b += p[0] * w;
-                gr += p[1] * w;
-                r += p[2] * w;
-            }
-            d[0] = div.Clamp(b);
-            d[1] = div.Clamp(gr);
-            d[2] = div.Clamp(r);
+// N rows of the row pass at once (N = 1 or 2): the rows share the terms, so
+// offsets and weights are loaded once for all of them. Each source row must
+// be readable for Bitmap::kSlack bytes past its last pixel.
+template <int N>
+void ResampleRows(const std::uint8_t* const* s, std::uint8_t* const* d, std::int32_t newWidth,
+                  const FlatGroups& g) {
+    for (std::int32_t i = 0; i < newWidth; ++i) {
+        const auto gi = static_cast<std::size_t>(i);
+        const std::size_t at = gi * 3;
+        const Divider& div = g.divider[gi];
+        if (div.total <= 0) {
+            for (int r = 0; r < N; ++r) d[r][at] = d[r][at + 1] = d[r][at + 2] = 0;
+            continue;
         }
+        std::int32_t sum[N][4];
+#if defined(__SSE2__)
+        // Two terms at a time: each pixel is loaded as four bytes (the
+        // fourth belongs to the next pixel, row padding or the bitmap's
+        // slack, and its lane is ignored), the two are interleaved and
+        // widened to 16 bits, and one multiply-add forms b0*w0 + b1*w1
+        // per channel in 32 bits.
+        const std::int32_t* off = &g.pairOffset[2 * static_cast<std::size_t>(g.pairStart[gi])];
+        const std::int32_t* wt = &g.pairWeight[static_cast<std::size_t>(g.pairStart[gi])];
+        const std::int32_t pairs = g.pairCount[gi];
+        const __m128i zero = _mm_setzero_si128();
+        __m128i acc[N];
+        for (int r = 0; r < N; ++r) acc[r] = zero;
+        for (std::int32_t k = 0; k < pairs; ++k) {
+            const std::int32_t o0 = off[2 * k], o1 = off[2 * k + 1];
+            const __m128i w = _mm_set1_epi32(wt[k]);
+            for (int r = 0; r < N; ++r) {
+                std::int32_t p0, p1;
+                std::memcpy(&p0, s[r] + o0, 4);
+                std::memcpy(&p1, s[r] + o1, 4);
+                const __m128i px = _mm_unpacklo_epi8(
+                    _mm_unpacklo_epi8(_mm_cvtsi32_si128(p0), _mm_cvtsi32_si128(p1)), zero);
+                acc[r] = _mm_add_epi32(acc[r], _mm_madd_epi16(px, w));
+            }
+        }
+        for (int r = 0; r < N; ++r) _mm_storeu_si128(reinterpret_cast<__m128i*>(sum[r]), acc[r]);
+#else
+        const std::int32_t* pix = &g.pixel[static_cast<std::size_t>(g.start[gi])];
+        const std::int32_t* wt = &g.weight[static_cast<std::size_t>(g.start[gi])];
+        const std::int32_t n = g.count[gi];
+        for (int r = 0; r < N; ++r) {
+            sum[r][0] = sum[r][1] = sum[r][2] = 0;
+            for (std::int32_t k = 0; k < n; ++k) {
+                const std::uint8_t* p = s[r] + 3 * pix[k];
+                sum[r][0] += p[0] * wt[k];
+                sum[r][1] += p[1] * wt[k];
+                sum[r][2] += p[2] * wt[k];
+            }
+        }
+#endif
+        for (int r = 0; r < N; ++r) {
+            d[r][at] = div.Clamp(sum[r][0]);
+            d[r][at + 1] = div.Clamp(sum[r][1]);
+            d[r][at + 2] = div.Clamp(sum[r][2]);
+        }
+    }
+}
+
+[[gnu::noinline]] void HorizontalPass(std::int32_t rows, std::int32_t newWidth,
+                                      const TScanLines& src, const TScanLines& dst,
+                                      const FlatGroups& g) {
+    const std::int64_t drainsPerRow = static_cast<std::int64_t>(g.pixel.size()) + 4 * newWidth;
+    // Source and destination are distinct bitmaps; sizes are invariant.
+    std::int32_t o = 0;
+    for (; o + 1 < rows; o += 2) {
+        ResampleRows<2>(&src[static_cast<std::size_t>(o)], &dst[static_cast<std::size_t>(o)],
+                        newWidth, g);
+        PumpMessagesBy(2 * drainsPerRow);
+    }
+    if (o < rows) {
+        ResampleRows<1>(&src[static_cast<std::size_t>(o)], &dst[static_cast<std::size_t>(o)],
+                        newWidth, g);
         PumpMessagesBy(drainsPerRow);
     }
 }
 
-void VerticalPass(std::int32_t width, std::int32_t newHeight, const TScanLines& src,
-                  const TScanLines& dst, const FlatGroups& g) {
+[[gnu::noinline]] void VerticalPass(std::int32_t width, std::int32_t newHeight,
+                                    const TScanLines& src, const TScanLines& dst,
+                                    const FlatGroups& g) {
     const std::size_t values = static_cast<std::size_t>(width) * 3;
     // Row-major accumulation: whole source rows times one weight into a line
     // of int32 sums. Integer sums may be reordered freely, so this gives the
@@ -220,7 +322,45 @@ void VerticalPass(std::int32_t width, std::int32_t newHeight, const TScanLines& 
         } else {
             std::fill(acc.begin(), acc.end(), 0);
             std::int32_t* a = acc.data();
-            for (std::int32_t k = 0; k < n; ++k) {
+            std::int32_t k = 0;
+#if defined(__SSE2__)
+            // Two source rows at a time: their bytes are interleaved and
+            // widened to 16 bits, and one multiply-add forms s0*w0 + s1*w1
+            // for four values in 32 bits (weights fit 16 bits, see above).
+            const std::size_t vectorEnd = values & ~std::size_t{15};
+            const __m128i zero = _mm_setzero_si128();
+            for (; k + 1 < n; k += 2) {
+                const std::uint8_t* s0 =
+                    src[static_cast<std::size_t>(g.pixel[static_cast<std::size_t>(first + k)])];
+                const std::uint8_t* s1 =
+                    src[static_cast<std::size_t>(g.pixel[static_cast<std::size_t>(first + k + 1)])];
+                const std::int32_t w0 = g.weight[static_cast<std::size_t>(first + k)];
+                const std::int32_t w1 = g.weight[static_cast<std::size_t>(first + k + 1)];
+                const __m128i w = _mm_set1_epi32(
+                    static_cast<std::int32_t>((static_cast<std::uint32_t>(w1) << 16) |
+                                              (static_cast<std::uint32_t>(w0) & 0xFFFFu)));
+                for (std::size_t x = 0; x < vectorEnd; x += 16) {
+                    const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s0 + x));
+                    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s1 + x));
+                    const __m128i lo = _mm_unpacklo_epi8(v0, v1), hi = _mm_unpackhi_epi8(v0, v1);
+                    __m128i* out = reinterpret_cast<__m128i*>(a + x);
+                    _mm_storeu_si128(out,
+                                     _mm_add_epi32(_mm_loadu_si128(out),
+                                                   _mm_madd_epi16(_mm_unpacklo_epi8(lo, zero), w)));
+                    _mm_storeu_si128(out + 1,
+                                     _mm_add_epi32(_mm_loadu_si128(out + 1),
+                                                   _mm_madd_epi16(_mm_unpackhi_epi8(lo, zero), w)));
+                    _mm_storeu_si128(out + 2,
+                                     _mm_add_epi32(_mm_loadu_si128(out + 2),
+                                                   _mm_madd_epi16(_mm_unpacklo_epi8(hi, zero), w)));
+                    _mm_storeu_si128(out + 3,
+                                     _mm_add_epi32(_mm_loadu_si128(out + 3),
+                                                   _mm_madd_epi16(_mm_unpackhi_epi8(hi, zero), w)));
+                }
+                for (std::size_t x = vectorEnd; x < values; ++x) a[x] += s0[x] * w0 + s1[x] * w1;
+            }
+#endif
+            for (; k < n; ++k) {
                 const std::uint8_t* s =
                     src[static_cast<std::size_t>(g.pixel[static_cast<std::size_t>(first + k)])];
                 const std::int32_t w = g.weight[static_cast<std::size_t>(first + k)];
@@ -233,6 +373,38 @@ void VerticalPass(std::int32_t width, std::int32_t newHeight, const TScanLines& 
 }
 
 }  // namespace
+
+struct RowResampler::Groups : FlatGroups {
+    using FlatGroups::FlatGroups;
+};
+
+RowResampler::RowResampler(std::int32_t oldWidth, std::int32_t newWidth, std::uint8_t filterIndex)
+    : groups_(std::make_unique<Groups>(BuildContributors(oldWidth, newWidth, filterIndex))),
+      newWidth_(newWidth) {}
+
+RowResampler::~RowResampler() = default;
+
+void RowResampler::Apply(const std::uint8_t* source, std::uint8_t* destination) const {
+    ResampleRows<1>(&source, &destination, newWidth_, *groups_);
+    PumpMessagesBy(static_cast<std::int64_t>(groups_->pixel.size()) + 4 * newWidth_);
+}
+
+void RowResampler::Apply2(const std::uint8_t* source0, const std::uint8_t* source1,
+                          std::uint8_t* destination0, std::uint8_t* destination1) const {
+    const std::uint8_t* const s[2] = {source0, source1};
+    std::uint8_t* const d[2] = {destination0, destination1};
+    ResampleRows<2>(s, d, newWidth_, *groups_);
+    PumpMessagesBy(2 * (static_cast<std::int64_t>(groups_->pixel.size()) + 4 * newWidth_));
+}
+
+void ResampleColumns(Bitmap& intermediate, Bitmap& destination, std::int32_t newHeight,
+                     std::uint8_t filterIndex) {
+    destination.SetFormat(PixelFormat::Bgr24);
+    destination.SetSize(intermediate.Width(), newHeight);
+    ApplyContributors(intermediate.Width(), newHeight, BuildScanLines(intermediate), false,
+                      BuildScanLines(destination),
+                      BuildContributors(intermediate.Height(), newHeight, filterIndex));
+}
 
 void ApplyContributors(std::int32_t OuterCount, std::int32_t InnerCount, const TScanLines& Src,
                        bool Horizontal, const TScanLines& Dst, const TGroupList& Groups) {
@@ -268,10 +440,7 @@ bool ResampleBitmap(Bitmap* Source, Bitmap* Destination, std::uint16_t NewWidth,
                           BuildContributors(sourceWidth, NewWidth, FilterIndex));
 
         Bitmap* result = (Destination && Destination != Source) ? Destination : Source;
-        result->SetFormat(PixelFormat::Bgr24);
-        result->SetSize(NewWidth, NewHeight);
-        ApplyContributors(NewWidth, NewHeight, b, false, BuildScanLines(*result),
-                          BuildContributors(sourceHeight, NewHeight, FilterIndex));
+        ResampleColumns(intermediate, *result, NewHeight, FilterIndex);
         return true;
     } catch (const std::exception&) {
         return false;

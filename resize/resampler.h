@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "resize/bitmap.h"
@@ -48,6 +49,32 @@ void ApplyContributors(std::int32_t OuterCount, std::int32_t InnerCount, const T
 // check is made. Returns false, changing nothing, when a size of the result
 // or of the source lies outside 1..32767 or Source is null; also false when
 // anything fails on the way.
+// The two passes for callers that have the source one row at a time (the
+// decoder): the same arithmetic as ResampleBitmap, so the same bytes.
+class RowResampler {
+  public:
+    RowResampler(std::int32_t oldWidth, std::int32_t newWidth, std::uint8_t filterIndex);
+    ~RowResampler();
+    RowResampler(const RowResampler&) = delete;
+    RowResampler& operator=(const RowResampler&) = delete;
+    // `source` holds oldWidth pixels and must be readable for Bitmap::kSlack
+    // bytes after them; `destination` receives newWidth pixels.
+    void Apply(const std::uint8_t* source, std::uint8_t* destination) const;
+    // Two rows at once, sharing the weights: faster than two Apply calls.
+    void Apply2(const std::uint8_t* source0, const std::uint8_t* source1,
+                std::uint8_t* destination0, std::uint8_t* destination1) const;
+
+  private:
+    struct Groups;
+    std::unique_ptr<Groups> groups_;
+    std::int32_t newWidth_;
+};
+
+// The column pass: `intermediate` (new width x old height) into
+// `destination`, which is set to 24 bits and new width x newHeight.
+void ResampleColumns(Bitmap& intermediate, Bitmap& destination, std::int32_t newHeight,
+                     std::uint8_t filterIndex);
+
 bool ResampleBitmap(Bitmap* Source, Bitmap* Destination, std::uint16_t NewWidth,
                     std::uint16_t NewHeight, std::uint8_t FilterIndex);
 

@@ -1,6 +1,8 @@
 #include "resize/resize_pass.h"
 
 #include <cmath>
+#include <exception>
+#include <memory>
 
 #include "platform/files.h"
 #include "platform/pump.h"
@@ -31,25 +33,103 @@ bool SaveBitmapAsJpeg(const Bitmap& Bitmap, const std::string& FileName, std::ui
     return true;
 }
 
+namespace {
+
+// Resamples while decoding: each decoded row goes through the row pass at
+// once, so the full-size picture is never held. The result is the same as
+// decoding whole and calling ResampleBitmap; the same-size shortcut and the
+// size checks are decided here from the frame header, as there.
+class ResizingSink : public JpegRowSink {
+  public:
+    enum class Outcome { Resampled, Refused, SameSize };
+
+    ResizingSink(std::uint16_t targetWidth, std::uint16_t targetHeight, std::uint8_t filterIndex)
+        : targetWidth_(targetWidth), targetHeight_(targetHeight), filterIndex_(filterIndex) {}
+
+    bool Begin(int width, int height) override {
+        outcome_ = Outcome::Refused;
+        auto inRange = [](std::int64_t side) { return side >= 1 && side <= kMaxResampleSide; };
+        if (width <= 0 || height <= 0) return false;
+        if (targetHeight_ == 0)
+            targetHeight_ = DerivedSide(std::int64_t{height} * targetWidth_, width);
+        else if (targetWidth_ == 0)
+            targetWidth_ = DerivedSide(std::int64_t{targetHeight_} * width, height);
+        if (width == targetWidth_ && height == targetHeight_) {
+            outcome_ = Outcome::SameSize;
+            return false;
+        }
+        if (!inRange(targetHeight_) || !inRange(targetWidth_) || !inRange(width) ||
+            !inRange(height))
+            return false;
+        try {
+            rows_ = std::make_unique<RowResampler>(width, targetWidth_, filterIndex_);
+            intermediate_ = Bitmap(targetWidth_, height);
+        } catch (const std::exception&) {
+            return false;  // as the resampler does when memory runs out
+        }
+        outcome_ = Outcome::Resampled;
+        return true;
+    }
+
+    // Rows go through the row pass in pairs, which share the weights; the
+    // decoder keeps the earlier row of a pair valid until the later arrives.
+    void Row(int y, const std::uint8_t* bgr) override {
+        if (pending_) {
+            rows_->Apply2(pending_, bgr, intermediate_.Row(y - 1), intermediate_.Row(y));
+            pending_ = nullptr;
+        } else if (y + 1 < intermediate_.Height()) {
+            pending_ = bgr;
+        } else {
+            rows_->Apply(bgr, intermediate_.Row(y));
+        }
+    }
+
+    Outcome outcome() const { return outcome_; }
+    std::uint16_t targetWidth() const { return targetWidth_; }
+    std::uint16_t targetHeight() const { return targetHeight_; }
+    Bitmap& intermediate() { return intermediate_; }
+
+  private:
+    std::uint16_t targetWidth_, targetHeight_;
+    std::uint8_t filterIndex_;
+    Outcome outcome_ = Outcome::Refused;
+    std::unique_ptr<RowResampler> rows_;
+    Bitmap intermediate_;
+    const std::uint8_t* pending_ = nullptr;
+};
+
+}  // namespace
+
 bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                     std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
                     std::uint8_t FilterSelector) {
-    const bool resample = TargetWidth != 0 || TargetHeight != 0;
-    Bitmap source;
-    if (!DecodeJpegFile(SourcePath, source, resample ? kMaxResampleSide : 0)) return false;
-    if (!resample) return SaveBitmapAsJpeg(source, CopyPath, Quality);
-
-    const std::int64_t w = source.Width(), h = source.Height();
-    if (TargetHeight == 0)
-        TargetHeight = DerivedSide(h * TargetWidth, w);
-    else if (TargetWidth == 0)
-        TargetWidth = DerivedSide(TargetHeight * w, h);
-
-    Bitmap destination;
+    if (TargetWidth == 0 && TargetHeight == 0) {
+        Bitmap picture;
+        DecodeJpegFile(SourcePath, picture);
+        return SaveBitmapAsJpeg(picture, CopyPath, Quality);
+    }
     const std::uint8_t filterIndex = FilterSelector != 0 ? 0 : 1;
-    if (!ResampleBitmap(&source, &destination, TargetWidth, TargetHeight, filterIndex))
-        return false;
-    source = Bitmap();  // the full-size picture is no longer needed
+    ResizingSink sink(TargetWidth, TargetHeight, filterIndex);
+    DecodeJpegRows(SourcePath, sink);
+    switch (sink.outcome()) {
+        case ResizingSink::Outcome::Refused:
+            return false;
+        case ResizingSink::Outcome::SameSize: {
+            // The target is the picture's own size: no resampling, a copy.
+            Bitmap picture;
+            DecodeJpegFile(SourcePath, picture);
+            return SaveBitmapAsJpeg(picture, CopyPath, Quality);
+        }
+        case ResizingSink::Outcome::Resampled:
+            break;
+    }
+    Bitmap destination;
+    try {
+        ResampleColumns(sink.intermediate(), destination, sink.targetHeight(), filterIndex);
+    } catch (const std::exception&) {
+        return false;  // as the resampler does when memory runs out
+    }
+    sink.intermediate() = Bitmap();
     return SaveBitmapAsJpeg(destination, CopyPath, Quality);
 }
 

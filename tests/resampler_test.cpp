@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <sstream>
@@ -239,6 +240,33 @@ TEST(Resampler, AnUnchangedAxisIsCopiedExactly) {
     ASSERT_TRUE(ResampleBitmap(&src, &both, 5, 4, 1));
     ASSERT_TRUE(ResampleBitmap(&dst2, &step, 5, 4, 1));
     for (int y = 0; y < 4; ++y) EXPECT_EQ(std::memcmp(both.Row(y), step.Row(y), 15), 0);
+}
+
+TEST(Resampler, LanczosMatchesTheLibrarySineOnEverySampledArgument) {
+    // The filter reduces its arguments itself; against the library's sinl it
+    // must give the very same singles. Every float in (0, 3) with a step of
+    // 1024 ulps: about 210,000 arguments, edges and tiny ones included.
+    auto reference = [](float x) {
+        const long double pi = 3.141592653589793238462643383279502884L;
+        const float a = std::fabs(x);
+        const float y = static_cast<float>(pi * a);
+        const float s = static_cast<float>(std::sin(static_cast<long double>(y)) / y);
+        const float z = static_cast<float>(static_cast<long double>(y) / 3);
+        return static_cast<float>(std::sin(static_cast<long double>(z)) / z * s);
+    };
+    std::uint32_t bits;
+    const float start = 1e-7f;
+    std::memcpy(&bits, &start, 4);
+    std::size_t checked = 0;
+    for (;; bits += 1024) {
+        float x;
+        std::memcpy(&x, &bits, 4);
+        if (x >= 3.0f) break;
+        ASSERT_EQ(Lanczos3Filter(x), reference(x)) << x;
+        ASSERT_EQ(Lanczos3Filter(-x), reference(x)) << -x;
+        ++checked;
+    }
+    EXPECT_GT(checked, 150000u);
 }
 
 TEST(Resampler, LanczosOnTinyLinesStaysInsideTheLine) {

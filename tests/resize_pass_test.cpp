@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
 #include "engine/convert.h"
 #include "platform/files.h"
 #include "resize/jpeg_codec.h"
+#include "resize/resampler.h"
 #include "tests/support/test_support.h"
 
 using namespace testing_support;
@@ -197,6 +199,32 @@ TEST_F(ResizeTest, HugeFrameIsRefusedBeforeDecoding) {
     EXPECT_FALSE(Exists(dir / "copy.jpg"));
     ASSERT_EQ(Convert({huge}, 800, 0), crDone);
     EXPECT_EQ(g_calls[1], (Call{huge, 0, 1}));
+}
+
+TEST_F(ResizeTest, ResizingWhileDecodingEqualsDecodingWhole) {
+    // The pass resamples rows as they are decoded; the copy must be the very
+    // file that decoding whole, ResampleBitmap and the encoder give.
+    struct {
+        int components, w, h, tw, th, selector;
+    } cases[] = {{3, 97, 61, 40, 0, 0},
+                 {1, 50, 80, 0, 200, 0},
+                 {4, 64, 48, 30, 90, 1},
+                 {3, 33, 20, 33, 7, 0}};
+    for (const auto& c : cases) {
+        const std::string src = dir / "src.jpg", fast = dir / "fast.jpg", slow = dir / "slow.jpg";
+        WriteJpeg(src, {.width = c.w, .height = c.h, .components = c.components});
+        ASSERT_TRUE(ResizeJpegFile(src, fast, 90, static_cast<std::uint16_t>(c.tw),
+                                   static_cast<std::uint16_t>(c.th),
+                                   static_cast<std::uint8_t>(c.selector)));
+        Bitmap whole, resized;
+        ASSERT_TRUE(DecodeJpegFile(src, whole));
+        const int tw = c.tw ? c.tw : static_cast<int>(std::lrint(double(c.th) * c.w / c.h));
+        const int th = c.th ? c.th : static_cast<int>(std::lrint(double(c.tw) * c.h / c.w));
+        ASSERT_TRUE(ResampleBitmap(&whole, &resized, static_cast<std::uint16_t>(tw),
+                                   static_cast<std::uint16_t>(th), c.selector ? 0 : 1));
+        ASSERT_TRUE(SaveBitmapAsJpeg(resized, slow, 90));
+        EXPECT_EQ(ReadFile(fast), ReadFile(slow)) << c.components << " " << c.tw << "x" << c.th;
+    }
 }
 
 TEST_F(ResizeTest, CmykSourcesTakeInkTimesBlack) {
