@@ -1,0 +1,549 @@
+// The main window on real widgets: start-up state, skin, markers, the
+// folder browser and conversion list on a real folder of JPEGs, the preview,
+// the settings and whole conversions.
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "engine/convert.h"
+#include "resize/jpeg_codec.h"
+#include "tests/support/test_support.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+
+using namespace testing_support;
+
+namespace {
+
+struct Shown {
+    dialogs::Kind kind;
+    QString text;
+};
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    TForm1* form = nullptr;
+    TempDir* dir = nullptr;
+    QList<Shown> messages;
+    QString answer;  // what the save dialog answers; empty cancels
+    int moves = 0;
+
+    void Files(const QStringList& names) {
+        for (const QString& n : names)
+            WriteJpeg((*dir / n.toStdString()), {.width = 40, .height = 30});
+    }
+    void Browse() {
+        form->ShellTreeView1->SetFolder(QString::fromStdString(dir->path()));
+        QCOMPARE(form->ShellListView1->Folder(), QString::fromStdString(dir->path()));
+    }
+    QStringList Names() const {
+        QStringList n;
+        for (int i = 0; i < form->ListView1->topLevelItemCount(); ++i)
+            n << form->ListView1->topLevelItem(i)->text(0);
+        return n;
+    }
+    void AddItems(const QStringList& names) {
+        for (const QString& n : names)
+            new QTreeWidgetItem(form->ListView1, {n, QString::fromStdString(dir->path()) + "/"});
+    }
+    void SelectOnly(int row) {
+        form->ListView1->selectionModel()->select(
+            form->ListView1->model()->index(row, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    void Focus(int row) {
+        form->ListView1->selectionModel()->setCurrentIndex(form->ListView1->model()->index(row, 0),
+                                                           QItemSelectionModel::NoUpdate);
+    }
+    int Selected() const {
+        const auto s = form->ListView1->selectedItems();
+        return s.isEmpty() ? -1 : form->ListView1->indexOfTopLevelItem(s.first());
+    }
+
+  private slots:
+    void init() {
+        dir = new TempDir;
+        messages.clear();
+        answer.clear();
+        moves = 0;
+        dialogs::ShowMessage = [this](dialogs::Kind k, const QString& t) {
+            messages.append({k, t});
+        };
+        dialogs::AskSaveFileName = [this](QWidget*, const QString&) { return answer; };
+        form = new TForm1;
+        form->StartWindowMove = [this] { ++moves; };
+        form->OpenUrl = [](const QUrl&) {};
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+    }
+    void cleanup() {
+        delete form;
+        delete dir;
+    }
+
+    // --- Start-up ---
+
+    void startUpPlacesEveryControl() {
+        const struct {
+            const char* name;
+            QRect geometry;
+        } table[] = {
+            {"ImageBg", {0, 0, 767, 547}},
+            {"ImageLists2", {213, 84, 65, 17}},
+            {"ImageBig2", {278, 84, 86, 23}},
+            {"ImageSmall2", {364, 84, 101, 23}},
+            {"ImageDetails2", {472, 84, 97, 23}},
+            {"ImageProgress", {578, 378, 1, 27}},
+            {"Label1", {624, 528, 60, 13}},
+            {"Panel1", {592, 64, 153, 129}},
+            {"Image7", {1, 1, 151, 127}},
+            {"Panel2", {13, 363, 489, 40}},
+            {"ImageListbox", {0, 0, 489, 40}},
+            {"Panel3", {711, 201, 19, 19}},
+            {"ImgBtnMin", {699, 6, 28, 28}},
+            {"ImgBtnClose", {725, 2, 33, 41}},
+            {"ImgBtnName", {43, 20, 80, 22}},
+            {"ImgBtnPath", {275, 20, 80, 22}},
+            {"ImgBtnUp", {404, -2, 40, 40}},
+            {"ImgBtnDown", {449, -2, 40, 40}},
+            {"ImgBtnAdd", {503, 381, 40, 40}},
+            {"ImgBtnAdds", {518, 422, 40, 40}},
+            {"ImgBtnDel", {520, 462, 40, 40}},
+            {"ImgBtnDels", {534, 502, 40, 40}},
+            {"ImgBtnConvert", {625, 428, 83, 83}},
+            {"ImgBtnStop", {625, 428, 83, 83}},
+            {"ImgBtnWeb", {206, 520, 155, 17}},
+            {"ImgBtnHome", {498, 48, 38, 24}},
+            {"ImgBtnHelp", {537, 48, 38, 24}},
+            {"ImgBtnWidth1", {712, 245, 20, 9}},
+            {"ImgBtnWidth2", {712, 255, 20, 9}},
+            {"ImgBtnHeight1", {712, 293, 20, 9}},
+            {"ImgBtnHeight2", {712, 303, 20, 9}},
+            {"ImgBtnQ1", {712, 341, 20, 9}},
+            {"ImgBtnQ2", {712, 351, 20, 9}},
+            {"ImgBtnDropDown", {0, 0, 19, 19}},
+            {"ShellTreeView1", {23, 108, 172, 252}},
+            {"ShellListView1", {220, 108, 343, 253}},
+            {"ListView1", {15, 384, 481, 129}},
+            {"ComboBox2", {600, 200, 129, 22}},
+            {"Edit1", {602, 245, 110, 19}},
+            {"Edit2", {602, 293, 110, 19}},
+            {"Edit3", {602, 341, 110, 19}},
+        };
+        for (const auto& c : table) {
+            auto* w = form->findChild<QWidget*>(c.name);
+            QVERIFY2(w, c.name);
+            QCOMPARE(w->geometry(), c.geometry);
+            QVERIFY2(!w->accessibleName().isEmpty() || QString(c.name).startsWith("Image"), c.name);
+        }
+        QCOMPARE(form->size(), QSize(767, 547));
+        QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!form->ImgBtnStop->isVisible());
+        QVERIFY(form->ImgBtnConvert->isVisible());
+        QVERIFY(!form->Label1->isVisible());
+        QVERIFY(!form->PanelImage->isVisible());
+        QVERIFY(form->ImageLists2->isVisible());
+        QVERIFY(!form->ImageBig2->isVisible() && !form->ImageSmall2->isVisible() &&
+                !form->ImageDetails2->isVisible());
+        QVERIFY(!form->Timer1->isActive());
+        QCOMPARE(form->Timer1->interval(), 100);
+        QCOMPARE(form->Edit1->text(), QString("800"));
+        QCOMPARE(form->Edit2->text(), QString("600"));
+        QCOMPARE(form->Edit3->text(), QString("100"));
+        QCOMPARE(form->ComboBox2->currentText(), QString("Same size"));
+        QCOMPARE(int(form->ResizeMode), 1);
+        QCOMPARE(form->SpinAction, 0);
+        QCOMPARE(form->ImgBtnConvert->accessibleName(), QString("Convert"));
+        QCOMPARE(form->ImgBtnAdds->accessibleName(), QString("Add all"));
+        // The skin's pictures have their fixed sizes.
+        QCOMPARE(form->ImageBg->Picture().size(), QSize(769, 547));
+        QCOMPARE(form->ImageProgress->Picture().size(), QSize(176, 27));
+        QCOMPARE(form->ImageListbox->Picture().size(), QSize(489, 40));
+        QCOMPARE(form->ImageConvert->Picture().size(), QSize(335, 83));
+        QCOMPARE(form->ImageWeb->Picture().size(), QSize(659, 16));
+        QCOMPARE(form->ImageLists2->Picture().size(), QSize(73, 23));
+    }
+
+    void sliceTakesFramesPastTheDividers() {
+        QImage strip(4 * 5 + 3, 2, QImage::Format_RGB32);
+        for (int x = 0; x < strip.width(); ++x)
+            for (int y = 0; y < 2; ++y) strip.setPixel(x, y, qRgb(x, 0, 0));
+        TPicture picture;
+        picture.SetPicture(QPixmap::fromImage(strip));
+        TImgBtn button;
+        TForm1::SliceButtonStrip(&button, &picture, 5, 2, 0, 0);
+        QCOMPARE(qRed(button.Pic().toImage().pixel(0, 0)), 0);
+        QCOMPARE(qRed(button.PicUp().toImage().pixel(0, 0)), 6);
+        QCOMPARE(qRed(button.PicDown().toImage().pixel(0, 0)), 12);
+        QCOMPARE(qRed(button.PicDown().toImage().pixel(4, 1)), 16);
+        QVERIFY(button.PicDisable().isNull());
+        QCOMPARE(button.Shown().toImage(), button.Pic().toImage());
+    }
+
+    void markersHaveHalfOpenBoundsAndOnlyLeftMoves() {
+        const struct {
+            Qt::MouseButton button;
+            int x, y;
+            TPicture* visible;
+            TViewStyle style;
+            int moves;
+        } cases[] = {
+            {Qt::LeftButton, 278, 90, form->ImageBig2, TViewStyle::vsIcon, 1},
+            {Qt::RightButton, 364, 106, form->ImageSmall2, TViewStyle::vsSmallIcon, 1},
+            {Qt::MiddleButton, 568, 84, form->ImageDetails2, TViewStyle::vsReport, 1},
+            {Qt::LeftButton, 569, 90, form->ImageDetails2, TViewStyle::vsReport, 2},  // no marker
+            {Qt::LeftButton, 466, 90, form->ImageDetails2, TViewStyle::vsReport, 3},  // the gap
+            {Qt::LeftButton, 277, 100, form->ImageLists2, TViewStyle::vsList, 4},
+            {Qt::LeftButton, 277, 101, form->ImageLists2, TViewStyle::vsList, 5},  // below List
+            {Qt::LeftButton, 10, 10, form->ImageLists2, TViewStyle::vsList, 6},
+        };
+        for (const auto& c : cases) {
+            form->ImageBgMouseDown(c.button, c.x, c.y);
+            for (TPicture* m :
+                 {form->ImageLists2, form->ImageBig2, form->ImageSmall2, form->ImageDetails2})
+                QCOMPARE(m->isVisible(), m == c.visible);
+            QCOMPARE(form->ShellListView1->ViewStyle(), c.style);
+            QCOMPARE(moves, c.moves);
+        }
+        // A real press on the background reaches the handler; one on the
+        // visible marker or on a button does not.
+        QTest::mousePress(form->ImageBg, Qt::LeftButton, {}, QPoint(30, 20));
+        QCOMPARE(moves, 7);
+        QTest::mousePress(form->ImageLists2, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(form->ImgBtnAdd, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(moves, 7);
+    }
+
+    void maskCutsCornersAndKeyColour() {
+        QImage bg(769, 547, QImage::Format_RGB32);
+        bg.fill(Qt::white);
+        bg.setPixel(100, 200, qRgb(255, 0, 128));
+        bg.setPixel(101, 200, qRgb(255, 0, 128));
+        const QRegion mask = TForm1::WindowMask(bg, QSize(767, 547));
+        QVERIFY(!mask.contains(QPoint(0, 0)));
+        QVERIFY(!mask.contains(QPoint(766, 546)));
+        QVERIFY(!mask.contains(QPoint(100, 200)) && !mask.contains(QPoint(101, 200)));
+        QVERIFY(mask.contains(QPoint(102, 200)) && mask.contains(QPoint(15, 15)));
+        QVERIFY(mask.contains(QPoint(383, 0)) && mask.contains(QPoint(766, 273)));
+    }
+
+    void closeIsNeverRefused() {
+        AddItems({"a.jpg"});
+        QVERIFY(form->close());
+    }
+
+    // --- Folder browser and conversion list ---
+
+    void filterKeepsJpegNamesAndFolders() {
+        const struct {
+            bool folder;
+            const char* path;
+            bool keep;
+        } cases[] = {{false, "/p/a.jpg", true},      {false, "/p/b.JPEG", true},
+                     {false, "/p/c.Jpg", true},      {false, "/p/d.jpe", false},
+                     {false, "/p/e.jfif", false},    {false, "/p/noext", false},
+                     {false, "/p.jpg/noext", false}, {true, "/p/x.png", true}};
+        for (const auto& c : cases)
+            QCOMPARE(TForm1::ShellListView1AddFolder(c.folder, c.path), c.keep);
+    }
+
+    void browsingShowsOnlyJpegFiles() {
+        Files({"b.jpg", "a.JPEG", "c.jpe"});
+        WriteFile(*dir / "notes.txt", {'x'});
+        std::filesystem::create_directory(*dir / "x.jpg");
+        Browse();
+        QTRY_COMPARE(form->ShellListView1->Count(), 2);
+        QCOMPARE(QFileInfo(form->ShellListView1->Path(0)).fileName(), QString("a.JPEG"));
+        QCOMPARE(QFileInfo(form->ShellListView1->Path(1)).fileName(), QString("b.jpg"));
+    }
+
+    void addingKeepsShellOrderAndDuplicates() {
+        Files({"a.jpg", "b.jpg", "c.jpg"});
+        Browse();
+        QTRY_COMPARE(form->ShellListView1->Count(), 3);
+        form->ImgBtnAddClick();  // nothing selected: nothing added
+        QCOMPARE(form->ListView1->topLevelItemCount(), 0);
+        form->ShellListView1->Select(2);
+        form->ShellListView1->Select(0);
+        form->ImgBtnAddClick();
+        form->ImgBtnAddsClick();
+        form->ShellListView1EndDrag();
+        QCOMPARE(Names(),
+                 QStringList({"a.jpg", "c.jpg", "a.jpg", "b.jpg", "c.jpg", "a.jpg", "c.jpg"}));
+        QCOMPARE(form->ListView1->topLevelItem(0)->text(1),
+                 QString::fromStdString(dir->path()) + "/");
+        form->ImgBtnDelsClick();
+        QCOMPARE(form->ListView1->topLevelItemCount(), 0);
+    }
+
+    void movesFollowTheFocusRules() {
+        AddItems({"A", "B", "C"});
+        SelectOnly(2);
+        Focus(2);
+        form->ImgBtnUpClick();
+        QCOMPARE(Names(), QStringList({"A", "C", "B"}));
+        QCOMPARE(Selected(), 1);
+        QVERIFY(form->ListView1->currentItem()->text(0) != QString("C"));  // not given the focus
+        SelectOnly(0);
+        form->ImgBtnUpClick();  // already first
+        QCOMPARE(Names(), QStringList({"A", "C", "B"}));
+        Focus(0);
+        SelectOnly(2);
+        form->ImgBtnUpClick();  // the focus is on the first item
+        QCOMPARE(Names(), QStringList({"A", "C", "B"}));
+        Focus(2);
+        SelectOnly(0);
+        form->ImgBtnDownClick();  // the focus is on the last item
+        QCOMPARE(Names(), QStringList({"A", "C", "B"}));
+        Focus(1);
+        form->ImgBtnDownClick();
+        QCOMPARE(Names(), QStringList({"C", "A", "B"}));
+        QCOMPARE(Selected(), 1);
+        QCOMPARE(form->ListView1->currentItem()->text(0), QString("C"));  // focus not moved
+        form->ImgBtnDelClick();
+        QCOMPARE(Names(), QStringList({"C", "B"}));
+    }
+
+    void sortingIsAsciiFoldedAndAscending() {
+        new QTreeWidgetItem(form->ListView1, {"b.jpg", "/z/"});
+        new QTreeWidgetItem(form->ListView1, {"_c.jpg", "/a/"});
+        new QTreeWidgetItem(form->ListView1, {"A.jpg", "/m/"});
+        form->ImgBtnNameClick();
+        QCOMPARE(Names(), QStringList({"A.jpg", "b.jpg", "_c.jpg"}));
+        form->ImgBtnNameClick();  // never reverses
+        QCOMPARE(Names(), QStringList({"A.jpg", "b.jpg", "_c.jpg"}));
+        form->ImgBtnPathClick();
+        QCOMPARE(Names(), QStringList({"_c.jpg", "A.jpg", "b.jpg"}));
+        QCOMPARE(form->SortColumn, 1);
+        form->ListView1ColumnClick(0);
+        QCOMPARE(form->SortColumn, 0);
+        QVERIFY(TForm1::CompareText("[", "Z") > 0);
+        QVERIFY(TForm1::CompareText("ab", "ABC") < 0);
+    }
+
+    void itemFullPathTrimsBothParts() {
+        auto* item = new QTreeWidgetItem(form->ListView1, {" \tphoto.jpg ", "  /pics/ "});
+        QCOMPARE(TForm1::ItemFullPath(item), QString("/pics/photo.jpg"));
+        item->setText(0, "renamed.jpg");  // as an in-place edit leaves it
+        QCOMPARE(TForm1::ItemFullPath(item), QString("/pics/renamed.jpg"));
+    }
+
+    void previewDivisorTable() {
+        const struct {
+            int w, h;
+            QSize shown;  // empty: the box keeps its picture
+        } cases[] = {{100, 100, {100, 100}},  {128, 128, {}},           {150, 140, {}},
+                     {400, 300, {200, 150}},  {3000, 2000, {157, 105}}, {300, 400, {100, 133}},
+                     {2000, 3000, {86, 130}}, {301, 100, {301, 100}}};
+        for (const auto& c : cases) {
+            QImage picture(c.w, c.h, QImage::Format_RGB888);
+            picture.fill(Qt::red);
+            const QImage shown = TForm1::PreviewImage(picture, 151, 127);
+            QCOMPARE(shown.isNull() ? QSize() : shown.size(),
+                     c.shown.isEmpty() ? QSize() : c.shown);
+        }
+        // End to end on real files, and the box holds the result.
+        WriteJpeg(*dir / "wide.jpg", {.width = 400, .height = 300});
+        WriteJpeg(*dir / "square.jpg", {.width = 128, .height = 128});
+        AddItems({"wide.jpg", "square.jpg"});
+        SelectOnly(0);
+        form->ListView1Click();
+        QCOMPARE(form->Image7->Picture().size(), QSize(200, 150));
+        SelectOnly(1);
+        form->ListView1Click();
+        QCOMPARE(form->Image7->Picture().size(), QSize(200, 150));
+    }
+
+    void damagedPreviewReachesTheErrorBox() {
+        WriteFile(*dir / "bad.jpg", {'n', 'o', 't', ' ', 'j', 'p', 'e', 'g'});
+        Files({"bad2.jpg"});
+        Browse();
+        QTRY_COMPARE(form->ShellListView1->Count(), 2);
+        form->ShellListView1->Select(0);
+        const QSize before = form->Image7->Picture().size();
+        // Through the event system, as a click would: the application shows
+        // the error and goes on.
+        QTimer::singleShot(0, form, [this] { form->ShellListView1Click(); });
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, dialogs::Kind::Error);
+        QVERIFY(messages[0].text.contains("bad.jpg"));
+        QCOMPARE(form->Image7->Picture().size(), before);
+    }
+
+    // --- Settings and the run ---
+
+    void sizeModeTable() {
+        form->Edit1->setText("123");
+        form->ComboBox2->setCurrentIndex(1);
+        QCOMPARE(form->Edit1->text(), QString("0"));
+        QCOMPARE(form->Edit2->text(), QString("0"));
+        QCOMPARE(int(form->ResizeMode), 0);
+        form->Edit2->setText("77");
+        form->ComboBox2->setCurrentIndex(0);
+        QCOMPARE(form->Edit1->text(), QString("800"));
+        QCOMPARE(form->Edit2->text(), QString("600"));
+        QCOMPARE(int(form->ResizeMode), 1);
+        QCOMPARE(form->Edit3->text(), QString("100"));
+        form->ComboBox2->setEditText("typed");  // typing changes nothing
+        QCOMPARE(int(form->ResizeMode), 1);
+    }
+
+    void spinStepsAndBounds() {
+        const struct {
+            QLineEdit* field;
+            const char* start;
+            int action, ticks;
+            const char* end;
+        } cases[] = {{form->Edit3, "99", 5, 3, "100"},    {form->Edit3, "2", 6, 3, "1"},
+                     {form->Edit3, "500", 5, 2, "500"},   {form->Edit3, "500", 6, 2, "498"},
+                     {form->Edit1, "4999", 1, 3, "5000"}, {form->Edit1, "0", 2, 2, "0"},
+                     {form->Edit1, "-5", 1, 2, "-3"},     {form->Edit2, "10", 4, 1, "9"}};
+        for (const auto& c : cases) {
+            c.field->setText(c.start);
+            form->SpinMouseDown(c.action);
+            QVERIFY(form->Timer1->isActive());
+            for (int i = 0; i < c.ticks; ++i) form->Timer1Timer();
+            form->ImgBtnWidth1MouseUp();
+            QCOMPARE(c.field->text(), QString(c.end));
+            QCOMPARE(form->SpinAction, 0);
+            QVERIFY(!form->Timer1->isActive());
+        }
+        // A click shorter than a tick changes nothing, and a release outside
+        // the button still ends the repeat.
+        form->Edit3->setText("50");
+        QTest::mousePress(form->ImgBtnQ1, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(form->SpinAction, 5);
+        QTest::mouseRelease(form->ImgBtnQ1, Qt::LeftButton, {}, QPoint(300, 300));
+        QCOMPARE(form->SpinAction, 0);
+        QVERIFY(!form->Timer1->isActive());
+        QCOMPARE(form->Edit3->text(), QString("50"));
+    }
+
+    void convertWithEmptyListOrCancelledDialog() {
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, QString("\rPlease add jpg files to the left blank first!"));
+        AddItems({"a.jpg"});
+        answer.clear();
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(!form->Label1->isVisible());
+        QVERIFY(form->ImgBtnConvert->isVisible());
+        QCOMPARE(form->ListView1->topLevelItemCount(), 1);
+    }
+
+    void runsInBothModes() {
+        Files({"a.jpg", "b.jpg"});
+        AddItems({"a.jpg", "b.jpg"});
+        answer = QString::fromStdString(*dir / "same.pdf");
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, QString("\rCongratulation! Converting Successed!"));
+        QCOMPARE(RunCommand("qpdf --check " + Quote(*dir / "same.pdf")).exitCode, 0);
+        const auto same = ReadFile(*dir / "same.pdf");
+        QCOMPARE(CountOf(same, "/MediaBox [ 0 0 600 800 ]"), 2);
+        QCOMPARE(form->LastFileName, answer);
+
+        form->ComboBox2->setCurrentIndex(1);
+        answer = QString::fromStdString(*dir / "original.pdf");
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.last().text, QString("\rCongratulation! Converting Successed!"));
+        QCOMPARE(CountOf(ReadFile(*dir / "original.pdf"), "/MediaBox [ 0 0 40 30 ]"), 2);
+        // Back to idle.
+        QVERIFY(form->ImgBtnConvert->isVisible() && !form->ImgBtnStop->isVisible());
+        QCOMPARE(form->ImageProgress->width(), 1);
+        QVERIFY(!form->Label1->isVisible());
+    }
+
+    void notAnIntegerIsReportedAfterIdle() {
+        Files({"a.jpg"});
+        AddItems({"a.jpg"});
+        answer = QString::fromStdString(*dir / "x.pdf");
+        form->Edit2->setText("abc");
+        bool idleWhenShown = false;
+        dialogs::ShowMessage = [&](dialogs::Kind k, const QString& t) {
+            messages.append({k, t});
+            idleWhenShown = form->ImgBtnConvert->isVisible() && !form->Label1->isVisible();
+        };
+        QTest::mouseClick(form->ImgBtnConvert, Qt::LeftButton, {}, QPoint(40, 40));
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, dialogs::Kind::Error);
+        QCOMPARE(messages[0].text, QString("'abc' is not a valid integer value"));
+        QVERIFY(idleWhenShown);
+        QVERIFY(!Exists(*dir / "x.pdf"));
+    }
+
+    void progressWidths() {
+        const struct {
+            int items;
+            QList<int> widths;
+        } cases[] = {{1, {177, 177}}, {3, {59, 117, 175, 233, 233}}, {177, {1, 1}}, {0, {1}}};
+        for (const auto& c : cases) {
+            form->ListView1->clear();
+            for (int i = 0; i < c.items; ++i) new QTreeWidgetItem(form->ListView1, {"x"});
+            form->ImageProgress->resize(1, 27);
+            for (int w : c.widths) {
+                TForm1::AdvanceProgress("x", 0, 0);
+                QCOMPARE(form->ImageProgress->width(), w);
+            }
+        }
+    }
+
+    void stopInTheMiddleKeepsTheEarlierFile() {
+        QStringList names;
+        for (int i = 0; i < 60; ++i) names << QString("p%1.jpg").arg(i);
+        for (const QString& n : names)
+            WriteJpeg(*dir / n.toStdString(), {.width = 300, .height = 200});
+        AddItems(names);
+        const std::string target = *dir / "out.pdf";
+        WriteFile(target, {'o', 'l', 'd'});
+        answer = QString::fromStdString(target);
+        // Stop is clicked once the run is under way: the first time the
+        // window handles events from inside it.
+        QTimer::singleShot(0, form, [this] {
+            QVERIFY(form->ImgBtnStop->isVisible());
+            QTest::mouseClick(form->ImgBtnStop, Qt::LeftButton, {}, QPoint(40, 40));
+        });
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, QString("\rStop converting") + QChar(0xEC) + "!");
+        QCOMPARE(ReadFile(target), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+        QVERIFY(form->ImgBtnConvert->isVisible());
+    }
+
+    void closingDuringARunStopsIt() {
+        Files({"a.jpg", "b.jpg"});
+        AddItems({"a.jpg", "b.jpg", "a.jpg"});
+        answer = QString::fromStdString(*dir / "closed.pdf");
+        QTimer::singleShot(0, form, [this] { form->close(); });
+        form->ImgBtnConvertClick();
+        QVERIFY(messages.isEmpty());  // no result box for a closed window
+        QVERIFY(!Exists(*dir / "closed.pdf"));
+        QVERIFY(!form->isVisible());
+    }
+
+  public:
+    static int CountOf(const std::vector<std::uint8_t>& bytes, const std::string& needle) {
+        const std::string s(bytes.begin(), bytes.end());
+        int n = 0;
+        for (auto p = s.find(needle); p != std::string::npos; p = s.find(needle, p + 1)) ++n;
+        return n;
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"

@@ -1,0 +1,771 @@
+#include "ui/main_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
+
+#include "engine/convert.h"
+#include "platform/pump.h"
+#include "platform/str_to_int.h"
+#include "resize/jpeg_codec.h"
+#include "resize/resize_pass.h"
+#include "ui/dialogs.h"
+#include "ui/links.h"
+
+QPointer<TForm1> Form1;
+
+namespace {
+
+constexpr int kBarWidth = 176;
+constexpr QRgb kKeyColour = qRgb(255, 0, 128);
+
+// The conversion list shows, on every row, the icon of the file type that a
+// button added last: the list's one-icon image list, replaced on each add.
+class SmallImagesDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QIcon icon;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (index.column() != 0) return nullptr;  // only names are edited in place
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == 0 && !icon.isNull()) {
+            option->icon = icon;
+            option->decorationSize = QSize(16, 16);
+            option->features |= QStyleOptionViewItem::HasDecoration;
+        }
+    }
+};
+
+SmallImagesDelegate* Delegate(QTreeWidget* list) {
+    return static_cast<SmallImagesDelegate*>(list->itemDelegate());
+}
+
+// Pumps the window's events from inside long work; installed for the
+// lifetime of the window.
+void PumpWindowEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QString Trim(const QString& s) {
+    int b = 0, e = static_cast<int>(s.size());
+    while (b < e && s[b].unicode() <= 32) ++b;
+    while (e > b && s[e - 1].unicode() <= 32) --e;
+    return s.mid(b, e - b);
+}
+
+void Name(QWidget* w, const char* objectName, const QString& accessibleName) {
+    w->setObjectName(objectName);
+    w->setAccessibleName(accessibleName);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    Form1 = this;
+    setObjectName("Form1");
+    setWindowTitle("Tolvane");
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
+    setFixedSize(767, 547);
+    move(277, 152);
+    QFont font = this->font();
+    font.setFamily("DejaVu Sans");
+    font.setPixelSize(11);
+    setFont(font);
+    StartWindowMove = [this] {
+        if (windowHandle()) windowHandle()->startSystemMove();
+    };
+    OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+
+    // Windowless controls first, lowest first: the background, the markers,
+    // the progress bar, the label and the picture buttons (placed and raised
+    // by FormCreate). Windowed controls come after and lie above them.
+    auto picture = [](QWidget* owner, const char* name, const QString& file,
+                      const QString& accessible) {
+        auto* p = new TPicture(owner);
+        Name(p, name, accessible);
+        if (!file.isEmpty()) {
+            p->SetPicture(QPixmap(":/skin/" + file));
+            p->resize(p->Picture().size());
+        }
+        return p;
+    };
+    ImageBg = picture(this, "ImageBg", "bg.jpg", "Background");
+    ImageBg->setGeometry(0, 0, 767, 547);
+    ImageBg->OnMouseDown = [this](Qt::MouseButton b, QPoint p) {
+        ImageBgMouseDown(b, p.x(), p.y());
+    };
+    ImageLists2 = picture(this, "ImageLists2", "marker_list.png", "List view");
+    ImageBig2 = picture(this, "ImageBig2", "marker_big.png", "Large icons view");
+    ImageSmall2 = picture(this, "ImageSmall2", "marker_small.png", "Small icons view");
+    ImageDetails2 = picture(this, "ImageDetails2", "marker_details.png", "Details view");
+    for (TPicture* m : {ImageLists2, ImageBig2, ImageSmall2, ImageDetails2})
+        m->OnMouseDown = [](Qt::MouseButton, QPoint) {};  // a press on a marker stays there
+    ImageLists2->resize(65, 17);
+    ImageProgress = picture(this, "ImageProgress", "progress.png", "Progress");
+    ImageProgress->OnMouseDown = [](Qt::MouseButton, QPoint) {};
+    Label1 = new QLabel("Converting...", this);
+    Name(Label1, "Label1", "Converting...");
+    Label1->setGeometry(624, 528, 60, 13);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+
+    // Picture buttons, created in the order FormCreate places them.
+    auto button = [](QWidget* owner, const char* name, const QString& accessible,
+                     const QString& hint) {
+        auto* b = new TImgBtn(owner);
+        Name(b, name, accessible);
+        if (!hint.isEmpty()) b->setToolTip(hint);
+        return b;
+    };
+    ImgBtnMin = button(this, "ImgBtnMin", "Minimise", "");
+    ImgBtnClose = button(this, "ImgBtnClose", "Close", "");
+
+    // Windowed controls.
+    ShellTreeView1 = new TShellTreeView(this);
+    Name(ShellTreeView1, "ShellTreeView1", "Folders");
+    ShellTreeView1->setGeometry(23, 108, 172, 252);
+    ShellListView1 = new TShellListView(this);
+    Name(ShellListView1, "ShellListView1", "JPEG files in the folder");
+    ShellListView1->setGeometry(220, 108, 343, 253);
+    ShellListView1->setToolTip("jpg files under the folder");
+    ShellListView1->SetFilter(&TForm1::ShellListView1AddFolder);
+    ShellTreeView1->OnFolderChanged = [this](const QString& path) {
+        ShellListView1->SetFolder(path);
+    };
+
+    ListView1 = new QTreeWidget(this);
+    Name(ListView1, "ListView1", "Files to convert");
+    ListView1->setGeometry(15, 384, 481, 129);
+    ListView1->setColumnCount(2);
+    ListView1->setHeaderLabels({"Name", "Path"});
+    ListView1->setColumnWidth(0, 215);
+    ListView1->setColumnWidth(1, 250);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::SelectedClicked);
+    ListView1->setFrameShape(QFrame::NoFrame);
+    ListView1->setToolTip("selected jpg files to convert to pdf ");
+    ListView1->setItemDelegate(new SmallImagesDelegate(ListView1));
+    ListView1->header()->setSectionsClickable(true);
+    ListView1->header()->setFixedHeight(19);  // hidden under Panel2
+    QPalette red = ListView1->palette();
+    red.setColor(QPalette::Text, Qt::red);
+    ListView1->setPalette(red);
+
+    Panel1 = new QFrame(this);
+    Name(Panel1, "Panel1", "Preview frame");
+    Panel1->setGeometry(592, 64, 153, 129);
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setAutoFillBackground(true);
+    Image7 = picture(Panel1, "Image7", "placeholder.jpg", "Preview");
+    Image7->setGeometry(1, 1, 151, 127);
+    Image7->Center = true;
+    Image7->setToolTip("Preview of selected jpg");
+
+    Panel2 = new QFrame(this);
+    Name(Panel2, "Panel2", "List header");
+    Panel2->setGeometry(13, 363, 489, 40);
+    ImageListbox = picture(Panel2, "ImageListbox", "header.png", "List header");
+    ImageListbox->setGeometry(0, 0, 489, 40);
+    ImgBtnName = button(Panel2, "ImgBtnName", "Sort by name", "");
+    ImgBtnPath = button(Panel2, "ImgBtnPath", "Sort by folder", "");
+    ImgBtnUp = button(Panel2, "ImgBtnUp", "Move up", "Move up selected jpg");
+    ImgBtnDown = button(Panel2, "ImgBtnDown", "Move down", "Move down selected jpg");
+
+    ImgBtnAdd = button(this, "ImgBtnAdd", "Add", "Add selected jpg");
+    ImgBtnAdds = button(this, "ImgBtnAdds", "Add all", "Add all jpg files");
+    ImgBtnDel = button(this, "ImgBtnDel", "Remove", "Remove selected jpg");
+    ImgBtnDels = button(this, "ImgBtnDels", "Remove all", "Remove all jpg files");
+    ImgBtnConvert = button(this, "ImgBtnConvert", "Convert", "");
+    ImgBtnStop = button(this, "ImgBtnStop", "Stop", "");
+    ImgBtnWeb = button(this, "ImgBtnWeb", "Web site", "");
+    ImgBtnHome = button(this, "ImgBtnHome", "Home page", "Homepage");
+    ImgBtnHelp = button(this, "ImgBtnHelp", "Help", "Help");
+    ImgBtnWidth1 = button(this, "ImgBtnWidth1", "Width up", "");
+    ImgBtnWidth2 = button(this, "ImgBtnWidth2", "Width down", "");
+    ImgBtnHeight1 = button(this, "ImgBtnHeight1", "Height up", "");
+    ImgBtnHeight2 = button(this, "ImgBtnHeight2", "Height down", "");
+    ImgBtnQ1 = button(this, "ImgBtnQ1", "Quality up", "");
+    ImgBtnQ2 = button(this, "ImgBtnQ2", "Quality down", "");
+
+    ComboBox2 = new QComboBox(this);
+    Name(ComboBox2, "ComboBox2", "Size mode");
+    ComboBox2->setAccessibleDescription("Size mode: Same size or Original size");
+    ComboBox2->setGeometry(600, 200, 129, 22);
+    ComboBox2->setEditable(true);
+    ComboBox2->addItems({"Same size", "Original size"});
+    ComboBox2->setCurrentIndex(0);
+    ComboBox2->setFrame(false);
+    QFont comboFont("DejaVu Sans");
+    comboFont.setPixelSize(11);
+    comboFont.setBold(true);
+    ComboBox2->setFont(comboFont);
+    QPalette maroon = ComboBox2->palette();
+    maroon.setColor(QPalette::Text, QColor(128, 0, 0));
+    ComboBox2->setPalette(maroon);
+
+    Panel3 = new QFrame(this);
+    Name(Panel3, "Panel3", "Size mode button frame");
+    Panel3->setGeometry(711, 201, 19, 19);
+    ImgBtnDropDown = button(Panel3, "ImgBtnDropDown", "Open size modes", "");
+
+    auto edit = [this](const char* name, const QString& accessible, const QString& text, int y) {
+        auto* e = new QLineEdit(text, this);
+        Name(e, name, accessible);
+        e->setFrame(false);
+        e->setGeometry(602, y, 110, 19);
+        return e;
+    };
+    Edit1 = edit("Edit1", "Width", "800", 245);
+    Edit2 = edit("Edit2", "Height", "600", 293);
+    Edit3 = edit("Edit3", "Quality", "100", 341);
+
+    // The strips live on a panel that is never shown.
+    PanelImage = new QFrame(this);
+    Name(PanelImage, "PanelImage", "Button pictures");
+    PanelImage->setGeometry(200, 80, 369, 169);
+    ImageMin = picture(PanelImage, "ImageMin", "min.png", "");
+    ImageClose = picture(PanelImage, "ImageClose", "close.png", "");
+    ImageName = picture(PanelImage, "ImageName", "name.png", "");
+    ImagePath = picture(PanelImage, "ImagePath", "path.png", "");
+    ImageUp = picture(PanelImage, "ImageUp", "up.png", "");
+    ImageDown = picture(PanelImage, "ImageDown", "down.png", "");
+    ImageAdd = picture(PanelImage, "ImageAdd", "add.png", "");
+    ImageAdds = picture(PanelImage, "ImageAdds", "adds.png", "");
+    ImageDel = picture(PanelImage, "ImageDel", "del.png", "");
+    ImageDels = picture(PanelImage, "ImageDels", "dels.png", "");
+    ImageConvert = picture(PanelImage, "ImageConvert", "convert.png", "");
+    ImageStop = picture(PanelImage, "ImageStop", "stop.png", "");
+    ImageWeb = picture(PanelImage, "ImageWeb", "web.png", "");
+    ImageHome = picture(PanelImage, "ImageHome", "home.png", "");
+    ImageHelp = picture(PanelImage, "ImageHelp", "help.png", "");
+    ImageJia = picture(PanelImage, "ImageJia", "jia.png", "");
+    ImageJian = picture(PanelImage, "ImageJian", "jian.png", "");
+    ImageDropDown = picture(PanelImage, "ImageDropDown", "dropdown.png", "");
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(100);
+
+    // Events.
+    connect(ImgBtnClose, &QAbstractButton::clicked, this, &TForm1::ImgBtnCloseClick);
+    connect(ImgBtnMin, &QAbstractButton::clicked, this, &TForm1::ImgBtnMinClick);
+    connect(ImgBtnHelp, &QAbstractButton::clicked, this, &TForm1::ImgBtnHelpClick);
+    connect(ImgBtnWeb, &QAbstractButton::clicked, this, &TForm1::ImgBtnWebClick);
+    connect(ImgBtnHome, &QAbstractButton::clicked, this, &TForm1::ImgBtnHomeClick);
+    connect(ImgBtnAdd, &QAbstractButton::clicked, this, &TForm1::ImgBtnAddClick);
+    connect(ImgBtnAdds, &QAbstractButton::clicked, this, &TForm1::ImgBtnAddsClick);
+    connect(ImgBtnDel, &QAbstractButton::clicked, this, &TForm1::ImgBtnDelClick);
+    connect(ImgBtnDels, &QAbstractButton::clicked, this, &TForm1::ImgBtnDelsClick);
+    connect(ImgBtnUp, &QAbstractButton::clicked, this, &TForm1::ImgBtnUpClick);
+    connect(ImgBtnDown, &QAbstractButton::clicked, this, &TForm1::ImgBtnDownClick);
+    connect(ImgBtnName, &QAbstractButton::clicked, this, &TForm1::ImgBtnNameClick);
+    connect(ImgBtnPath, &QAbstractButton::clicked, this, &TForm1::ImgBtnPathClick);
+    connect(ImgBtnConvert, &QAbstractButton::clicked, this, &TForm1::ImgBtnConvertClick);
+    connect(ImgBtnStop, &QAbstractButton::clicked, this, &TForm1::ImgBtnStopClick);
+    connect(ImgBtnDropDown, &QAbstractButton::clicked, this, &TForm1::ImgBtnDropDownClick);
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1Click(); });
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    ShellListView1->OnClick = [this] { ShellListView1Click(); };
+    ShellListView1->OnDblClick = [this] { ShellListView1DblClick(); };
+    ShellListView1->OnEndDrag = [this] { ShellListView1EndDrag(); };
+    const std::pair<TImgBtn*, int> spins[] = {{ImgBtnWidth1, 1},  {ImgBtnWidth2, 2},
+                                              {ImgBtnHeight1, 3}, {ImgBtnHeight2, 4},
+                                              {ImgBtnQ1, 5},      {ImgBtnQ2, 6}};
+    for (const auto& [b, action] : spins) {
+        b->OnMouseDown = [this, action = action](const TWMMouse&) { SpinMouseDown(action); };
+        b->OnMouseUp = [this](const TWMMouse&) { ImgBtnWidth1MouseUp(); };
+    }
+
+    FormCreate();
+    ShellTreeView1->SetFolder(QDir::homePath());
+    tolvane::SetPumpHook(&PumpWindowEvents);
+}
+
+TForm1::~TForm1() {
+    tolvane::SetPumpHook(nullptr);
+}
+
+void TForm1::FormCreate() {
+    setMask(WindowMask(ImageBg->Picture().toImage(), size()));
+    PanelImage->hide();
+    auto place = [](TImgBtn* b, int x, int y, int w, int h, TPicture* strip) {
+        b->raise();
+        b->setGeometry(x, y, w, h);
+        SliceButtonStrip(b, strip, strip->width() / 4, strip->height(), 0, 0);
+    };
+    place(ImgBtnMin, 699, 6, 28, 28, ImageMin);
+    place(ImgBtnClose, 725, 2, 33, 41, ImageClose);
+    Panel2->move(13, 363);
+    place(ImgBtnName, 43, 20, 80, 22, ImageName);
+    place(ImgBtnPath, 275, 20, 80, 22, ImagePath);
+    place(ImgBtnUp, 404, -2, 40, 40, ImageUp);
+    place(ImgBtnDown, 449, -2, 40, 40, ImageDown);
+    place(ImgBtnAdd, 503, 381, 40, 40, ImageAdd);
+    place(ImgBtnAdds, 518, 422, 40, 40, ImageAdds);
+    place(ImgBtnDel, 520, 462, 40, 40, ImageDel);
+    place(ImgBtnDels, 534, 502, 40, 40, ImageDels);
+    place(ImgBtnConvert, 625, 428, 83, 83, ImageConvert);
+    place(ImgBtnStop, 625, 428, 83, 83, ImageStop);
+    ImgBtnStop->hide();
+    place(ImgBtnWeb, 206, 520, 155, 17, ImageWeb);
+    place(ImgBtnHome, 498, 48, 38, 24, ImageHome);
+    place(ImgBtnHelp, 537, 48, 38, 24, ImageHelp);
+    ImageLists2->move(213, 84);
+    ImageBig2->move(278, 84);
+    ImageSmall2->move(364, 84);
+    ImageDetails2->move(472, 84);
+    ImageLists2->show();
+    ImageBig2->hide();
+    ImageSmall2->hide();
+    ImageDetails2->hide();
+    Edit1->move(602, 245);
+    place(ImgBtnWidth1, 712, 245, 20, 9, ImageJia);
+    place(ImgBtnWidth2, 712, 255, 20, 9, ImageJian);
+    Edit2->move(602, 293);
+    place(ImgBtnHeight1, 712, 293, 20, 9, ImageJia);
+    place(ImgBtnHeight2, 712, 303, 20, 9, ImageJian);
+    Edit3->move(602, 341);
+    place(ImgBtnQ1, 712, 341, 20, 9, ImageJia);
+    place(ImgBtnQ2, 712, 351, 20, 9, ImageJian);
+    Panel3->move(711, 201);
+    place(ImgBtnDropDown, 0, 0, 19, 19, ImageDropDown);
+    ImageProgress->move(578, 378);
+    ImageProgress->resize(1, 27);
+    ResizeMode = 1;
+    SpinAction = 0;
+    Timer1->stop();
+    Label1->hide();
+    // Windowed controls lie above the windowless ones; of them, Panel2 lies
+    // over the list's own header and Panel3 over the combo box's arrow.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ShellTreeView1, ShellListView1, ListView1, ComboBox2,
+                                         Edit1, Edit2, Edit3, Panel1, Panel2, Panel3})
+        w->raise();
+}
+
+void TForm1::SliceButtonStrip(TImgBtn* Button, TPicture* Strip, int FrameWidth, int FrameHeight,
+                              int SourceX, int SourceY) {
+    const QPixmap& strip = Strip->Picture();
+    auto frame = [&](int x) { return strip.copy(x, SourceY, FrameWidth, FrameHeight); };
+    Button->SetPic(frame(SourceX));
+    Button->SetPicUp(frame(SourceX + FrameWidth + 1));
+    Button->SetPicDown(frame(SourceX + 2 * FrameWidth + 2));
+}
+
+QRegion TForm1::WindowMask(const QImage& background, QSize size) {
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(0, 0, size.width() + 1, size.height() + 1), 15, 15);
+    QRegion region(rounded.toFillPolygon().toPolygon());
+    region &= QRegion(0, 0, size.width(), size.height());
+    const QImage bg = background.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < std::min(bg.height(), size.height()); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(bg.constScanLine(y));
+        for (int x = 0; x < std::min(bg.width(), size.width());) {
+            if ((row[x] & 0xFFFFFF) != (kKeyColour & 0xFFFFFF)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < std::min(bg.width(), size.width()) &&
+                   (row[x] & 0xFFFFFF) == (kKeyColour & 0xFFFFFF))
+                ++x;
+            region -= QRegion(start, y, x - start, 1);
+        }
+    }
+    return region;
+}
+
+void TForm1::ImageBgMouseDown(Qt::MouseButton button, int x, int y) {
+    const struct {
+        TPicture* marker;
+        int left, top, width, height;
+        TViewStyle style;
+    } markers[] = {{ImageLists2, 213, 84, 65, 17, TViewStyle::vsList},
+                   {ImageBig2, 278, 84, 86, 23, TViewStyle::vsIcon},
+                   {ImageSmall2, 364, 84, 101, 23, TViewStyle::vsSmallIcon},
+                   {ImageDetails2, 472, 84, 97, 23, TViewStyle::vsReport}};
+    for (const auto& m : markers) {
+        if (x >= m.left && x < m.left + m.width && y >= m.top && y < m.top + m.height) {
+            for (const auto& other : markers) other.marker->setVisible(other.marker == m.marker);
+            ShellListView1->SetViewStyle(m.style);
+        }
+    }
+    if (button == Qt::LeftButton && StartWindowMove) StartWindowMove();
+}
+
+void TForm1::ImgBtnCloseClick() {
+    close();
+}
+
+void TForm1::ImgBtnMinClick() {
+    showMinimized();
+}
+
+void TForm1::ImgBtnHelpClick() {
+    OpenUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/" + links::kHelpFile));
+}
+
+void TForm1::ImgBtnWebClick() {
+    OpenUrl(QUrl(links::kMakerHome));
+}
+
+void TForm1::ImgBtnHomeClick() {
+    OpenUrl(QUrl(links::kProductPage));
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    // Closing is never refused. A run in progress is stopped as Stop does;
+    // it ends at its next check and leaves no partial file.
+    if (running_) {
+        closing_ = true;
+        ImgBtnStopClick();
+    }
+    e->accept();
+}
+
+// --- The conversion list ---
+
+bool TForm1::ShellListView1AddFolder(bool isFolder, const QString& path) {
+    if (isFolder) return true;
+    const auto slash = path.lastIndexOf('/');
+    const auto dot = path.lastIndexOf('.');
+    if (dot < 0 || dot < slash) return false;
+    QString ext = path.mid(dot);
+    for (QChar& c : ext)
+        if (c >= 'A' && c <= 'Z') c = QChar(c.unicode() + 32);
+    return ext == ".jpg" || ext == ".jpeg";
+}
+
+QIcon TForm1::FileTypeIcon(const QString& path) const {
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    QIcon icon = QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName()));
+    if (icon.isNull()) icon = QFileIconProvider().icon(QFileIconProvider::File);
+    return icon;
+}
+
+void TForm1::AppendItem(const QString& path) {
+    const auto slash = path.lastIndexOf('/');
+    auto* item = new QTreeWidgetItem(ListView1, {path.mid(slash + 1), path.left(slash + 1)});
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+}
+
+void TForm1::ImgBtnAddClick() {
+    const int count = ShellListView1->Count();
+    for (int i = 0; i < count; ++i) {
+        if (!ShellListView1->IsSelected(i)) continue;
+        const QString path = ShellListView1->Path(i);
+        AppendItem(path);
+        Delegate(ListView1)->icon = FileTypeIcon(path);
+    }
+    ListView1->viewport()->update();
+}
+
+void TForm1::ImgBtnAddsClick() {
+    const int count = ShellListView1->Count();
+    for (int i = 0; i < count; ++i) {
+        const QString path = ShellListView1->Path(i);
+        AppendItem(path);
+        Delegate(ListView1)->icon = FileTypeIcon(path);
+    }
+    ListView1->viewport()->update();
+}
+
+void TForm1::ShellListView1EndDrag() {
+    // Wherever the drag ended; the items show the current image list's icon.
+    const int count = ShellListView1->Count();
+    for (int i = 0; i < count; ++i)
+        if (ShellListView1->IsSelected(i)) AppendItem(ShellListView1->Path(i));
+}
+
+void TForm1::ImgBtnDelClick() {
+    const auto selected = ListView1->selectedItems();
+    if (!selected.isEmpty()) delete selected.first();
+}
+
+void TForm1::ImgBtnDelsClick() {
+    ListView1->clear();
+}
+
+void TForm1::ImgBtnUpClick() {
+    const auto selected = ListView1->selectedItems();
+    if (selected.isEmpty()) return;
+    // With no focused item the move goes ahead: nothing to compare with.
+    QTreeWidgetItem* focused = ListView1->currentItem();
+    if (focused && ListView1->indexOfTopLevelItem(focused) == 0) return;
+    const int i = ListView1->indexOfTopLevelItem(selected.first());
+    if (i <= 0) return;
+    QTreeWidgetItem* item = ListView1->takeTopLevelItem(i);
+    ListView1->insertTopLevelItem(i - 1, item);
+    ListView1->selectionModel()->select(
+        ListView1->model()->index(i - 1, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (focused && focused != item)
+        ListView1->selectionModel()->setCurrentIndex(
+            ListView1->model()->index(ListView1->indexOfTopLevelItem(focused), 0),
+            QItemSelectionModel::NoUpdate);
+}
+
+void TForm1::ImgBtnDownClick() {
+    const auto selected = ListView1->selectedItems();
+    if (selected.isEmpty()) return;
+    const int count = ListView1->topLevelItemCount();
+    QTreeWidgetItem* focused = ListView1->currentItem();
+    if (focused && ListView1->indexOfTopLevelItem(focused) == count - 1) return;
+    const int i = ListView1->indexOfTopLevelItem(selected.first());
+    if (i >= count - 1) return;
+    QTreeWidgetItem* item = ListView1->takeTopLevelItem(i);
+    ListView1->insertTopLevelItem(i + 1, item);
+    ListView1->selectionModel()->select(
+        ListView1->model()->index(i + 1, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (focused && focused != item)
+        ListView1->selectionModel()->setCurrentIndex(
+            ListView1->model()->index(ListView1->indexOfTopLevelItem(focused), 0),
+            QItemSelectionModel::NoUpdate);
+}
+
+int TForm1::CompareText(const QString& a, const QString& b) {
+    const QByteArray x = a.toUtf8(), y = b.toUtf8();
+    const auto n = std::min(x.size(), y.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        auto fold = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; };
+        const int d =
+            fold(static_cast<unsigned char>(x[i])) - fold(static_cast<unsigned char>(y[i]));
+        if (d != 0) return d;
+    }
+    return static_cast<int>(x.size() - y.size());
+}
+
+int TForm1::ListView1Compare(const QTreeWidgetItem* Item1, const QTreeWidgetItem* Item2) const {
+    // Column 0 is the caption, column SortColumn the sub-item SortColumn - 1.
+    return CompareText(Item1->text(SortColumn), Item2->text(SortColumn));
+}
+
+void TForm1::SortList() {
+    // Always ascending. Items that compare equal keep their order, which is
+    // what a user sorting by folder expects of the files within a folder.
+    QTreeWidgetItem* selected = ListView1->selectedItems().value(0);
+    QTreeWidgetItem* focused = ListView1->currentItem();
+    std::vector<QTreeWidgetItem*> items;
+    while (ListView1->topLevelItemCount() > 0) items.push_back(ListView1->takeTopLevelItem(0));
+    std::stable_sort(items.begin(), items.end(),
+                     [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                         return ListView1Compare(a, b) < 0;
+                     });
+    for (QTreeWidgetItem* item : items) ListView1->addTopLevelItem(item);
+    if (focused)
+        ListView1->selectionModel()->setCurrentIndex(ListView1->indexFromItem(focused),
+                                                     QItemSelectionModel::NoUpdate);
+    if (selected)
+        ListView1->selectionModel()->select(
+            ListView1->indexFromItem(selected),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TForm1::ListView1ColumnClick(int column) {
+    SortColumn = column;
+    SortList();
+}
+
+void TForm1::ImgBtnNameClick() {
+    ListView1ColumnClick(0);
+}
+
+void TForm1::ImgBtnPathClick() {
+    ListView1ColumnClick(1);
+}
+
+QString TForm1::ItemFullPath(const QTreeWidgetItem* item) {
+    // The folder text is the sub-items, each followed by CR LF; trimmed.
+    return Trim(item->text(1) + "\r\n") + Trim(item->text(0));
+}
+
+// --- The preview ---
+
+QImage TForm1::PreviewImage(const QImage& picture, int PW, int PH) {
+    const int w = picture.width(), h = picture.height();
+    if (w <= PW && h <= PH) return picture;
+    const int D = w >= h ? w / PW : h / PH;
+    if (D == 0) return {};
+    // Dropping or repeating pixels, no averaging.
+    return picture.scaled(w / D, h / D, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+void TForm1::Preview(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    tolvane::Bitmap bitmap;
+    tolvane::DecodeJpegFile(path.toStdString(), bitmap);  // a decoder error goes to the error box
+    const QImage picture(bitmap.Row(0), bitmap.Width(), bitmap.Height(),
+                         static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888);
+    const QImage shown = PreviewImage(picture, Image7->width(), Image7->height());
+    if (!shown.isNull()) Image7->SetPicture(QPixmap::fromImage(shown.copy()));
+}
+
+void TForm1::ShellListView1Click() {
+    Preview(ShellListView1->FirstSelectedPath());
+}
+
+void TForm1::ShellListView1DblClick() {
+    ImgBtnAddClick();
+}
+
+void TForm1::ListView1Click() {
+    const auto selected = ListView1->selectedItems();
+    if (!selected.isEmpty()) Preview(ItemFullPath(selected.first()));
+}
+
+// --- Settings and the run ---
+
+void TForm1::ComboBox2Change(int index) {
+    if (index == 0) {
+        Edit1->setText("800");
+        Edit2->setText("600");
+        ResizeMode = 1;
+    } else if (index == 1) {
+        Edit1->setText("0");
+        Edit2->setText("0");
+        ResizeMode = 0;
+    }
+}
+
+void TForm1::ImgBtnDropDownClick() {
+    ComboBox2->showPopup();
+}
+
+void TForm1::SpinMouseDown(int action) {
+    SpinAction = action;
+    Timer1->start();
+}
+
+void TForm1::ImgBtnWidth1MouseUp() {
+    SpinAction = 0;
+    Timer1->stop();
+}
+
+void TForm1::Timer1Timer() {
+    QLineEdit* field = SpinAction <= 2 ? Edit1 : SpinAction <= 4 ? Edit2 : Edit3;
+    if (SpinAction == 0) return;
+    std::int32_t value = 0;
+    if (!tolvane::TryStrToInt(field->text().toStdString(), value)) {
+        // Reported once per press: the repeat ends here.
+        ImgBtnWidth1MouseUp();
+        tolvane::StrToInt(field->text().toStdString());
+    }
+    const bool up = SpinAction % 2 == 1;
+    const bool quality = SpinAction >= 5;
+    if (up && value <= (quality ? 99 : 4999))
+        field->setText(QString::number(value + 1));
+    else if (!up && value >= (quality ? 2 : 1))
+        field->setText(QString::number(value - 1));
+}
+
+void TForm1::AdvanceProgress(const std::string&, std::int32_t, std::int32_t) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    TForm1* form = Form1;
+    if (!form || form->ImageProgress->width() >= kBarWidth) return;
+    const int count = form->ListView1->topLevelItemCount();
+    // An empty list (emptied during the run) gives no step: there is nothing
+    // left to measure progress against, and the bar stays where it is.
+    if (count == 0) return;
+    form->ImageProgress->resize(form->ImageProgress->width() + kBarWidth / count, 27);
+}
+
+void TForm1::ImgBtnStopClick() {
+    tolvane::ResizeStopRequested = true;
+    tolvane::ConvertStopRequested = true;
+}
+
+void TForm1::ImgBtnConvertClick() {
+    if (ListView1->topLevelItemCount() == 0) {
+        dialogs::ShowMessage(dialogs::Kind::Information,
+                             "\rPlease add jpg files to the left blank first!");
+        return;
+    }
+    Label1->show();
+    const QString output = dialogs::AskSaveFileName(this, LastFileName);
+    if (output.isEmpty()) {
+        Label1->hide();
+        return;
+    }
+    LastFileName = output;
+
+    // From here the window returns to idle on every path, errors included.
+    struct Idle {
+        TForm1* form;
+        ~Idle() {
+            form->running_ = false;
+            form->ImageProgress->resize(1, 27);
+            form->ImgBtnConvert->show();
+            form->ImgBtnStop->hide();
+            form->Label1->hide();
+        }
+    } idle{this};
+
+    std::vector<std::string> paths;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        paths.push_back(ItemFullPath(ListView1->topLevelItem(i)).toStdString());
+    ImgBtnConvert->hide();
+    ImgBtnStop->show();
+    const std::int32_t quality = tolvane::StrToInt(Edit3->text().toStdString());
+    const std::int32_t width = tolvane::StrToInt(Edit2->text().toStdString());
+    const std::int32_t height = tolvane::StrToInt(Edit1->text().toStdString());
+
+    running_ = true;
+    closing_ = false;
+    const std::int32_t result = tolvane::ConvertJpegsToPdf(
+        paths, output.toStdString(), &TForm1::AdvanceProgress, ResizeMode != 0,
+        static_cast<std::uint8_t>(quality), static_cast<std::uint16_t>(width),
+        static_cast<std::uint16_t>(height), 0);
+    running_ = false;
+    if (closing_) return;  // the window was closed during the run
+
+    using dialogs::Kind;
+    switch (result) {
+        case tolvane::crStopped:
+            dialogs::ShowMessage(Kind::Information,
+                                 QString("\rStop converting") + QChar(0xEC) + "!");
+            break;
+        case tolvane::crAborted:
+            dialogs::ShowMessage(Kind::Error, "\rAborted!");
+            break;
+        case tolvane::crDone:
+            dialogs::ShowMessage(Kind::Information, "\rCongratulation! Converting Successed!");
+            break;
+        case tolvane::crNoFiles:
+            dialogs::ShowMessage(Kind::Information, "\rNo files existing!");
+            break;
+        default:
+            break;
+    }
+}

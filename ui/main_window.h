@@ -1,0 +1,121 @@
+// TForm1: the program's one window. A skinned, borderless 767 x 547 window
+// whose background picture carries every caption and whose commands are
+// picture buttons cut from strip images at start-up. Holds the folder
+// browser, the conversion list with its preview, the settings and the run.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "ui/img_btn.h"
+#include "ui/picture.h"
+#include "ui/shell_views.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QFrame;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QUrl;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Table 1: pictures, panels and the label.
+    TPicture *ImageBg, *ImageLists2, *ImageBig2, *ImageSmall2, *ImageDetails2, *ImageProgress;
+    QLabel* Label1;
+    QFrame *Panel1, *Panel2, *Panel3, *PanelImage;
+    TPicture *Image7, *ImageListbox;
+    // The strips on PanelImage.
+    TPicture *ImageMin, *ImageClose, *ImageName, *ImagePath, *ImageUp, *ImageDown, *ImageAdd,
+        *ImageAdds, *ImageDel, *ImageDels, *ImageConvert, *ImageStop, *ImageWeb, *ImageHome,
+        *ImageHelp, *ImageJia, *ImageJian, *ImageDropDown;
+    // Table 2: the picture buttons.
+    TImgBtn *ImgBtnMin, *ImgBtnClose, *ImgBtnName, *ImgBtnPath, *ImgBtnUp, *ImgBtnDown, *ImgBtnAdd,
+        *ImgBtnAdds, *ImgBtnDel, *ImgBtnDels, *ImgBtnConvert, *ImgBtnStop, *ImgBtnWeb, *ImgBtnHome,
+        *ImgBtnHelp, *ImgBtnWidth1, *ImgBtnWidth2, *ImgBtnHeight1, *ImgBtnHeight2, *ImgBtnQ1,
+        *ImgBtnQ2, *ImgBtnDropDown;
+    // Table 4.
+    TShellTreeView* ShellTreeView1;
+    TShellListView* ShellListView1;
+    QTreeWidget* ListView1;
+    QComboBox* ComboBox2;
+    QLineEdit *Edit1, *Edit2, *Edit3;
+    QTimer* Timer1;
+
+    // Window values.
+    std::uint8_t ResizeMode = 1;  // 1 "Same size", 0 "Original size"
+    int SpinAction = 0;           // which spin button is held, 0 none
+    int SortColumn = 0;           // 0 name, 1 folder
+    QString LastFileName;         // the save dialog starts here
+
+    // Moving the window with the mouse; replaced by tests.
+    std::function<void()> StartWindowMove;
+    // Opening a document or address with the desktop; replaced by tests.
+    std::function<void(const QUrl&)> OpenUrl;
+
+    static void SliceButtonStrip(TImgBtn* Button, TPicture* Strip, int FrameWidth, int FrameHeight,
+                                 int SourceX, int SourceY);
+    // The window's shape: the rounded rectangle less the background's pixels
+    // of the key colour.
+    static QRegion WindowMask(const QImage& background, QSize size);
+    static bool ShellListView1AddFolder(bool isFolder, const QString& path);
+    static int CompareText(const QString& a, const QString& b);
+    static QString ItemFullPath(const QTreeWidgetItem* item);
+    // A preview of at most PW x PH (see Preview), or a null image for "keep".
+    static QImage PreviewImage(const QImage& picture, int PW, int PH);
+    static void AdvanceProgress(const std::string& text, std::int32_t total, std::int32_t done);
+
+    // Handlers.
+    void ImageBgMouseDown(Qt::MouseButton button, int x, int y);
+    void ImgBtnCloseClick();
+    void ImgBtnMinClick();
+    void ImgBtnHelpClick();
+    void ImgBtnWebClick();
+    void ImgBtnHomeClick();
+    void ImgBtnAddClick();
+    void ImgBtnAddsClick();
+    void ShellListView1EndDrag();
+    void ImgBtnDelClick();
+    void ImgBtnDelsClick();
+    void ImgBtnUpClick();
+    void ImgBtnDownClick();
+    void ImgBtnNameClick();
+    void ImgBtnPathClick();
+    void ListView1ColumnClick(int column);
+    int ListView1Compare(const QTreeWidgetItem* Item1, const QTreeWidgetItem* Item2) const;
+    void ShellListView1Click();
+    void ShellListView1DblClick();
+    void ListView1Click();
+    void ComboBox2Change(int index);
+    void ImgBtnDropDownClick();
+    void SpinMouseDown(int action);
+    void ImgBtnWidth1MouseUp();
+    void Timer1Timer();
+    void ImgBtnConvertClick();
+    void ImgBtnStopClick();
+
+    bool Running() const { return running_; }
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void FormCreate();
+    void AppendItem(const QString& path);
+    void Preview(const QString& path);
+    void SortList();
+    QIcon FileTypeIcon(const QString& path) const;
+
+    bool running_ = false;
+    bool closing_ = false;
+};
+
+// The window, reachable from the progress callback.
+extern QPointer<TForm1> Form1;

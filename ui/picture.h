@@ -1,0 +1,31 @@
+// TPicture: a windowless-style picture control. It paints its picture at its
+// own size, from the top-left corner or centred, clipped to the control;
+// where the picture does not cover the control, what lies behind shows.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+class TPicture : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TPicture(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    const QPixmap& Picture() const { return picture_; }
+    void SetPicture(const QPixmap& p) {
+        picture_ = p;
+        update();
+    }
+    bool Center = false;
+
+    // Mouse press on the picture: button and position in its coordinates.
+    std::function<void(Qt::MouseButton, QPoint)> OnMouseDown;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    QPixmap picture_;
+};

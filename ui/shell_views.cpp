@@ -1,0 +1,202 @@
+#include "ui/shell_views.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QListView>
+
+namespace {
+
+// Keeps the folder chain above the list's folder and, inside that folder,
+// the items that pass the filter.
+class FilterProxy : public QSortFilterProxyModel {
+  public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    QString folder;
+    TAddFolderFilter filter;
+
+    void Refilter() { invalidateFilter(); }
+
+  protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        auto* fs = static_cast<QFileSystemModel*>(sourceModel());
+        const QModelIndex index = fs->index(row, 0, parent);
+        if (fs->filePath(parent) != folder) return true;  // an ancestor, or another branch
+        if (!filter) return true;
+        return filter(fs->isDir(index), fs->filePath(index));
+    }
+};
+
+// Views that report the end of a drag that began in them, wherever it ended.
+template <typename View>
+class DragView : public View {
+  public:
+    using View::View;
+    std::function<void()> onEndDrag;
+
+  protected:
+    void startDrag(Qt::DropActions actions) override {
+        View::startDrag(actions);  // runs the whole drag
+        if (onEndDrag) onEndDrag();
+    }
+};
+
+}  // namespace
+
+TShellTreeView::TShellTreeView(QWidget* parent)
+    : QTreeView(parent), model_(new QFileSystemModel(this)) {
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    model_->setReadOnly(true);
+    model_->setRootPath("/");
+    setModel(model_);
+    for (int c = 1; c < model_->columnCount(); ++c) hideColumn(c);
+    setHeaderHidden(true);
+    setIndentation(19);
+    setFrameShape(QFrame::NoFrame);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (OnFolderChanged && current.isValid())
+                    OnFolderChanged(model_->filePath(current));
+            });
+}
+
+void TShellTreeView::SetFolder(const QString& path) {
+    const QModelIndex index = model_->index(QDir(path).absolutePath());
+    if (!index.isValid()) return;
+    expand(index.parent());
+    scrollTo(index);
+    setCurrentIndex(index);
+}
+
+QString TShellTreeView::Folder() const {
+    return model_->filePath(currentIndex());
+}
+
+TShellListView::TShellListView(QWidget* parent)
+    : QStackedWidget(parent), model_(new QFileSystemModel(this)), proxy_(new FilterProxy(this)) {
+    model_->setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    model_->setReadOnly(false);  // names can be edited in place, which renames the file
+    proxy_->setSourceModel(model_);
+    proxy_->setDynamicSortFilter(true);
+
+    auto* list = new DragView<QListView>(this);
+    auto* details = new DragView<QTreeView>(this);
+    list_ = list;
+    details_ = details;
+    list->onEndDrag = details->onEndDrag = [this] {
+        if (OnEndDrag) OnEndDrag();
+    };
+    list_->setModel(proxy_);
+    details_->setModel(proxy_);
+    selection_ = list_->selectionModel();
+    details_->setSelectionModel(selection_);
+    details_->setRootIsDecorated(false);
+    details_->setSortingEnabled(false);
+    for (QAbstractItemView* v :
+         {static_cast<QAbstractItemView*>(list_), static_cast<QAbstractItemView*>(details_)}) {
+        v->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        v->setDragEnabled(true);
+        v->setDragDropMode(QAbstractItemView::DragOnly);
+        v->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+        v->setFrameShape(QFrame::NoFrame);
+        connect(v, &QAbstractItemView::clicked, this, [this] {
+            if (OnClick) OnClick();
+        });
+        connect(v, &QAbstractItemView::doubleClicked, this, [this] {
+            if (OnDblClick) OnDblClick();
+        });
+        addWidget(v);
+    }
+    model_->sort(0, Qt::AscendingOrder);
+    SetViewStyle(TViewStyle::vsList);
+}
+
+void TShellListView::SetFilter(TAddFolderFilter filter) {
+    auto* p = static_cast<FilterProxy*>(proxy_);
+    p->filter = std::move(filter);
+    p->Refilter();
+}
+
+void TShellListView::SetFolder(const QString& path) {
+    folder_ = QDir(path).absolutePath();
+    static_cast<FilterProxy*>(proxy_)->folder = folder_;
+    static_cast<FilterProxy*>(proxy_)->Refilter();
+    model_->setRootPath(folder_);
+    Reroot();
+}
+
+void TShellListView::Reroot() {
+    const QModelIndex root = RootIndex();
+    list_->setRootIndex(root);
+    details_->setRootIndex(root);
+}
+
+QModelIndex TShellListView::RootIndex() const {
+    if (folder_.isEmpty()) return {};
+    return proxy_->mapFromSource(model_->index(folder_));
+}
+
+void TShellListView::SetViewStyle(TViewStyle style) {
+    style_ = style;
+    switch (style) {
+        case TViewStyle::vsIcon:
+            list_->setViewMode(QListView::IconMode);
+            list_->setIconSize(QSize(32, 32));
+            list_->setGridSize(QSize(96, 64));
+            list_->setWordWrap(true);
+            break;
+        case TViewStyle::vsSmallIcon:
+            list_->setViewMode(QListView::ListMode);
+            list_->setFlow(QListView::LeftToRight);
+            list_->setWrapping(true);
+            list_->setIconSize(QSize(16, 16));
+            list_->setGridSize(QSize(150, 20));
+            break;
+        case TViewStyle::vsList:
+            list_->setViewMode(QListView::ListMode);
+            list_->setFlow(QListView::TopToBottom);
+            list_->setWrapping(true);
+            list_->setIconSize(QSize(16, 16));
+            list_->setGridSize(QSize());
+            break;
+        case TViewStyle::vsReport:
+            break;
+    }
+    if (style != TViewStyle::vsReport) {
+        list_->setMovement(QListView::Static);
+        list_->setResizeMode(QListView::Adjust);
+        list_->setDragEnabled(true);
+    }
+    setCurrentWidget(style == TViewStyle::vsReport ? static_cast<QWidget*>(details_)
+                                                   : static_cast<QWidget*>(list_));
+    Reroot();
+}
+
+int TShellListView::Count() const {
+    return proxy_->rowCount(RootIndex());
+}
+
+bool TShellListView::IsSelected(int index) const {
+    return selection_->isRowSelected(index, RootIndex());
+}
+
+QString TShellListView::Path(int index) const {
+    return model_->filePath(proxy_->mapToSource(proxy_->index(index, 0, RootIndex())));
+}
+
+QString TShellListView::FirstSelectedPath() const {
+    const int n = Count();
+    for (int i = 0; i < n; ++i)
+        if (IsSelected(i)) return Path(i);
+    return {};
+}
+
+void TShellListView::Select(int index, bool selected) {
+    selection_->select(proxy_->index(index, 0, RootIndex()),
+                       (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                           QItemSelectionModel::Rows);
+}
+
+void TShellListView::ClearSelection() {
+    selection_->clearSelection();
+}

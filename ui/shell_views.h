@@ -1,0 +1,71 @@
+// The folder browser: a folder tree and a file list that shows the non-folder
+// items of the folder selected in the tree that pass a filter. Both read the
+// file system through QFileSystemModel, which lists folders on a thread of
+// its own, so a folder of thousands of files fills without blocking.
+#pragma once
+
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
+#include <QStackedWidget>
+#include <QTreeView>
+#include <functional>
+
+class QListView;
+class QItemSelectionModel;
+
+enum class TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+
+class TShellTreeView : public QTreeView {
+    Q_OBJECT
+  public:
+    explicit TShellTreeView(QWidget* parent = nullptr);
+    // Selects (and shows) a folder; the linked list follows.
+    void SetFolder(const QString& path);
+    QString Folder() const;
+    std::function<void(const QString&)> OnFolderChanged;
+
+  private:
+    QFileSystemModel* model_;
+};
+
+// Decides whether an item enters the list: (is a folder, full path) -> keep.
+using TAddFolderFilter = std::function<bool(bool isFolder, const QString& path)>;
+
+class TShellListView : public QStackedWidget {
+    Q_OBJECT
+  public:
+    explicit TShellListView(QWidget* parent = nullptr);
+
+    void SetFolder(const QString& path);
+    QString Folder() const { return folder_; }
+    void SetFilter(TAddFolderFilter filter);
+
+    TViewStyle ViewStyle() const { return style_; }
+    void SetViewStyle(TViewStyle style);
+
+    // The items in list order.
+    int Count() const;
+    bool IsSelected(int index) const;
+    QString Path(int index) const;
+    // The first selected item's path in list order, or empty.
+    QString FirstSelectedPath() const;
+    void Select(int index, bool selected = true);
+    void ClearSelection();
+
+    std::function<void()> OnClick, OnDblClick, OnEndDrag;
+
+    QListView* ListWidget() const { return list_; }
+    QTreeView* DetailsWidget() const { return details_; }
+
+  private:
+    QModelIndex RootIndex() const;
+    void Reroot();
+
+    QFileSystemModel* model_;
+    QSortFilterProxyModel* proxy_;
+    QListView* list_;
+    QTreeView* details_;
+    QItemSelectionModel* selection_;
+    QString folder_;
+    TViewStyle style_ = TViewStyle::vsList;
+};

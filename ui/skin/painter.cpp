@@ -1,0 +1,486 @@
+// Paints the window's skin: the background with every caption, the view-style
+// markers, the progress bar, the list header, the preview placeholder and the
+// button strips (four frames each: normal, hover, pressed, greyed, with
+// one-pixel dividers). Run at build time; restyle the window by editing this.
+//
+//   skin_painter OUTDIR
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The palette.
+const QColor kInk(0x22, 0x2b, 0x3a);
+const QColor kMuted(0x6b, 0x77, 0x8a);
+const QColor kPage(0xe9, 0xee, 0xf5);
+const QColor kCard(0xff, 0xff, 0xff);
+const QColor kLine(0xc8, 0xd2, 0xe0);
+const QColor kTitleTop(0x1f, 0x3a, 0x66);
+const QColor kTitleBottom(0x17, 0x2b, 0x4c);
+const QColor kAccent(0x2f, 0x6f, 0xd0);
+const QColor kAccentDark(0x1f, 0x53, 0xa3);
+const QColor kDanger(0xc9, 0x3c, 0x3c);
+const QColor kGrey(0xb4, 0xbb, 0xc6);
+
+QString g_out;
+
+QFont Font(int pixels, bool bold = false) {
+    QFont f("DejaVu Sans");
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+void Save(const QImage& image, const QString& name) {
+    const QString path = g_out + "/" + name;
+    const bool jpeg = name.endsWith(".jpg");
+    if (!image.convertToFormat(QImage::Format_RGB888)
+             .save(path, jpeg ? "JPEG" : "PNG", jpeg ? 95 : -1)) {
+        std::fprintf(stderr, "skin_painter: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+void Text(QPainter& p, const QRect& r, const QString& s, int px, const QColor& c, bool bold = false,
+          int flags = Qt::AlignLeft | Qt::AlignVCenter) {
+    p.setFont(Font(px, bold));
+    p.setPen(c);
+    p.drawText(r, flags, s);
+}
+
+void Card(QPainter& p, const QRectF& r, int radius = 8) {
+    p.setPen(QPen(kLine, 1));
+    p.setBrush(kCard);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+enum class Look { Normal, Hover, Pressed, Greyed };
+
+// Draws one frame of a button into the rectangle `r` of the painter.
+using FramePainter = std::function<void(QPainter&, const QRect& r, Look look)>;
+
+// A strip: four frames of w x h side by side with a divider column between.
+void Strip(const QString& name, int w, int h, const FramePainter& frame,
+           const QColor& under = kPage) {
+    QImage img(4 * w + 3, h, QImage::Format_RGB32);
+    img.fill(under);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const Look looks[] = {Look::Normal, Look::Hover, Look::Pressed, Look::Greyed};
+    for (int i = 0; i < 4; ++i) {
+        const QRect r(i * (w + 1), 0, w, h);
+        p.save();
+        p.setClipRect(r);
+        frame(p, r, looks[i]);
+        p.restore();
+        if (i < 3) p.fillRect(r.right() + 1, 0, 1, h, kLine);  // the divider column
+    }
+    p.end();
+    Save(img, name);
+}
+
+QColor Fill(Look look, const QColor& base) {
+    switch (look) {
+        case Look::Normal:
+            return base;
+        case Look::Hover:
+            return base.lighter(118);
+        case Look::Pressed:
+            return base.darker(125);
+        case Look::Greyed:
+            return kGrey;
+    }
+    return base;
+}
+
+int Shift(Look look) {
+    return look == Look::Pressed ? 1 : 0;
+}
+
+// A round button with a symbol drawn by `symbol` in the given colour.
+FramePainter Round(const QColor& base,
+                   std::function<void(QPainter&, const QRectF&, const QColor&)> symbol) {
+    return [base, symbol](QPainter& p, const QRect& r, Look look) {
+        const QRectF c = QRectF(r).adjusted(3, 3, -3, -3).translated(Shift(look), Shift(look));
+        if (look != Look::Pressed) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 40));
+            p.drawEllipse(c.translated(0, 1.5));
+        }
+        QLinearGradient g(c.topLeft(), c.bottomLeft());
+        const QColor f = Fill(look, base);
+        g.setColorAt(0, f.lighter(112));
+        g.setColorAt(1, f.darker(108));
+        p.setPen(QPen(f.darker(130), 1));
+        p.setBrush(g);
+        p.drawEllipse(c);
+        symbol(p, c, look == Look::Greyed ? QColor(0xf2, 0xf4, 0xf7) : Qt::white);
+    };
+}
+
+void Plus(QPainter& p, const QRectF& c, const QColor& col, double size = 0.42) {
+    p.setPen(QPen(col, 3, Qt::SolidLine, Qt::RoundCap));
+    const QPointF m = c.center();
+    const double a = c.width() * size / 2;
+    p.drawLine(QPointF(m.x() - a, m.y()), QPointF(m.x() + a, m.y()));
+    p.drawLine(QPointF(m.x(), m.y() - a), QPointF(m.x(), m.y() + a));
+}
+
+void Minus(QPainter& p, const QRectF& c, const QColor& col) {
+    p.setPen(QPen(col, 3, Qt::SolidLine, Qt::RoundCap));
+    const QPointF m = c.center();
+    const double a = c.width() * 0.21;
+    p.drawLine(QPointF(m.x() - a, m.y()), QPointF(m.x() + a, m.y()));
+}
+
+void Arrow(QPainter& p, const QRectF& c, const QColor& col, bool up) {
+    p.setPen(QPen(col, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF m = c.center();
+    const double a = c.width() * 0.2, s = up ? -1 : 1;
+    p.drawLine(QPointF(m.x(), m.y() - s * a), QPointF(m.x(), m.y() + s * a));
+    p.drawLine(QPointF(m.x() - a, m.y()), QPointF(m.x(), m.y() + s * a));
+    p.drawLine(QPointF(m.x() + a, m.y()), QPointF(m.x(), m.y() + s * a));
+}
+
+void Triangle(QPainter& p, const QRectF& r, const QColor& col, bool up) {
+    QPainterPath path;
+    const QPointF m = r.center();
+    const double hw = r.height() * 0.55, hh = r.height() * 0.3;
+    if (up) {
+        path.moveTo(m.x() - hw, m.y() + hh);
+        path.lineTo(m.x() + hw, m.y() + hh);
+        path.lineTo(m.x(), m.y() - hh);
+    } else {
+        path.moveTo(m.x() - hw, m.y() - hh);
+        path.lineTo(m.x() + hw, m.y() - hh);
+        path.lineTo(m.x(), m.y() + hh);
+    }
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(col);
+    p.drawPath(path);
+}
+
+// A flat text button: a rounded pill on hover and press.
+FramePainter TextButton(const QString& label, int px, const QColor& ink, const QColor& under,
+                        bool underline = false) {
+    return [=](QPainter& p, const QRect& r, Look look) {
+        p.fillRect(r, under);
+        const QRectF pill = QRectF(r).adjusted(1, 1, -1, -1);
+        if (look == Look::Hover || look == Look::Pressed) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(look == Look::Hover ? QColor(255, 255, 255, 50) : QColor(0, 0, 0, 50));
+            p.drawRoundedRect(pill, 5, 5);
+        }
+        QFont f = Font(px, true);
+        f.setUnderline(underline && look != Look::Normal);
+        p.setFont(f);
+        p.setPen(look == Look::Greyed ? kGrey : ink);
+        p.drawText(QRect(r).translated(Shift(look), Shift(look)), Qt::AlignCenter, label);
+    };
+}
+
+void PaintBackground() {
+    QImage img(769, 547, QImage::Format_RGB32);
+    img.fill(kPage);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // Title bar.
+    QLinearGradient title(0, 0, 0, 44);
+    title.setColorAt(0, kTitleTop);
+    title.setColorAt(1, kTitleBottom);
+    p.fillRect(0, 0, 769, 44, title);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawRoundedRect(QRectF(16, 10, 24, 24), 5, 5);
+    Text(p, QRect(16, 10, 24, 24), "T", 16, Qt::white, true, Qt::AlignCenter);
+    Text(p, QRect(50, 6, 200, 30), "Tolvane", 21, Qt::white, true);
+    Text(p, QRect(150, 12, 360, 24), "JPEG pictures to one PDF, a page each", 12,
+         QColor(0xb9, 0xc9, 0xe4));
+
+    // The folder tree and the file list.
+    Card(p, QRectF(15, 78, 188, 288));
+    Card(p, QRectF(208, 78, 364, 288));
+    Text(p, QRect(25, 84, 170, 20), "Folders", 12, kInk, true);
+    const struct {
+        int x, w;
+        const char* name;
+    } styles[] = {{213, 65, "List"},
+                  {278, 86, "Large icons"},
+                  {364, 101, "Small icons"},
+                  {472, 97, "Details"}};
+    for (const auto& s : styles)
+        Text(p, QRect(s.x, 84, s.w, 20), s.name, 11, kMuted, false, Qt::AlignCenter);
+    p.setPen(QPen(kLine, 1));
+    p.drawLine(QPointF(18, 106.5), QPointF(200, 106.5));
+    p.drawLine(QPointF(211, 106.5), QPointF(569, 106.5));
+
+    // Home and help sit in the band above the lists' headings.
+    Text(p, QRect(208, 50, 280, 22), "Choose a folder, then add its pictures below", 11, kMuted);
+
+    // The preview.
+    Text(p, QRect(592, 46, 153, 18), "Preview", 12, kInk, true);
+
+    // Settings column.
+    const struct {
+        int y;
+        const char* caption;
+    } fields[] = {{228, "Width"}, {276, "Height"}, {324, "Quality(50~100)"}};
+    for (const auto& f : fields) {
+        Text(p, QRect(602, f.y, 150, 16), f.caption, 11, kInk, true);
+        Card(p, QRectF(600, f.y + 15, 134, 23), 4);
+    }
+    Card(p, QRectF(598, 198, 134, 26), 4);
+    Text(p, QRect(578, 360, 180, 16), "Progress", 11, kMuted);
+    p.setPen(QPen(kLine, 1));
+    p.setBrush(QColor(0xdd, 0xe4, 0xee));
+    p.drawRoundedRect(QRectF(577.5, 377.5, 177, 28), 6, 6);
+
+    // The conversion list.
+    Card(p, QRectF(10, 358, 496, 160));
+    Text(p, QRect(56, 383, 80, 18), "Name", 12, kInk, true);
+    Text(p, QRect(288, 383, 80, 18), "Path", 12, kInk, true);
+
+    // The web link's row.
+    Text(p, QRect(20, 520, 184, 17), "Tolvane on the web:", 11, kMuted, false,
+         Qt::AlignRight | Qt::AlignVCenter);
+    p.end();
+    Save(img, "bg.jpg");
+}
+
+void PaintMarkers() {
+    const struct {
+        const char* file;
+        int w;
+        const char* name;
+        int visible;  // the list marker shows only 65 x 17 of its bitmap
+    } markers[] = {{"marker_list.png", 73, "List", 65},
+                   {"marker_big.png", 86, "Large icons", 86},
+                   {"marker_small.png", 101, "Small icons", 101},
+                   {"marker_details.png", 97, "Details", 97}};
+    for (const auto& m : markers) {
+        QImage img(m.w, 23, QImage::Format_RGB32);
+        img.fill(kCard);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccent);
+        p.drawRoundedRect(QRectF(1, 1, m.visible - 2, 19 - 2), 8, 8);
+        Text(p, QRect(0, 0, m.visible, 19), m.name, 11, Qt::white, true, Qt::AlignCenter);
+        p.end();
+        Save(img, m.file);
+    }
+}
+
+void PaintSmallPictures() {
+    QImage bar(176, 27, QImage::Format_RGB32);
+    bar.fill(QColor(0xdd, 0xe4, 0xee));
+    {
+        QPainter p(&bar);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, 0, 27);
+        g.setColorAt(0, kAccent.lighter(125));
+        g.setColorAt(1, kAccentDark);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(1, 1, 174, 25), 5, 5);
+        p.setPen(QPen(QColor(255, 255, 255, 60), 6));
+        for (int x = -20; x < 196; x += 16) p.drawLine(x, 27, x + 14, 0);
+    }
+    Save(bar, "progress.png");
+
+    QImage header(489, 40, QImage::Format_RGB32);
+    header.fill(kCard);
+    {
+        QPainter p(&header);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        Text(p, QRect(6, 2, 300, 16), "Pages, in order", 11, kMuted, true);
+        p.fillRect(0, 39, 489, 1, kLine);
+    }
+    Save(header, "header.png");
+
+    QImage placeholder(128, 128, QImage::Format_RGB32);
+    placeholder.fill(kCard);
+    {
+        QPainter p(&placeholder);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kLine, 2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(8, 8, 112, 112), 10, 10);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kLine);
+        QPainterPath hills;
+        hills.moveTo(24, 92);
+        hills.lineTo(52, 58);
+        hills.lineTo(70, 78);
+        hills.lineTo(82, 66);
+        hills.lineTo(104, 92);
+        hills.closeSubpath();
+        p.drawPath(hills);
+        p.drawEllipse(QPointF(88, 42), 9, 9);
+        Text(p, QRect(0, 98, 128, 18), "No picture", 11, kMuted, false, Qt::AlignCenter);
+    }
+    Save(placeholder, "placeholder.jpg");
+}
+
+void PaintStrips() {
+    auto titleUnder = [](QPainter& p, const QRect& r) {
+        QLinearGradient g(0, 0, 0, 44);
+        g.setColorAt(0, kTitleTop);
+        g.setColorAt(1, kTitleBottom);
+        p.fillRect(r, g);
+    };
+    Strip("min.png", 28, 28, [&](QPainter& p, const QRect& r, Look look) {
+        titleUnder(p, r);
+        TextButton("", 12, Qt::white, Qt::transparent)(p, r, look);
+        p.setPen(QPen(look == Look::Greyed ? kGrey : Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+        const int s = Shift(look);
+        p.drawLine(r.left() + 9 + s, r.top() + 18 + s, r.left() + 19 + s, r.top() + 18 + s);
+    });
+    Strip("close.png", 33, 32, [&](QPainter& p, const QRect& r, Look look) {
+        titleUnder(p, QRect(r.left(), r.top() - 2, r.width(), r.height() + 2));
+        if (look == Look::Hover || look == Look::Pressed) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(look == Look::Hover ? kDanger : kDanger.darker(125));
+            p.drawRoundedRect(QRectF(r).adjusted(3, 6, -3, -2), 5, 5);
+        }
+        p.setPen(QPen(look == Look::Greyed ? kGrey : Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+        const QPointF m =
+            QRectF(r).adjusted(0, 4, 0, 0).center() + QPointF(Shift(look), Shift(look));
+        p.drawLine(m + QPointF(-5, -5), m + QPointF(5, 5));
+        p.drawLine(m + QPointF(5, -5), m + QPointF(-5, 5));
+    });
+    for (const char* name : {"Name", "Path"}) {
+        Strip(
+            QString(name).toLower() + ".png", 80, 22,
+            [name](QPainter& p, const QRect& r, Look look) {
+                p.fillRect(r, kCard);
+                if (look == Look::Hover || look == Look::Pressed) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(look == Look::Hover ? QColor(0xe3, 0xec, 0xfa)
+                                                   : QColor(0xcc, 0xdb, 0xf3));
+                    p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 5, 5);
+                }
+                const QColor ink = look == Look::Greyed ? kGrey : kInk;
+                const QRect t =
+                    QRect(r.left() + 8 + Shift(look), r.top() + Shift(look), 50, r.height());
+                Text(p, t, name, 12, ink, true);
+                Triangle(p, QRectF(r.right() - 20 + Shift(look), r.top() + 6 + Shift(look), 10, 10),
+                         look == Look::Greyed ? kGrey : kMuted, true);
+            },
+            kCard);
+    }
+    Strip("up.png", 40, 40,
+          Round(kAccent,
+                [](QPainter& p, const QRectF& c, const QColor& col) { Arrow(p, c, col, true); }),
+          kCard);
+    Strip("down.png", 40, 40,
+          Round(kAccent,
+                [](QPainter& p, const QRectF& c, const QColor& col) { Arrow(p, c, col, false); }),
+          kCard);
+    Strip("add.png", 40, 40,
+          Round(kAccent, [](QPainter& p, const QRectF& c, const QColor& col) { Plus(p, c, col); }));
+    Strip("adds.png", 40, 40,
+          Round(kAccentDark, [](QPainter& p, const QRectF& c, const QColor& col) {
+              Plus(p, c.translated(-4, 0), col, 0.34);
+              Plus(p, c.translated(5, 0), col, 0.34);
+          }));
+    Strip("del.png", 40, 40,
+          Round(QColor(0x8a, 0x94, 0xa6),
+                [](QPainter& p, const QRectF& c, const QColor& col) { Minus(p, c, col); }));
+    Strip("dels.png", 40, 40, Round(kDanger, [](QPainter& p, const QRectF& c, const QColor& col) {
+              p.setPen(QPen(col, 3, Qt::SolidLine, Qt::RoundCap));
+              const QPointF m = c.center();
+              p.drawLine(m + QPointF(-6, -6), m + QPointF(6, 6));
+              p.drawLine(m + QPointF(6, -6), m + QPointF(-6, 6));
+          }));
+    Strip(
+        "convert.png", 83, 83, Round(kAccent, [](QPainter& p, const QRectF& c, const QColor& col) {
+            Text(p, c.toRect().adjusted(0, 14, 0, -34), "PDF", 20, col, true, Qt::AlignCenter);
+            Text(p, c.toRect().adjusted(0, 40, 0, -14), "Convert", 12, col, true, Qt::AlignCenter);
+        }));
+    Strip("stop.png", 83, 83, Round(kDanger, [](QPainter& p, const QRectF& c, const QColor& col) {
+              p.setPen(Qt::NoPen);
+              p.setBrush(col);
+              const QPointF m = c.center() - QPointF(0, 8);
+              p.drawRoundedRect(QRectF(m.x() - 11, m.y() - 11, 22, 22), 3, 3);
+              Text(p, c.toRect().adjusted(0, 44, 0, -10), "Stop", 12, col, true, Qt::AlignCenter);
+          }));
+    Strip("web.png", 164, 16, TextButton("www.tolvane.example", 11, kAccent, kPage, true));
+    Strip("home.png", 39, 24, TextButton("Home", 11, kAccent, kPage));
+    Strip("help.png", 33, 24, TextButton("Help", 11, kAccent, kPage));
+    auto spin = [](bool up) {
+        return [up](QPainter& p, const QRect& r, Look look) {
+            p.fillRect(r, look == Look::Hover     ? QColor(0xe3, 0xec, 0xfa)
+                          : look == Look::Pressed ? QColor(0xcc, 0xdb, 0xf3)
+                                                  : kCard);
+            Triangle(p, QRectF(r).adjusted(0, up ? 1 : 0, 0, up ? 0 : -1),
+                     look == Look::Greyed ? kGrey : (look == Look::Normal ? kMuted : kAccent), up);
+        };
+    };
+    Strip("jia.png", 20, 9, spin(true), kCard);
+    Strip("jian.png", 20, 9, spin(false), kCard);
+    Strip(
+        "dropdown.png", 20, 19,
+        [](QPainter& p, const QRect& r, Look look) {
+            p.fillRect(r, look == Look::Hover     ? QColor(0xe3, 0xec, 0xfa)
+                          : look == Look::Pressed ? QColor(0xcc, 0xdb, 0xf3)
+                                                  : kCard);
+            Triangle(p, QRectF(r).adjusted(4, 5, -4, -5), look == Look::Greyed ? kGrey : kAccent,
+                     false);
+        },
+        kCard);
+}
+
+void PaintIcon() {
+    QImage icon(128, 128, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawRoundedRect(QRectF(8, 8, 112, 112), 24, 24);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(34, 26, 60, 76), 6, 6);
+    p.setBrush(kLine);
+    QPainterPath hills;
+    hills.moveTo(40, 84);
+    hills.lineTo(56, 62);
+    hills.lineTo(68, 76);
+    hills.lineTo(76, 68);
+    hills.lineTo(88, 84);
+    hills.closeSubpath();
+    p.drawPath(hills);
+    p.end();
+    if (!icon.save(g_out + "/icon.png", "PNG")) std::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: skin_painter OUTDIR\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    g_out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_out);
+    PaintBackground();
+    PaintMarkers();
+    PaintSmallPictures();
+    PaintStrips();
+    PaintIcon();
+    return 0;
+}
