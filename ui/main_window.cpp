@@ -132,6 +132,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Name(Label1, "Label1", "Converting...");
     Label1->setGeometry(624, 528, 60, 13);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
+    QFont small = Label1->font();
+    small.setPixelSize(9);  // "Converting..." fits the label's 60 pixels
+    Label1->setFont(small);
 
     // Picture buttons, created in the order FormCreate places them.
     auto button = [](QWidget* owner, const char* name, const QString& accessible,

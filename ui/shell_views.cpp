@@ -91,6 +91,8 @@ TShellListView::TShellListView(QWidget* parent)
     details_->setSelectionModel(selection_);
     details_->setRootIsDecorated(false);
     details_->setSortingEnabled(false);
+    details_->setColumnWidth(0, 150);
+    details_->setColumnWidth(1, 70);
     for (QAbstractItemView* v :
          {static_cast<QAbstractItemView*>(list_), static_cast<QAbstractItemView*>(details_)}) {
         v->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -138,11 +140,17 @@ QModelIndex TShellListView::RootIndex() const {
 
 void TShellListView::SetViewStyle(TViewStyle style) {
     style_ = style;
+    // Start every style from the same plain settings.
+    list_->setWordWrap(false);
+    list_->setSpacing(0);
+    list_->setUniformItemSizes(style != TViewStyle::vsIcon);
     switch (style) {
         case TViewStyle::vsIcon:
             list_->setViewMode(QListView::IconMode);
             list_->setIconSize(QSize(32, 32));
             list_->setGridSize(QSize(96, 64));
+            list_->setFlow(QListView::LeftToRight);
+            list_->setWrapping(true);
             list_->setWordWrap(true);
             break;
         case TViewStyle::vsSmallIcon:
