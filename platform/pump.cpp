@@ -8,7 +8,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 PumpHook g_hook = nullptr;
-std::uint32_t g_checkEvery = 4096;
+std::uint32_t g_checkEvery = 256;
 std::chrono::microseconds g_minGap{5000};
 Clock::time_point g_lastRun{};
 

@@ -5,9 +5,11 @@
 // of the window: the host installs a function that handles pending events, and
 // without one (command line, tests) a call does nothing.
 //
-// PumpMessages() is called from the resampler's innermost loop, so the common
-// case is one decrement and one branch. Every `checkEvery` calls the clock is
-// read, and the hook runs when at least `minGap` has passed since it last ran.
+// PumpMessages() is called between steps as small as one row of a picture,
+// so the common case is one decrement and one branch. Every `checkEvery`
+// calls the clock is read (a few nanoseconds), and the hook runs when at
+// least `minGap` has passed since it last ran: events wait 5 ms and a little
+// more, never the length of a long step.
 #pragma once
 
 #include <chrono>
@@ -19,7 +21,7 @@ using PumpHook = void (*)();
 
 // Installs `hook` (nullptr removes it). With checkEvery = 1 and minGap = 0
 // the hook runs on every call: tests use that to act at an exact checkpoint.
-void SetPumpHook(PumpHook hook, std::uint32_t checkEvery = 4096,
+void SetPumpHook(PumpHook hook, std::uint32_t checkEvery = 256,
                  std::chrono::microseconds minGap = std::chrono::microseconds(5000));
 
 namespace detail {

@@ -95,7 +95,18 @@ void TImgBtn::mouseDoubleClickEvent(QMouseEvent* e) {
 void TImgBtn::mouseReleaseEvent(QMouseEvent* e) {
     // The base releases the mouse and, when the press was armed and the
     // cursor is inside, clicks: OnClick runs before the picture turns back.
-    QAbstractButton::mouseReleaseEvent(e);
+    // An error raised by the click goes on to the application's error box,
+    // but the button still comes up first, or it would stay pressed.
+    try {
+        QAbstractButton::mouseReleaseEvent(e);
+    } catch (...) {
+        FinishRelease(e);
+        throw;
+    }
+    FinishRelease(e);
+}
+
+void TImgBtn::FinishRelease(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !Gate()) return;
     pressed_ = false;
     if (mouseInside_) Show(picUp_);

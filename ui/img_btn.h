@@ -67,6 +67,7 @@ class TImgBtn : public QAbstractButton {
     void Show(const QPixmap& p);
     void CursorEntered(const TWMMouse& msg);
     void CursorLeft(const TWMMouse& msg);
+    void FinishRelease(QMouseEvent* e);
     static TWMMouse Message(QEvent::Type type, const QMouseEvent* e);
 
     QPixmap pic_, picUp_, picDown_, picDisable_, shown_;

@@ -33,7 +33,8 @@ void Capture(const QRect& area, const QString& name) {
 }
 
 QRect Around(const QWidget* w, int margin) {
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).adjusted(-margin, -margin, margin, margin);
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size())
+        .adjusted(-margin, -margin, margin, margin);
 }
 
 void Enter(TImgBtn* b) {
@@ -81,7 +82,9 @@ int main(int argc, char** argv) {
     const struct {
         int x;
         const char* file;
-    } styles[] = {{230, "view-list.png"}, {300, "view-large-icons.png"}, {400, "view-small-icons.png"},
+    } styles[] = {{230, "view-list.png"},
+                  {300, "view-large-icons.png"},
+                  {400, "view-small-icons.png"},
                   {500, "view-details.png"}};
     QRect listArea = QRect(form.mapToGlobal(QPoint(208, 78)), QSize(364, 288));
     for (const auto& s : styles) {
@@ -93,7 +96,9 @@ int main(int argc, char** argv) {
 
     // A long run in "Same size", captured half-way, then its result box.
     for (int round = 0; round < 6; ++round) form.ImgBtnAddsClick();
-    dialogs::AskSaveFileName = [](QWidget*, const QString&) { return QDir::tempPath() + "/tolvane-demo.pdf"; };
+    dialogs::AskSaveFileName = [](QWidget*, const QString&) {
+        return QDir::tempPath() + "/tolvane-demo.pdf";
+    };
     bool captured = false;
     QTimer::singleShot(700, &form, [&] {
         Capture(form.frameGeometry(), "run-in-progress.png");

@@ -480,6 +480,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(messages[0].text, QString("'abc' is not a valid integer value"));
         QVERIFY(idleWhenShown);
         QVERIFY(!Exists(*dir / "x.pdf"));
+        QVERIFY(!form->ImgBtnConvert->Pressed());  // the button came up all the same
     }
 
     void progressWidths() {
