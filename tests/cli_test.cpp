@@ -88,12 +88,12 @@ TEST_F(CliTest, InterruptStopsWithoutTouchingTheOutput) {
     WriteJpeg(big, {.width = 2000, .height = 1500});
     WriteFile(out, {'o', 'l', 'd'});
     std::string args = "-o " + Quote(out) + " --resize 1000x0";
-    for (int i = 0; i < 200; ++i) args += " " + Quote(big);
+    for (int i = 0; i < 400; ++i) args += " " + Quote(big);
     // Copies go to a temp folder of this test's own.
     const std::string tmp = dir / "tmp";
     std::filesystem::create_directory(tmp);
     const RunResult r =
-        RunCommand("TMPDIR=" + Quote(tmp) + " timeout --preserve-status -s INT 0.5 " + Quote(kCli) +
+        RunCommand("TMPDIR=" + Quote(tmp) + " timeout --preserve-status -s INT 1.5 " + Quote(kCli) +
                    " " + args);
     EXPECT_EQ(r.exitCode, 3) << r.out;
     EXPECT_EQ(r.out, "tolvane-cli: stopped; no PDF written\n");

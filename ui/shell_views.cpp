@@ -1,5 +1,6 @@
 #include "ui/shell_views.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QHeaderView>
 #include <QListView>
@@ -14,6 +15,11 @@ class FilterProxy : public QSortFilterProxyModel {
     QString folder;
     TAddFolderFilter filter;
 
+    FilterProxy(QObject* parent) : QSortFilterProxyModel(parent) {
+        collator_.setNumericMode(true);
+        collator_.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+
     void Refilter() { invalidateFilter(); }
 
   protected:
@@ -24,6 +30,9 @@ class FilterProxy : public QSortFilterProxyModel {
         if (!filter) return true;
         return filter(fs->isDir(index), fs->filePath(index));
     }
+
+  private:
+    QCollator collator_;
 };
 
 // Views that report the end of a drag that began in them, wherever it ended.
@@ -109,7 +118,7 @@ TShellListView::TShellListView(QWidget* parent)
         });
         addWidget(v);
     }
-    model_->sort(0, Qt::AscendingOrder);
+    proxy_->sort(0, Qt::AscendingOrder);
     SetViewStyle(TViewStyle::vsList);
 }
 
