@@ -138,69 +138,81 @@ struct FileCloser {
 
 }  // namespace
 
-bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide) {
+namespace {
+
+using Stream = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens a source for reading, shared with other readers only.
+Stream OpenStream(const std::string& path) {
     FileHandle fd = OpenForReading(path, ShareMode::ReadShared);
     if (!fd) throw JpegError("cannot open '" + path + "'");
-    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd.get(), "rb"));
+    Stream file(::fdopen(fd.get(), "rb"));
     if (!file) throw JpegError("cannot open '" + path + "'");
     fd.release();
-    return DecodeJpegStream(file.get(), path, out, maxSide);
+    return file;
+}
+
+// One decompression: the libjpeg object with our error manager and scan
+// limit, its header read on construction, destroyed on every path.
+class Decompression {
+  public:
+    Decompression(std::FILE* file, const std::string& name) : name_(name) {
+        InitErrorManager(err_);
+        cinfo_.err = &err_.pub;
+        progress_.progress_monitor = OnProgress;
+        if (!StepCreateAndReadHeader(&cinfo_, &err_, file, &progress_)) {
+            const JpegError failure = Failure();
+            jpeg_destroy_decompress(&cinfo_);  // the destructor won't run
+            throw failure;
+        }
+    }
+    ~Decompression() { jpeg_destroy_decompress(&cinfo_); }
+    Decompression(const Decompression&) = delete;
+    Decompression& operator=(const Decompression&) = delete;
+
+    int Width() const { return static_cast<int>(cinfo_.image_width); }
+    int Height() const { return static_cast<int>(cinfo_.image_height); }
+    // Decodes every row into `rows`, or through `buffers` to `sink`.
+    void Decode(std::uint8_t* const* rows, std::uint8_t* const* buffers, JpegRowSink* sink) {
+        std::vector<std::uint8_t> cmykRow(static_cast<std::size_t>(Width()) * 4);
+        if (!StepDecode(&cinfo_, &err_, rows, buffers, cmykRow.data(), sink)) throw Failure();
+    }
+
+  private:
+    JpegError Failure() const { return JpegError("'" + name_ + "': " + err_.message); }
+
+    std::string name_;
+    jpeg_decompress_struct cinfo_{};
+    ErrorManager err_{};
+    jpeg_progress_mgr progress_{};
+};
+
+}  // namespace
+
+bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide) {
+    return DecodeJpegStream(OpenStream(path).get(), path, out, maxSide);
 }
 
 bool DecodeJpegStream(std::FILE* file, const std::string& path, Bitmap& out, int maxSide) {
-    jpeg_decompress_struct cinfo{};
-    ErrorManager err{};
-    InitErrorManager(err);
-    cinfo.err = &err.pub;
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = OnProgress;
-    struct Destroyer {
-        jpeg_decompress_struct* c;
-        ~Destroyer() { jpeg_destroy_decompress(c); }
-    } destroyer{&cinfo};
-    auto fail = [&] { return JpegError("'" + path + "': " + err.message); };
-
-    if (!StepCreateAndReadHeader(&cinfo, &err, file, &progress)) throw fail();
-    const auto width = static_cast<int>(cinfo.image_width);
-    const auto height = static_cast<int>(cinfo.image_height);
+    Decompression jpeg(file, path);
+    const int width = jpeg.Width(), height = jpeg.Height();
     if (maxSide > 0 && (width > maxSide || height > maxSide)) return false;
-
     Bitmap bitmap(width, height);
     std::vector<std::uint8_t*> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = bitmap.Row(y);
-    std::vector<std::uint8_t> cmykRow(static_cast<std::size_t>(width) * 4);
-    if (!StepDecode(&cinfo, &err, rows.data(), nullptr, cmykRow.data(), nullptr)) throw fail();
+    jpeg.Decode(rows.data(), nullptr, nullptr);
     out = std::move(bitmap);
     return true;
 }
 
 bool DecodeJpegRows(const std::string& path, JpegRowSink& sink) {
-    FileHandle fd = OpenForReading(path, ShareMode::ReadShared);
-    if (!fd) throw JpegError("cannot open '" + path + "'");
-    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd.get(), "rb"));
-    if (!file) throw JpegError("cannot open '" + path + "'");
-    fd.release();
-
-    jpeg_decompress_struct cinfo{};
-    ErrorManager err{};
-    InitErrorManager(err);
-    cinfo.err = &err.pub;
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = OnProgress;
-    struct Destroyer {
-        jpeg_decompress_struct* c;
-        ~Destroyer() { jpeg_destroy_decompress(c); }
-    } destroyer{&cinfo};
-    auto fail = [&] { return JpegError("'" + path + "': " + err.message); };
-
-    if (!StepCreateAndReadHeader(&cinfo, &err, file.get(), &progress)) throw fail();
-    const auto width = static_cast<int>(cinfo.image_width);
-    if (!sink.Begin(width, static_cast<int>(cinfo.image_height))) return false;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3 + Bitmap::kSlack;
+    Stream file = OpenStream(path);
+    Decompression jpeg(file.get(), path);
+    if (!sink.Begin(jpeg.Width(), jpeg.Height())) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(jpeg.Width()) * 3 + Bitmap::kSlack;
     std::vector<std::uint8_t> buffer(2 * rowBytes);
     std::uint8_t* const buffers[2] = {buffer.data(), buffer.data() + rowBytes};
-    std::vector<std::uint8_t> cmykRow(static_cast<std::size_t>(width) * 4);
-    if (!StepDecode(&cinfo, &err, nullptr, buffers, cmykRow.data(), &sink)) throw fail();
+    jpeg.Decode(nullptr, buffers, &sink);
     return true;
 }
 

@@ -13,27 +13,13 @@
 #include "platform/files.h"
 #include "resize/jpeg_codec.h"
 #include "resize/resampler.h"
+#include "tests/support/progress_recorder.h"
 #include "tests/support/test_support.h"
 
 using namespace testing_support;
 using namespace tolvane;
 
 namespace {
-
-struct Call {
-    std::string text;
-    std::int32_t total, done;
-    bool operator==(const Call&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Call& c) {
-    return os << "{" << c.text << ", " << c.total << ", " << c.done << "}";
-}
-std::vector<Call> g_calls;
-std::function<void(const Call&)> g_onCall;
-void Record(const std::string& text, std::int32_t total, std::int32_t done) {
-    g_calls.push_back({text, total, done});
-    if (g_onCall) g_onCall(g_calls.back());
-}
 
 std::string Text(const std::string& path) {
     const auto b = ReadFile(path);

@@ -482,10 +482,10 @@ void TForm1::AppendItem(const QString& path) {
     item->setFlags(item->flags() | Qt::ItemIsEditable);
 }
 
-void TForm1::ImgBtnAddClick() {
+void TForm1::AddFromShell(bool selectedOnly) {
     const int count = ShellListView1->Count();
     for (int i = 0; i < count; ++i) {
-        if (!ShellListView1->IsSelected(i)) continue;
+        if (selectedOnly && !ShellListView1->IsSelected(i)) continue;
         const QString path = ShellListView1->Path(i);
         AppendItem(path);
         Delegate(ListView1)->icon = FileTypeIcon(path);
@@ -493,14 +493,12 @@ void TForm1::ImgBtnAddClick() {
     ListView1->viewport()->update();
 }
 
+void TForm1::ImgBtnAddClick() {
+    AddFromShell(true);
+}
+
 void TForm1::ImgBtnAddsClick() {
-    const int count = ShellListView1->Count();
-    for (int i = 0; i < count; ++i) {
-        const QString path = ShellListView1->Path(i);
-        AppendItem(path);
-        Delegate(ListView1)->icon = FileTypeIcon(path);
-    }
-    ListView1->viewport()->update();
+    AddFromShell(false);
 }
 
 void TForm1::ShellListView1EndDrag() {
@@ -519,42 +517,33 @@ void TForm1::ImgBtnDelsClick() {
     ListView1->clear();
 }
 
-void TForm1::ImgBtnUpClick() {
-    const auto selected = ListView1->selectedItems();
-    if (selected.isEmpty()) return;
-    // With no focused item the move goes ahead: nothing to compare with.
-    QTreeWidgetItem* focused = ListView1->currentItem();
-    if (focused && ListView1->indexOfTopLevelItem(focused) == 0) return;
-    const int i = ListView1->indexOfTopLevelItem(selected.first());
-    if (i <= 0) return;
-    QTreeWidgetItem* item = ListView1->takeTopLevelItem(i);
-    ListView1->insertTopLevelItem(i - 1, item);
-    ListView1->selectionModel()->select(
-        ListView1->model()->index(i - 1, 0),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (focused && focused != item)
-        ListView1->selectionModel()->setCurrentIndex(
-            ListView1->model()->index(ListView1->indexOfTopLevelItem(focused), 0),
-            QItemSelectionModel::NoUpdate);
-}
-
-void TForm1::ImgBtnDownClick() {
+void TForm1::MoveSelected(int step) {
     const auto selected = ListView1->selectedItems();
     if (selected.isEmpty()) return;
     const int count = ListView1->topLevelItemCount();
+    const int end = step < 0 ? 0 : count - 1;  // the first or the last item
+    // With no focused item the move goes ahead: nothing to compare with.
     QTreeWidgetItem* focused = ListView1->currentItem();
-    if (focused && ListView1->indexOfTopLevelItem(focused) == count - 1) return;
+    if (focused && ListView1->indexOfTopLevelItem(focused) == end) return;
     const int i = ListView1->indexOfTopLevelItem(selected.first());
-    if (i >= count - 1) return;
+    if (step < 0 ? i <= end : i >= end) return;
     QTreeWidgetItem* item = ListView1->takeTopLevelItem(i);
-    ListView1->insertTopLevelItem(i + 1, item);
+    ListView1->insertTopLevelItem(i + step, item);
+    // Selected, without the focus; the focus stays where it was.
     ListView1->selectionModel()->select(
-        ListView1->model()->index(i + 1, 0),
+        ListView1->model()->index(i + step, 0),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (focused && focused != item)
-        ListView1->selectionModel()->setCurrentIndex(
-            ListView1->model()->index(ListView1->indexOfTopLevelItem(focused), 0),
-            QItemSelectionModel::NoUpdate);
+        ListView1->selectionModel()->setCurrentIndex(ListView1->indexFromItem(focused),
+                                                     QItemSelectionModel::NoUpdate);
+}
+
+void TForm1::ImgBtnUpClick() {
+    MoveSelected(-1);
+}
+
+void TForm1::ImgBtnDownClick() {
+    MoveSelected(+1);
 }
 
 int TForm1::CompareText(const QString& a, const QString& b) {

@@ -109,6 +109,8 @@ class TForm1 : public QWidget {
   private:
     void FormCreate();
     void AppendItem(const QString& path);
+    void AddFromShell(bool selectedOnly);
+    void MoveSelected(int step);
     void Preview(const QString& path);
     void SortList();
     QIcon FileTypeIcon(const QString& path) const;
