@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QFileIconProvider>
 #include <QHeaderView>
 #include <QListView>
 
@@ -51,33 +52,72 @@ class DragView : public View {
 
 }  // namespace
 
-TShellTreeView::TShellTreeView(QWidget* parent)
-    : QTreeView(parent), model_(new QFileSystemModel(this)) {
-    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    model_->setReadOnly(true);
-    model_->setRootPath("/");
-    setModel(model_);
-    for (int c = 1; c < model_->columnCount(); ++c) hideColumn(c);
+namespace {
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kPopulatedRole = Qt::UserRole + 1;
+}  // namespace
+
+TShellTreeView::TShellTreeView(QWidget* parent) : QTreeWidget(parent) {
+    setColumnCount(1);
     setHeaderHidden(true);
     setIndentation(19);
     setFrameShape(QFrame::NoFrame);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (OnFolderChanged && current.isValid())
-                    OnFolderChanged(model_->filePath(current));
-            });
+    setRootIsDecorated(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    AddFolderItem(nullptr, QDir::homePath(), "Home");
+    AddFolderItem(nullptr, "/", "/");
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { Populate(item); });
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (OnFolderChanged && current) OnFolderChanged(current->data(0, kPathRole).toString());
+    });
+}
+
+QTreeWidgetItem* TShellTreeView::AddFolderItem(QTreeWidgetItem* parent, const QString& path,
+                                               const QString& label) {
+    auto* item = parent ? new QTreeWidgetItem(parent, {label}) : new QTreeWidgetItem(this, {label});
+    item->setData(0, kPathRole, path);
+    item->setIcon(0, QFileIconProvider().icon(QFileIconProvider::Folder));
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return item;
+}
+
+void TShellTreeView::Populate(QTreeWidgetItem* item) {
+    if (item->data(0, kPopulatedRole).toBool()) return;
+    item->setData(0, kPopulatedRole, true);
+    const QDir dir(item->data(0, kPathRole).toString());
+    const QFileInfoList folders =
+        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& f : folders) AddFolderItem(item, f.absoluteFilePath(), f.fileName());
+    if (folders.isEmpty()) item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
 }
 
 void TShellTreeView::SetFolder(const QString& path) {
-    const QModelIndex index = model_->index(QDir(path).absolutePath());
-    if (!index.isValid()) return;
-    expand(index.parent());
-    scrollTo(index);
-    setCurrentIndex(index);
+    const QString target = QDir(path).absolutePath();
+    if (!QFileInfo(target).isDir()) return;
+    // Walk down from the top-level folder that holds the target.
+    const QString home = QDir::homePath();
+    QTreeWidgetItem* item = topLevelItem(target == home || target.startsWith(home + "/") ? 0 : 1);
+    for (;;) {
+        const QString at = item->data(0, kPathRole).toString();
+        if (at == target) break;
+        Populate(item);
+        QTreeWidgetItem* next = nullptr;
+        for (int i = 0; i < item->childCount() && !next; ++i) {
+            const QString child = item->child(i)->data(0, kPathRole).toString();
+            if (target == child || target.startsWith(child.endsWith('/') ? child : child + "/"))
+                next = item->child(i);
+        }
+        if (!next) break;  // hidden from the listing: stop at the nearest shown folder
+        item->setExpanded(true);
+        item = next;
+    }
+    scrollToItem(item);
+    setCurrentItem(item);
 }
 
 QString TShellTreeView::Folder() const {
-    return model_->filePath(currentIndex());
+    return currentItem() ? currentItem()->data(0, kPathRole).toString() : QString();
 }
 
 TShellListView::TShellListView(QWidget* parent)

@@ -8,6 +8,7 @@
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <functional>
 
 class QListView;
@@ -15,17 +16,22 @@ class QItemSelectionModel;
 
 enum class TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 
-class TShellTreeView : public QTreeView {
+// Folders only. The top level holds the user's home folder and the file
+// system root; a folder's subfolders are read when it is first expanded.
+class TShellTreeView : public QTreeWidget {
     Q_OBJECT
   public:
     explicit TShellTreeView(QWidget* parent = nullptr);
-    // Selects (and shows) a folder; the linked list follows.
+    // Selects (and shows) a folder, expanding the way to it; the linked list
+    // follows.
     void SetFolder(const QString& path);
     QString Folder() const;
     std::function<void(const QString&)> OnFolderChanged;
 
   private:
-    QFileSystemModel* model_;
+    QTreeWidgetItem* AddFolderItem(QTreeWidgetItem* parent, const QString& path,
+                                   const QString& label);
+    void Populate(QTreeWidgetItem* item);
 };
 
 // Decides whether an item enters the list: (is a folder, full path) -> keep.

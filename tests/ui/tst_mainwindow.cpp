@@ -171,6 +171,12 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->ImageConvert->Picture().size(), QSize(335, 83));
         QCOMPARE(form->ImageWeb->Picture().size(), QSize(659, 16));
         QCOMPARE(form->ImageLists2->Picture().size(), QSize(73, 23));
+        // The folder tree starts at home and at the root, with home chosen.
+        QCOMPARE(form->ShellTreeView1->topLevelItemCount(), 2);
+        QCOMPARE(form->ShellTreeView1->topLevelItem(0)->text(0), QString("Home"));
+        QCOMPARE(form->ShellTreeView1->topLevelItem(1)->text(0), QString("/"));
+        QCOMPARE(form->ShellTreeView1->Folder(), QDir::homePath());
+        QCOMPARE(form->ShellListView1->Folder(), QDir::homePath());
     }
 
     void sliceTakesFramesPastTheDividers() {
