@@ -80,7 +80,7 @@ bool StepCreateAndReadHeader(jpeg_decompress_struct* cinfo, ErrorManager* err, s
 }
 
 // Decodes every row. With `rows`, row y is written to rows[y]; otherwise it
-// goes to one of the two `buffers` in turn and then to the sink.
+// goes to buffers[y % kRowBatch] and then to the sink.
 bool StepDecode(jpeg_decompress_struct* cinfo, ErrorManager* err, std::uint8_t* const* rows,
                 std::uint8_t* const* buffers, std::uint8_t* cmykRow, JpegRowSink* sink) {
     if (setjmp(err->jump)) return false;
@@ -89,7 +89,7 @@ bool StepDecode(jpeg_decompress_struct* cinfo, ErrorManager* err, std::uint8_t* 
     jpeg_start_decompress(cinfo);
     while (cinfo->output_scanline < cinfo->output_height) {
         const JDIMENSION line = cinfo->output_scanline;
-        std::uint8_t* out = rows ? rows[line] : buffers[line & 1];
+        std::uint8_t* out = rows ? rows[line] : buffers[line % kRowBatch];
         if (cmyk) {
             JSAMPROW in = cmykRow;
             jpeg_read_scanlines(cinfo, &in, 1);
@@ -210,8 +210,10 @@ bool DecodeJpegRows(const std::string& path, JpegRowSink& sink) {
     Decompression jpeg(file.get(), path);
     if (!sink.Begin(jpeg.Width(), jpeg.Height())) return false;
     const std::size_t rowBytes = static_cast<std::size_t>(jpeg.Width()) * 3 + Bitmap::kSlack;
-    std::vector<std::uint8_t> buffer(2 * rowBytes);
-    std::uint8_t* const buffers[2] = {buffer.data(), buffer.data() + rowBytes};
+    std::vector<std::uint8_t> buffer(kRowBatch * rowBytes);
+    std::uint8_t* buffers[kRowBatch];
+    for (int i = 0; i < kRowBatch; ++i)
+        buffers[i] = buffer.data() + static_cast<std::size_t>(i) * rowBytes;
     jpeg.Decode(nullptr, buffers, &sink);
     return true;
 }

@@ -26,6 +26,9 @@ class JpegError : public std::runtime_error {
 // decoded.
 bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide = 0);
 
+// Rows a JpegRowSink may hold on to (see Row).
+inline constexpr int kRowBatch = 16;
+
 // Receives a picture row by row as it is decoded.
 class JpegRowSink {
   public:
@@ -35,8 +38,8 @@ class JpegRowSink {
     // throw.
     virtual bool Begin(int width, int height) = 0;
     // Row y in blue, green, red order, readable for Bitmap::kSlack bytes past
-    // its last pixel. The previous row's buffer stays valid until the row
-    // after this one is handed over. Must not throw.
+    // its last pixel. The buffers of the kRowBatch - 1 rows before it stay
+    // valid, so a sink can work on rows in batches. Must not throw.
     virtual void Row(int y, const std::uint8_t* bgr) = 0;
 };
 

@@ -184,6 +184,9 @@ struct FlatGroups {
     // and both 16-bit weights in one int32 (an odd last term is paired with
     // a weight of 0). Weights lie within +-257, so they fit 16 bits.
     std::vector<std::int32_t> pairStart, pairCount, pairOffset, pairWeight;
+    // Per group: every pair is two neighbouring pixels (all but the groups
+    // at the ends of a line, where terms are reflected).
+    std::vector<std::uint8_t> pairsAdjacent;
 
     explicit FlatGroups(const TGroupList& groups) {
         start.reserve(groups.size());
@@ -202,17 +205,20 @@ struct FlatGroups {
 
             pairStart.push_back(static_cast<std::int32_t>(pairWeight.size()));
             pairCount.push_back((g.Count + 1) / 2);
+            bool adjacent = true;
             for (std::int32_t k = 0; k < g.Count; k += 2) {
                 const TContributor& a = g.Contributors[static_cast<std::size_t>(k)];
                 const TContributor& b = k + 1 < g.Count
                                             ? g.Contributors[static_cast<std::size_t>(k + 1)]
-                                            : TContributor{a.Pixel, 0};
+                                            : TContributor{a.Pixel + 1, 0};
                 pairOffset.push_back(3 * a.Pixel);
                 pairOffset.push_back(3 * b.Pixel);
+                adjacent = adjacent && b.Pixel == a.Pixel + 1;
                 pairWeight.push_back(
                     static_cast<std::int32_t>((static_cast<std::uint32_t>(b.Weight) << 16) |
                                               (static_cast<std::uint32_t>(a.Weight) & 0xFFFFu)));
             }
+            pairsAdjacent.push_back(adjacent ? 1 : 0);
         }
     }
 };
@@ -251,7 +257,24 @@ void ResampleRows(const std::uint8_t* const* s, std::uint8_t* const* d, std::int
         const __m128i zero = _mm_setzero_si128();
         __m128i acc[N];
         for (int r = 0; r < N; ++r) acc[r] = zero;
-        for (std::int32_t k = 0; k < pairs; ++k) {
+        if (g.pairsAdjacent[gi]) {
+            // Neighbours: one 8-byte load holds both pixels (b0 g0 r0 b1 g1
+            // r1 ..); shifted right by three bytes it starts at the second,
+            // and interleaving the two gives b0 b1 g0 g1 r0 r1. The load
+            // reaches at most 5 bytes past the later pixel: row padding, the
+            // next row or the slack.
+            for (std::int32_t k = 0; k < pairs; ++k) {
+                const std::int32_t o0 = off[2 * k];
+                const __m128i w = _mm_set1_epi32(wt[k]);
+                for (int r = 0; r < N; ++r) {
+                    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s[r] + o0));
+                    const __m128i px =
+                        _mm_unpacklo_epi8(_mm_unpacklo_epi8(v, _mm_srli_epi64(v, 24)), zero);
+                    acc[r] = _mm_add_epi32(acc[r], _mm_madd_epi16(px, w));
+                }
+            }
+        }
+        for (std::int32_t k = 0; k < pairs && !g.pairsAdjacent[gi]; ++k) {
             const std::int32_t o0 = off[2 * k], o1 = off[2 * k + 1];
             const __m128i w = _mm_set1_epi32(wt[k]);
             for (int r = 0; r < N; ++r) {

@@ -71,17 +71,20 @@ class ResizingSink : public JpegRowSink {
         return true;
     }
 
-    // Rows go through the row pass in pairs, which share the weights; the
-    // decoder keeps the earlier row of a pair valid until the later arrives.
+    // Rows wait until a batch is complete and then go through the row pass
+    // together, in pairs that share the weights: the weights stay in the
+    // cache for the whole batch instead of being pushed out by the decoder
+    // between rows. The decoder keeps a batch's rows valid (kRowBatch).
     void Row(int y, const std::uint8_t* bgr) override {
-        if (pending_) {
-            rows_->Apply2(pending_, bgr, intermediate_.Row(y - 1), intermediate_.Row(y));
-            pending_ = nullptr;
-        } else if (y + 1 < intermediate_.Height()) {
-            pending_ = bgr;
-        } else {
-            rows_->Apply(bgr, intermediate_.Row(y));
-        }
+        pending_[count_++] = bgr;
+        if (count_ < kRowBatch && y + 1 < intermediate_.Height()) return;
+        const int first = y + 1 - count_;
+        int k = 0;
+        for (; k + 1 < count_; k += 2)
+            rows_->Apply2(pending_[k], pending_[k + 1], intermediate_.Row(first + k),
+                          intermediate_.Row(first + k + 1));
+        if (k < count_) rows_->Apply(pending_[k], intermediate_.Row(first + k));
+        count_ = 0;
     }
 
     Outcome outcome() const { return outcome_; }
@@ -95,7 +98,8 @@ class ResizingSink : public JpegRowSink {
     Outcome outcome_ = Outcome::Refused;
     std::unique_ptr<RowResampler> rows_;
     Bitmap intermediate_;
-    const std::uint8_t* pending_ = nullptr;
+    const std::uint8_t* pending_[kRowBatch] = {};
+    int count_ = 0;
 };
 
 }  // namespace
