@@ -26,7 +26,6 @@ using Extended = long double;
 constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 constexpr float kTentSupport = 1.0f;
 constexpr float kLanczos3Support = 3.0f;
-constexpr std::int32_t kMaxSize = 32767;
 
 float Single(Extended v) {
     return static_cast<float>(v);
@@ -446,7 +445,7 @@ bool ResampleBitmap(Bitmap* Source, Bitmap* Destination, std::uint16_t NewWidth,
     }
     try {
         auto check = [](std::int64_t size) {
-            if (size < 1 || size > kMaxSize) throw std::range_error("Error size!");
+            if (size < 1 || size > kMaxResampleSide) throw std::range_error("Error size!");
         };
         check(NewHeight);
         check(NewWidth);

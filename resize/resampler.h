@@ -12,6 +12,9 @@
 
 namespace tolvane {
 
+// The longest side, of the source or of the result, the resampler takes.
+inline constexpr std::int32_t kMaxResampleSide = 32767;
+
 // One term of a weighted sum.
 struct TContributor {
     std::int32_t Pixel;   // source index along the axis, already inside the line

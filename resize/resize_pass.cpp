@@ -1,6 +1,7 @@
 #include "resize/resize_pass.h"
 
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -14,10 +15,6 @@ namespace tolvane {
 std::atomic<bool> ResizeStopRequested{false};
 
 namespace {
-
-// The resampler takes sides up to this long; a larger frame cannot give a
-// copy when a target size is set, and is refused before it is decoded.
-constexpr int kMaxResampleSide = 32767;
 
 // round(numerator / denominator), ties to even, kept as its low 16 bits.
 std::uint16_t DerivedSide(std::int64_t numerator, std::int64_t denominator) {
@@ -55,8 +52,15 @@ class ResizingSink : public JpegRowSink {
         else if (targetWidth_ == 0)
             targetWidth_ = DerivedSide(std::int64_t{targetHeight_} * width, height);
         if (width == targetWidth_ && height == targetHeight_) {
+            // The target is the picture's own size: no resampling, the
+            // picture itself is encoded again.
+            try {
+                intermediate_ = Bitmap(width, height);
+            } catch (const std::exception&) {
+                return false;
+            }
             outcome_ = Outcome::SameSize;
-            return false;
+            return true;
         }
         if (!inRange(targetHeight_) || !inRange(targetWidth_) || !inRange(width) ||
             !inRange(height))
@@ -76,6 +80,11 @@ class ResizingSink : public JpegRowSink {
     // cache for the whole batch instead of being pushed out by the decoder
     // between rows. The decoder keeps a batch's rows valid (kRowBatch).
     void Row(int y, const std::uint8_t* bgr) override {
+        if (outcome_ == Outcome::SameSize) {
+            std::memcpy(intermediate_.Row(y), bgr,
+                        static_cast<std::size_t>(intermediate_.Width()) * 3);
+            return;
+        }
         pending_[count_++] = bgr;
         if (count_ < kRowBatch && y + 1 < intermediate_.Height()) return;
         const int first = y + 1 - count_;
@@ -90,6 +99,7 @@ class ResizingSink : public JpegRowSink {
     Outcome outcome() const { return outcome_; }
     std::uint16_t targetWidth() const { return targetWidth_; }
     std::uint16_t targetHeight() const { return targetHeight_; }
+    // The row pass's result, or the picture itself when the size is its own.
     Bitmap& intermediate() { return intermediate_; }
 
   private:
@@ -118,12 +128,8 @@ bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
     switch (sink.outcome()) {
         case ResizingSink::Outcome::Refused:
             return false;
-        case ResizingSink::Outcome::SameSize: {
-            // The target is the picture's own size: no resampling, a copy.
-            Bitmap picture;
-            DecodeJpegFile(SourcePath, picture);
-            return SaveBitmapAsJpeg(picture, CopyPath, Quality);
-        }
+        case ResizingSink::Outcome::SameSize:
+            return SaveBitmapAsJpeg(sink.intermediate(), CopyPath, Quality);
         case ResizingSink::Outcome::Resampled:
             break;
     }

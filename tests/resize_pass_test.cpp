@@ -195,7 +195,8 @@ TEST_F(ResizeTest, ResizingWhileDecodingEqualsDecodingWhole) {
     } cases[] = {{3, 97, 61, 40, 0, 0},
                  {1, 50, 80, 0, 200, 0},
                  {4, 64, 48, 30, 90, 1},
-                 {3, 33, 20, 33, 7, 0}};
+                 {3, 33, 20, 33, 7, 0},
+                 {3, 40, 30, 40, 0, 0}};  // the picture's own size: encoded again
     for (const auto& c : cases) {
         const std::string src = dir / "src.jpg", fast = dir / "fast.jpg", slow = dir / "slow.jpg";
         WriteJpeg(src, {.width = c.w, .height = c.h, .components = c.components});
