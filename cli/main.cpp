@@ -1,5 +1,6 @@
 // tolvane-cli: the conversion job for scripts and batch use.
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -178,7 +179,10 @@ Options ParseArguments(int argc, char** argv) {
 
 std::string WhyRefused(const std::string& path) {
     if (path.empty()) return "an empty file name was given";
-    if (!FileExists(path)) return "cannot read '" + path + "': " + std::strerror(ENOENT);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return "cannot read '" + path + "': " + std::strerror(errno);
+    if (!S_ISREG(st.st_mode)) return "'" + path + "' is not a regular file";
     if (!OpenForReading(path, ShareMode::ReadShared))
         return "cannot read '" + path + "': it cannot be opened or is locked by another program";
     return "'" + path +

@@ -45,6 +45,8 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          "tolvane-cli: '" + gray +
              "' is not a supported JPEG (baseline or progressive, with 3 or 4 colour components); "
              "no PDF written\n"},
+        {"-o " + Quote(out) + " " + Quote(dir.path()), 1,
+         "tolvane-cli: '" + dir.path() + "' is not a regular file; no PDF written\n"},
         {"-o /nonexistent-folder/y.pdf " + Quote(a), 4,
          "tolvane-cli: cannot create '/nonexistent-folder/y.pdf': No such file or directory\n"},
         {Quote(a), 4, "tolvane-cli: no output file given (-o OUTPUT.pdf)\n"},
