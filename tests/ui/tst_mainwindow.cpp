@@ -242,6 +242,19 @@ class TestMainWindow : public QObject {
         QVERIFY(mask.contains(QPoint(383, 0)) && mask.contains(QPoint(766, 273)));
     }
 
+    void linksOpenTheHelpFileAndTheWebPages() {
+        QList<QUrl> opened;
+        form->OpenUrl = [&](const QUrl& url) { opened << url; };
+        QTest::mouseClick(form->ImgBtnHelp, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(form->ImgBtnWeb, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(form->ImgBtnHome, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(opened.size(), 3);
+        QCOMPARE(opened[0],
+                 QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/tolvane.chm"));
+        QCOMPARE(opened[1].scheme(), QString("https"));
+        QVERIFY(opened[2] != opened[1]);
+    }
+
     void closeIsNeverRefused() {
         AddItems({"a.jpg"});
         QVERIFY(form->close());
@@ -344,29 +357,26 @@ class TestMainWindow : public QObject {
     }
 
     void previewDivisorTable() {
+        // Real files previewed from the conversion list; the box starts each
+        // case with a 7 x 7 marker picture, which "keeps its picture" leaves.
         const struct {
             int w, h;
             QSize shown;  // empty: the box keeps its picture
         } cases[] = {{100, 100, {100, 100}},  {128, 128, {}},           {150, 140, {}},
                      {400, 300, {200, 150}},  {3000, 2000, {157, 105}}, {300, 400, {100, 133}},
                      {2000, 3000, {86, 130}}, {301, 100, {301, 100}}};
+        QPixmap marker(7, 7);
+        marker.fill(Qt::magenta);
         for (const auto& c : cases) {
-            QImage picture(c.w, c.h, QImage::Format_RGB888);
-            picture.fill(Qt::red);
-            const QImage shown = TForm1::PreviewImage(picture, 151, 127);
-            QCOMPARE(shown.isNull() ? QSize() : shown.size(),
-                     c.shown.isEmpty() ? QSize() : c.shown);
+            const QString name = QString("%1x%2.jpg").arg(c.w).arg(c.h);
+            WriteJpeg(*dir / name.toStdString(), {.width = c.w, .height = c.h});
+            form->ListView1->clear();
+            AddItems({name});
+            SelectOnly(0);
+            form->Image7->SetPicture(marker);
+            form->ListView1Click();
+            QCOMPARE(form->Image7->Picture().size(), c.shown.isEmpty() ? QSize(7, 7) : c.shown);
         }
-        // End to end on real files, and the box holds the result.
-        WriteJpeg(*dir / "wide.jpg", {.width = 400, .height = 300});
-        WriteJpeg(*dir / "square.jpg", {.width = 128, .height = 128});
-        AddItems({"wide.jpg", "square.jpg"});
-        SelectOnly(0);
-        form->ListView1Click();
-        QCOMPARE(form->Image7->Picture().size(), QSize(200, 150));
-        SelectOnly(1);
-        form->ListView1Click();
-        QCOMPARE(form->Image7->Picture().size(), QSize(200, 150));
     }
 
     void damagedPreviewReachesTheErrorBox() {
@@ -464,6 +474,7 @@ class TestMainWindow : public QObject {
         form->ImgBtnConvertClick();
         QCOMPARE(messages.last().text, QString("\rCongratulation! Converting Successed!"));
         QCOMPARE(CountOf(ReadFile(*dir / "original.pdf"), "/MediaBox [ 0 0 40 30 ]"), 2);
+        QCOMPARE(RunCommand("qpdf --check " + Quote(*dir / "original.pdf")).exitCode, 0);
         // Back to idle.
         QVERIFY(form->ImgBtnConvert->isVisible() && !form->ImgBtnStop->isVisible());
         QCOMPARE(form->ImageProgress->width(), 1);
