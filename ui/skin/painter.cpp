@@ -210,8 +210,8 @@ void PaintBackground() {
          QColor(0xb9, 0xc9, 0xe4));
 
     // The folder tree and the file list.
-    Card(p, QRectF(15, 78, 188, 288));
-    Card(p, QRectF(208, 78, 364, 288));
+    Card(p, QRectF(15, 78, 188, 284));
+    Card(p, QRectF(208, 78, 364, 284));
     Text(p, QRect(25, 84, 170, 20), "Folders", 12, kInk, true);
     const struct {
         int x, w;
@@ -248,7 +248,7 @@ void PaintBackground() {
     p.drawRoundedRect(QRectF(577.5, 377.5, 177, 28), 6, 6);
 
     // The conversion list.
-    Card(p, QRectF(10, 358, 496, 160));
+    Card(p, QRectF(10, 363, 496, 155));
     Text(p, QRect(56, 383, 80, 18), "Name", 12, kInk, true);
     Text(p, QRect(288, 383, 80, 18), "Path", 12, kInk, true);
 
