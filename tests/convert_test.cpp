@@ -206,6 +206,17 @@ TEST_F(ConvertTest, ReplacesAnEarlierOutputKeepingItsPermissions) {
     EXPECT_EQ(dir.List().size(), 3u);
 }
 
+TEST_F(ConvertTest, ALinkAtTheOutputIsWrittenThrough) {
+    const std::string real = dir / "real.pdf";
+    WriteFile(real, {'o', 'l', 'd'});
+    ASSERT_EQ(::symlink(real.c_str(), out.c_str()), 0);
+    ASSERT_EQ(Convert({a}), crDone);
+    struct stat st {};
+    ASSERT_EQ(::lstat(out.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(real)).exitCode, 0);
+}
+
 TEST_F(ConvertTest, FileBusyWhileMeasuredCountsZeroButIsEmbedded) {
     // Hold b exclusively while sizes are measured, let go at the first pump.
     static int holder;
