@@ -84,17 +84,22 @@ void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& so
             position_ += static_cast<std::uint64_t>(n);
         }
         if (blockLeft > 0) {
-            std::vector<char> chunk(static_cast<std::size_t>(
-                blockLeft < kBufferSize * 4 ? blockLeft : kBufferSize * 4));
+            // The text buffer is empty after the flush above: it serves as
+            // the read buffer, and is empty again afterwards.
+            buffer_.resize(kBufferSize);
+            struct Emptied {
+                std::vector<char>& buffer;
+                ~Emptied() { buffer.clear(); }
+            } emptied{buffer_};
             while (blockLeft > 0) {
                 const std::size_t want =
-                    static_cast<std::size_t>(blockLeft < chunk.size() ? blockLeft : chunk.size());
-                ssize_t n = ::read(sourceFd, chunk.data(), want);
+                    static_cast<std::size_t>(blockLeft < kBufferSize ? blockLeft : kBufferSize);
+                ssize_t n = ::read(sourceFd, buffer_.data(), want);
                 if (n < 0 && errno == EINTR) continue;
                 if (n < 0)
                     throw PdfWriteError("cannot read '" + sourceName + "': " + ErrnoText(errno));
                 if (n == 0) throw shortSource();
-                WriteRaw(chunk.data(), static_cast<std::size_t>(n));
+                WriteRaw(buffer_.data(), static_cast<std::size_t>(n));
                 blockLeft -= static_cast<std::uint64_t>(n);
                 position_ += static_cast<std::uint64_t>(n);
             }

@@ -46,8 +46,6 @@ class Bitmap {
     // Sets the size; the pixels of the new size start out black. Negative
     // sizes count as 0.
     void SetSize(int width, int height);
-    void SetWidth(int width) { SetSize(width, height_); }
-    void SetHeight(int height) { SetSize(width_, height); }
 
   private:
     static std::size_t StrideFor(int width, PixelFormat format);

@@ -1,6 +1,7 @@
 // The PDF's bytes, checked against the layout written out by hand and read
 // back by real PDF tools.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -131,6 +132,30 @@ TEST(PdfWriter, XrefEntriesUseTenDigitsBeyondTwoGigabytes) {
     PdfOutput out(fileno(g));
     EXPECT_THROW(WriteXrefTable(out, {9, kMaxXrefOffset + 1}, 2), PdfWriteError);
     std::fclose(g);
+}
+
+TEST(PdfWriter, CopiesThroughReadAndWriteWhereTheKernelCannot) {
+    // copy_file_range refuses pipes, so this takes the read/write path.
+    TempDir dir;
+    const std::string path = dir / "copy";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::write(fds[1], "0123456789", 10), 10);
+    {
+        PdfOutput out(fileno(f));
+        out.Write("<");
+        out.CopyFrom(fds[0], 6, "pipe");
+        out.Write(">");
+        EXPECT_EQ(out.Position(), 8u);
+        ::close(fds[1]);
+        EXPECT_THROW(out.CopyFrom(fds[0], 5, "pipe"), PdfWriteError);  // only 4 bytes left
+        out.Flush();
+    }
+    ::close(fds[0]);
+    std::fclose(f);
+    EXPECT_EQ(AsString(ReadFile(path)).substr(0, 8), "<012345>");
 }
 
 }  // namespace

@@ -666,8 +666,8 @@ void TForm1::ImgBtnWidth1MouseUp() {
 }
 
 void TForm1::Timer1Timer() {
-    QLineEdit* field = SpinAction <= 2 ? Edit1 : SpinAction <= 4 ? Edit2 : Edit3;
     if (SpinAction == 0) return;
+    QLineEdit* field = SpinAction <= 2 ? Edit1 : SpinAction <= 4 ? Edit2 : Edit3;
     std::int32_t value = 0;
     if (!tolvane::TryStrToInt(field->text().toStdString(), value)) {
         // Reported once per press: the repeat ends here.

@@ -101,8 +101,6 @@ class TForm1 : public QWidget {
     void ImgBtnConvertClick();
     void ImgBtnStopClick();
 
-    bool Running() const { return running_; }
-
   protected:
     void closeEvent(QCloseEvent* e) override;
 

@@ -60,9 +60,6 @@ class TShellListView : public QStackedWidget {
 
     std::function<void()> OnClick, OnDblClick, OnEndDrag;
 
-    QListView* ListWidget() const { return list_; }
-    QTreeView* DetailsWidget() const { return details_; }
-
   private:
     QModelIndex RootIndex() const;
     void Reroot();
