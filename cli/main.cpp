@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +13,6 @@
 #include <vector>
 
 #include "engine/convert.h"
-#include "platform/files.h"
-#include "resize/resize_pass.h"
 
 namespace {
 
@@ -32,33 +31,41 @@ components; anything else is refused and no PDF is written.
 
 Options:
   -o, --output FILE      the PDF to write (required); an existing file is
-                         replaced only when the new one is complete
+                         replaced only when the new one is complete. A pipe,
+                         terminal or device is written straight through;
+                         - is standard output
   --resize WIDTHxHEIGHT  decode, resample and re-encode every file at this
                          size ("Same size"); 0 for one side keeps the aspect
                          ratio, 0x0 re-encodes at the image's own size.
-                         Sources that cannot be brought to the size are
-                         skipped; grayscale and CMYK sources become RGB
+                         Sources that are missing or cannot be brought to
+                         the size are skipped and named on stderr; when none
+                         is left, nothing is written (exit 1). Grayscale and
+                         CMYK sources become RGB
   --quality N            JPEG quality of resized pages, 1 to 100 (default 100)
   --filter NAME          lanczos3 (default) or tent
   -h, --help             show this help
 
 Exit status:
   0  the PDF was written
-  1  nothing was written: a file is missing or not a supported JPEG
+  1  nothing was written: a file is missing or not a supported JPEG, or
+     (with --resize) no source gave a page
   2  writing the PDF failed; no output was left behind
-  3  stopped (Ctrl-C); no output was left behind
+  3  stopped (Ctrl-C, or the terminal closed); no output was left behind
   4  bad usage, or the output or a source could not be handled
 
-Ctrl-C stops the conversion at the next safe point; a PDF already at the
-output path is left as it was.
+Ctrl-C (and SIGTERM, SIGHUP, SIGQUIT) stops the conversion at the next safe
+point; a PDF already at the output path is left as it was, and no temporary
+file is left behind.
 )";
 
 // Progress-bar state; the job's callback is a plain function.
 bool g_showProgress = false;
 std::size_t g_fileCount = 0;
 std::size_t g_filesDone = 0;
-bool g_resizeMode = false;
-std::string g_copyFolder;
+ConvertReport g_report;  // the job keeps its phase current
+// Set by the signal handler. The job clears its own stop flag when it
+// starts, so a signal that came before that is passed on again here.
+volatile std::sig_atomic_t g_signalled = 0;
 
 void ClearProgressLine() {
     if (g_showProgress) std::fputs("\r\033[K", stderr);
@@ -75,16 +82,16 @@ void DrawBar(const char* what, double fraction, const std::string& detail) {
     std::fflush(stderr);
 }
 
-void OnProgress(const std::string& text, std::int32_t total, std::int32_t done) {
+void OnProgress(const std::string&, std::int32_t total, std::int32_t done) {
+    if (g_signalled) RequestStop();
     if (!g_showProgress) return;
-    if (text == "converting.." || text == "Finished!") return;
-    if (g_resizeMode && text.rfind(g_copyFolder, 0) != 0) {
-        // A resize-pass call: total is the file count minus one, done the
-        // 1-based index of the source. Copies live in the private folder.
+    if (g_report.phase == ConvertPhase::Resizing) {
+        // Total is the file count minus one, done the source's 1-based index.
         DrawBar("resizing ", static_cast<double>(done) / static_cast<double>(g_fileCount),
                 std::to_string(done) + "/" + std::to_string(g_fileCount) + " files");
         return;
     }
+    if (g_report.phase != ConvertPhase::Embedding) return;
     ++g_filesDone;
     const double mb = 1024.0 * 1024.0;
     const auto totalBytes = static_cast<std::uint32_t>(total);
@@ -96,10 +103,29 @@ void OnProgress(const std::string& text, std::int32_t total, std::int32_t done) 
 }
 
 void OnSignal(int) {
-    // Lock-free atomics: safe to store from a signal handler.
-    ResizeStopRequested.store(true);
-    ConvertStopRequested.store(true);
+    g_signalled = 1;
+    RequestStop();
 }
+
+// Ctrl-C, kill, a closed terminal or a lost session all stop the run the
+// same way, so it can clean up. The handlers go in before anything is
+// created, and a stop signal that was blocked and pending when we started
+// arrives now.
+void InstallSignalHandlers() {
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        sigaction(sig, &sa, nullptr);
+        sigaddset(&stops, sig);
+    }
+    // A reader that goes away (-o - | head) is a write error, not a death.
+    signal(SIGPIPE, SIG_IGN);
+    sigprocmask(SIG_UNBLOCK, &stops, nullptr);
+}
+
 
 [[noreturn]] void UsageError(const std::string& message) {
     std::fprintf(stderr, "tolvane-cli: %s\nTry 'tolvane-cli --help'.\n", message.c_str());
@@ -177,54 +203,59 @@ Options ParseArguments(int argc, char** argv) {
     return o;
 }
 
-std::string WhyRefused(const std::string& path) {
-    if (path.empty()) return "an empty file name was given";
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return "cannot read '" + path + "': " + std::strerror(errno);
-    if (!S_ISREG(st.st_mode)) return "'" + path + "' is not a regular file";
-    if (!OpenForReading(path, ShareMode::ReadShared))
-        return "cannot read '" + path + "': it cannot be opened or is locked by another program";
-    return "'" + path +
-           "' is not a supported JPEG (baseline or progressive, with 3 or 4 colour components)";
+// The input that is the very file at the output path, if any: the PDF would
+// replace a picture the user still wants.
+std::string InputAtOutput(const Options& o) {
+    struct stat out {};
+    if (o.output == "-" || ::stat(o.output.c_str(), &out) != 0 || !S_ISREG(out.st_mode)) return {};
+    for (const std::string& file : o.files) {
+        struct stat in {};
+        if (::stat(file.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+            return file;
+    }
+    return {};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options o = ParseArguments(argc, argv);
-
-    struct sigaction sa {};
-    sa.sa_handler = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    if (const std::string input = InputAtOutput(o); !input.empty()) {
+        std::fprintf(stderr,
+                     "tolvane-cli: the output '%s' is the input '%s'; it would be replaced by the "
+                     "PDF. No PDF written\n",
+                     o.output.c_str(), input.c_str());
+        return kExitUsage;
+    }
+    InstallSignalHandlers();
 
     g_showProgress = ::isatty(STDERR_FILENO) != 0;
     g_fileCount = o.files.size();
-    g_resizeMode = o.resize;
-    g_copyFolder = PrivateTempFolderPath();
 
-    ConvertReport report;
     std::int32_t result = 0;
     try {
         result = ConvertJpegsToPdf(o.files, o.output, &OnProgress, o.resize, o.quality, o.width,
-                                   o.height, o.filter, &report);
+                                   o.height, o.filter, &g_report);
     } catch (const std::exception& e) {
         ClearProgressLine();
         std::fprintf(stderr, "tolvane-cli: %s\n", e.what());
         return kExitUsage;
     }
     ClearProgressLine();
+    for (const SkippedSource& s : g_report.skipped)
+        std::fprintf(stderr, "tolvane-cli: skipped '%s': %s\n", s.path.c_str(), s.reason.c_str());
     switch (result) {
         case crDone:
             return 0;
         case crNoFiles:
-            std::fprintf(stderr, "tolvane-cli: %s; no PDF written\n",
-                         WhyRefused(report.failedFile).c_str());
+            if (g_report.reason.empty())
+                std::fprintf(stderr, "tolvane-cli: no source gave a page; no PDF written\n");
+            else
+                std::fprintf(stderr, "tolvane-cli: refused '%s': %s; no PDF written\n",
+                             g_report.failedFile.c_str(), g_report.reason.c_str());
             return 1;
         case crAborted:
-            std::fprintf(stderr, "tolvane-cli: %s; no PDF written\n", report.error.c_str());
+            std::fprintf(stderr, "tolvane-cli: %s; no PDF written\n", g_report.error.c_str());
             return 2;
         case crStopped:
             std::fprintf(stderr, "tolvane-cli: stopped; no PDF written\n");

@@ -1,22 +1,32 @@
 #include "engine/convert.h"
 
 #include <exception>
+#include <optional>
 
 #include "engine/jpeg_probe.h"
 #include "engine/output_file.h"
 #include "engine/pdf_writer.h"
+#include "engine/resize_pass.h"
 #include "platform/files.h"
 #include "platform/pump.h"
-#include "resize/resize_pass.h"
+#include "platform/run_folder.h"
 
 namespace tolvane {
 
 std::atomic<bool> ConvertStopRequested{false};
 
+void RequestStop() noexcept {
+    // Lock-free atomics: safe to store from a signal handler.
+    ResizeStopRequested.store(true);
+    ConvertStopRequested.store(true);
+}
+
 namespace {
 
 const std::string kConverting = "converting..";
 const std::string kFinished = "Finished!";
+const std::string kNotAJpeg =
+    "not a supported JPEG (baseline or progressive, with 3 or 4 colour components)";
 
 // Sizes count modulo 2^32, as the progress callback's 32-bit totals do.
 std::int32_t Low32(std::uint32_t value) {
@@ -27,12 +37,12 @@ bool StopRequested() {
     return ConvertStopRequested.load(std::memory_order_relaxed);
 }
 
-// Removes a resized copy when it goes out of scope, whatever happened to it.
-struct CopyRemover {
-    const std::string* path;
-    ~CopyRemover() {
-        if (path) DeleteFile(*path);
-    }
+// One page of the PDF: the file whose bytes it embeds (a copy in "Same
+// size"), the user's file it comes from, and its frame.
+struct Page {
+    std::string path;
+    std::string source;
+    JpegFrameInfo frame;
 };
 
 std::string Str(std::uint64_t v) {
@@ -51,29 +61,49 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     ConvertStopRequested = false;
     if (OutputPath.empty() || Files.empty()) return crNoFiles;
 
-    auto progress = [Progress](const std::string& text, std::int32_t total, std::int32_t done) {
+    ConvertReport unused;
+    ConvertReport& report = Report ? *Report : unused;
+    // The run's private folder of copies ("Same size"): gone at every exit.
+    std::optional<RunFolder> copies;
+
+    auto progress = [&](ConvertPhase phase, const std::string& text, std::int32_t total,
+                        std::int32_t done) {
+        report.phase = phase;
         if (Progress) Progress(text, total, done);
     };
     auto finished = [&](std::int32_t code) {
-        progress(kFinished, 0, 0);
+        copies.reset();
+        progress(ConvertPhase::Finished, kFinished, 0, 0);
         return code;
     };
 
-    progress(kConverting, 0, 0);
+    progress(ConvertPhase::Starting, kConverting, 0, 0);
 
-    std::vector<std::string> work;
+    // Work list: the files to embed, each with the user's file it shows.
+    std::vector<Page> pages;
     if (Resize) {
-        if (!ResizeJpegsToTemp(Files, work, Progress, Quality, TargetWidth, TargetHeight,
-                               FilterSelector))
+        copies.emplace(RunFolder::Create());
+        std::vector<std::string> copyNames;
+        ResizeLog log;
+        report.phase = ConvertPhase::Resizing;
+        if (!ResizeJpegsToTemp(Files, copyNames, Progress, Quality, TargetWidth, TargetHeight,
+                               FilterSelector, copies->Path(), &log))
             return finished(crNoFiles);
+        report.skipped = std::move(log.skipped);
+        if (StopRequested()) return finished(crStopped);
+        // Nothing to embed: an empty PDF would only replace the user's file.
+        if (copyNames.empty()) return finished(crNoFiles);
+        for (std::size_t k = 0; k < copyNames.size(); ++k)
+            pages.push_back({copyNames[k], log.sources[k], {}});
     } else {
-        work = Files;
+        for (const std::string& path : Files) pages.push_back({path, path, {}});
     }
 
-    // Total: an entry that cannot be opened exclusively now counts 0.
+    // Total. Measuring only reads, so it shares the files with other
+    // readers; an entry that cannot be opened now counts 0.
     std::uint32_t total = 0;
-    for (const std::string& path : work) {
-        FileHandle file = OpenForReading(path, ShareMode::Exclusive);
+    for (const Page& page : pages) {
+        FileHandle file = OpenForReading(page.path);
         if (file) {
             const std::int64_t size = FileSize(file.get());
             if (size > 0) total += static_cast<std::uint32_t>(size);
@@ -81,26 +111,25 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
         PumpMessages();
     }
 
-    std::vector<JpegFrameInfo> frames;
-    frames.reserve(work.size());
-    for (const std::string& path : work) {
+    for (Page& page : pages) {
         if (StopRequested()) return finished(crStopped);
-        JpegFrameInfo info;
-        if (path.empty() || !FileExists(path) ||
-            !ProbeJpegFrame(path, info.Width, info.Height, info.IsCmyk)) {
-            if (Report) Report->failedFile = path;
+        JpegFrameInfo& info = page.frame;
+        if (page.path.empty() || !FileExists(page.path) ||
+            !ProbeJpegFrame(page.path, info.Width, info.Height, info.IsCmyk)) {
+            report.failedFile = page.source;
+            report.reason = WhyNotReadable(page.path);
+            if (report.reason.empty()) report.reason = kNotAJpeg;
             return finished(crNoFiles);
         }
-        frames.push_back(info);
         PumpMessages();
     }
 
     // Outside the guarded region: a failure here reaches the caller.
     OutputFile output = OutputFile::Create(OutputPath);
 
-    const auto n = static_cast<std::int32_t>(frames.size());
+    const auto n = static_cast<std::int32_t>(pages.size());
     try {
-        PdfOutput out(output.fd());
+        PdfOutput out(output.fd(), OutputPath);
         std::vector<std::uint64_t> offsets(static_cast<std::size_t>(3 * n + 3));
         auto beginObject = [&](std::int32_t number) {
             offsets[static_cast<std::size_t>(number - 1)] = out.Position();
@@ -137,7 +166,7 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
 
         for (std::int32_t p = 0; p < n; ++p) {
             if (StopRequested()) return stopNow();
-            const JpegFrameInfo& f = frames[static_cast<std::size_t>(p)];
+            const JpegFrameInfo& f = pages[static_cast<std::size_t>(p)].frame;
             beginObject(3 + p);
             out.Line("<<");
             out.Line("/Type /Page");
@@ -157,8 +186,8 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
         std::uint32_t done = 0;
         for (std::int32_t p = 0; p < n; ++p) {
             if (StopRequested()) return stopNow();
-            const JpegFrameInfo& f = frames[static_cast<std::size_t>(p)];
-            const std::string& path = work[static_cast<std::size_t>(p)];
+            const Page& page = pages[static_cast<std::size_t>(p)];
+            const JpegFrameInfo& f = page.frame;
             beginObject(n + 3 + p);
             out.Line("<<");
             out.Line("/Type /XObject");
@@ -175,18 +204,25 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
                 out.Line("/ColorSpace /DeviceRGB");
             }
             {
-                // In resize mode the copy goes once it has been embedded, or
-                // once embedding it failed.
-                CopyRemover remover{Resize ? &path : nullptr};
-                FileHandle image = OpenForReading(path, ShareMode::ReadShared);
-                if (!image) throw PdfWriteError("cannot open '" + path + "'");
+                // A copy goes once it has been embedded, or once embedding
+                // it failed; the folder takes whatever is left at the end.
+                struct CopyRemover {
+                    const std::string* path;
+                    ~CopyRemover() {
+                        if (path) DeleteFile(*path);
+                    }
+                } remover{Resize ? &page.path : nullptr};
+                FileHandle image = OpenForReading(page.path);
+                if (!image)
+                    throw PdfWriteError("cannot open '" + page.source +
+                                        "': " + WhyNotReadable(page.path));
                 const std::int64_t size = FileSize(image.get());
-                if (size < 0) throw PdfWriteError("cannot read '" + path + "'");
+                if (size < 0) throw PdfWriteError("cannot read '" + page.source + "'");
                 out.Line("/Length " + Str(static_cast<std::uint64_t>(size)) + " >>");
                 out.Line("stream");
-                out.CopyFrom(image.get(), static_cast<std::uint64_t>(size), path, &PumpMessages);
+                out.CopyFrom(image.get(), static_cast<std::uint64_t>(size), page.source);
                 done += static_cast<std::uint32_t>(size);
-                progress(path, Low32(total), Low32(done));
+                progress(ConvertPhase::Embedding, page.path, Low32(total), Low32(done));
             }
             out.Line("endstream");
             out.Line("endobj");
@@ -195,7 +231,7 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
 
         for (std::int32_t p = 0; p < n; ++p) {
             if (StopRequested()) return stopNow();
-            const JpegFrameInfo& f = frames[static_cast<std::size_t>(p)];
+            const JpegFrameInfo& f = pages[static_cast<std::size_t>(p)].frame;
             offsets[static_cast<std::size_t>(2 * n + 2 + p)] = out.Position();
             WriteContentStream(out, 2 * n + 3 + p, f.Width, f.Height);
             PumpMessages();
@@ -216,11 +252,11 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
         output.Commit();
     } catch (const std::exception& e) {
         output.Discard();
-        if (Report) Report->error = e.what();
+        report.error = e.what();
         return finished(crAborted);
     } catch (...) {
         output.Discard();
-        if (Report) Report->error = "unknown error while writing the PDF";
+        report.error = "unknown error while writing '" + OutputPath + "'";
         return finished(crAborted);
     }
     return finished(crDone);

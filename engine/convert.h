@@ -12,23 +12,26 @@
 namespace tolvane {
 
 inline constexpr std::int32_t crNoFiles =
-    -1;  // nothing written: no output, no files, or a file refused
+    -1;  // nothing written: no output, no files, a file refused, or no page to write
 inline constexpr std::int32_t crDone = -2;     // the PDF was written completely
 inline constexpr std::int32_t crAborted = -3;  // writing failed; no output left behind
 inline constexpr std::int32_t crStopped = -4;  // stopped on request; no output left behind
 
-// Cleared when a job starts; set by the host's Stop command (or a signal
-// handler) and read at the job's checkpoints.
+// Cleared when a job starts and read at the job's checkpoints.
 extern std::atomic<bool> ConvertStopRequested;
 
-// Optional details for front ends that want to say more than the result code.
-struct ConvertReport {
-    std::string failedFile;  // crNoFiles: the entry that failed the checks
-    std::string error;       // crAborted: what went wrong
-};
+// The Stop command: asks the job (and its resize pass) to stop at the next
+// checkpoint. Safe to call from a signal handler.
+void RequestStop() noexcept;
 
 // Writes the PDF to a temporary file beside OutputPath and moves it there
-// only on crDone; every other exit leaves OutputPath as it was.
+// only on crDone; every other exit leaves OutputPath as it was. A target that
+// is not a regular file (a pipe, a terminal, a device) is written straight
+// through instead, and "-" is standard output.
+//
+// "Same size" copies live in a private folder of this run, removed with them
+// at every exit. When no source gives a copy, nothing is written and the
+// result is crNoFiles (crStopped when a stop came first).
 //
 // Progress receives "converting..", then (in resize mode) the resize pass's
 // calls, one call per embedded image (path, total bytes, bytes done), and

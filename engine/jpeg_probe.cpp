@@ -104,7 +104,7 @@ bool Walk(Source& src, std::int32_t& Width, std::int32_t& Height, std::uint8_t& 
 bool ProbeJpegFrame(const std::string& FileName, std::int32_t& Width, std::int32_t& Height,
                     std::uint8_t& IsCmyk) noexcept {
     try {
-        FileHandle file = OpenForReading(FileName, ShareMode::ReadShared);
+        FileHandle file = OpenForReading(FileName);
         if (!file) return false;
         FileSource src(file.get());
         return Walk(src, Width, Height, IsCmyk);

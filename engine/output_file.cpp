@@ -1,16 +1,23 @@
 #include "engine/output_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <random>
 #include <system_error>
+#include <vector>
 
 namespace tolvane {
 namespace {
+
+constexpr char kTempPrefix[] = ".tolvane-";
+constexpr char kTempSuffix[] = ".part";
 
 [[noreturn]] void ThrowCannotCreate(const std::string& path, int err) {
     throw std::system_error(err, std::generic_category(), "cannot create '" + path + "'");
@@ -23,14 +30,69 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+// A short hidden name in `folder` that no other run uses: the temporary's
+// name never grows with the target's, so any legal target name works.
+std::string TempName(const std::string& folder) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string name = folder + "/" + kTempPrefix;
+    for (int i = 0; i < 8; ++i) name += kDigits[random() % 36];
+    return name + kTempSuffix;
+}
+
+// Removes named temporaries of runs that are gone from `folder`: a live run
+// holds a lock on its own.
+void RemoveAbandonedTemporaries(const std::string& folder) {
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return;
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::size_t len = std::strlen(e->d_name);
+        if (std::strncmp(e->d_name, kTempPrefix, sizeof kTempPrefix - 1) == 0 &&
+            len > sizeof kTempSuffix &&
+            std::strcmp(e->d_name + len - (sizeof kTempSuffix - 1), kTempSuffix) == 0)
+            names.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    for (const std::string& name : names) {
+        const std::string path = folder + "/" + name;
+        FileHandle file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        struct stat st {};
+        if (file && ::fstat(file.get(), &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid() && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+    }
+}
+
+// Gives an unnamed temporary the name `name`. Through /proc first, which
+// needs no privilege; then by AT_EMPTY_PATH, which works where /proc is not
+// mounted for a user allowed to (root).
+bool LinkUnnamed(int fd, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno == EEXIST) return false;
+    return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
 }  // namespace
 
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : kind_(other.kind_),
+      target_(std::move(other.target_)),
+      temp_(std::move(other.temp_)),
+      file_(std::move(other.file_)),
+      replaces_(other.replaces_),
+      done_(other.done_) {
+    other.done_ = true;
+}
+
 OutputFile OutputFile::Create(const std::string& path) {
+    if (path == "-") {
+        const int fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) ThrowCannotCreate(path, errno);
+        return OutputFile(Kind::Direct, path, {}, FileHandle(fd), false);
+    }
     std::string target = path;
     struct stat st {};
     bool exists = ::lstat(target.c_str(), &st) == 0;
@@ -40,55 +102,85 @@ OutputFile OutputFile::Create(const std::string& path) {
         if (::realpath(target.c_str(), resolved) != nullptr) target = resolved;
         exists = ::stat(target.c_str(), &st) == 0;
     }
-    if (exists) {
-        if (S_ISDIR(st.st_mode)) ThrowCannotCreate(path, EISDIR);
-        // A read-only file is refused as it would be by opening it for writing.
-        if (::access(target.c_str(), W_OK) != 0) ThrowCannotCreate(path, errno);
+    if (exists && S_ISDIR(st.st_mode)) ThrowCannotCreate(path, EISDIR);
+    if (exists && !S_ISREG(st.st_mode)) {
+        // A pipe, terminal or device: what the user streams into. It cannot
+        // be replaced, only written.
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) ThrowCannotCreate(path, errno);
+        return OutputFile(Kind::Direct, target, {}, FileHandle(fd), false);
     }
+    // A read-only file is refused as it would be by opening it for writing.
+    if (exists && ::access(target.c_str(), W_OK) != 0) ThrowCannotCreate(path, errno);
     const std::string folder = FolderOf(target);
     struct stat folderStat {};
     if (::stat(folder.c_str(), &folderStat) != 0) ThrowCannotCreate(path, errno);
     if (!S_ISDIR(folderStat.st_mode)) ThrowCannotCreate(path, ENOTDIR);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) ThrowCannotCreate(path, errno);
 
-    // The temporary gets the umask's permissions (0666 filtered), or those of
+    // The new file gets the umask's permissions (0666 filtered), or those of
     // the file it will replace.
-    std::random_device random;
-    const std::string stem = folder + "/." + NameOf(target) + ".";
+    auto adopt = [&](int fd) {
+        if (exists) (void)::fchmod(fd, st.st_mode & 07777);
+    };
+    const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (unnamed >= 0) {
+        adopt(unnamed);
+        return OutputFile(Kind::Unnamed, target, {}, FileHandle(unnamed), exists);
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
+        ThrowCannotCreate(path, errno);
+
+    RemoveAbandonedTemporaries(folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string temp = stem + std::to_string(random() % 1000000000u) + ".part";
+        std::string temp = TempName(folder);
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) ThrowCannotCreate(path, errno);
         FileHandle file(fd);
-        if (exists) (void)::fchmod(fd, st.st_mode & 07777);
-        return OutputFile(target, std::move(temp), std::move(file), exists);
+        // Held until the process ends: tells later runs this one is alive.
+        (void)::flock(fd, LOCK_EX | LOCK_NB);
+        adopt(fd);
+        return OutputFile(Kind::Named, target, std::move(temp), std::move(file), exists);
     }
     ThrowCannotCreate(path, EEXIST);
 }
 
 void OutputFile::Commit() {
+    if (done_) return;
+    auto fail = [&](const char* what, int err) {
+        Discard();
+        throw std::system_error(err, std::generic_category(), what + ("'" + target_ + "'"));
+    };
+    if (kind_ == Kind::Direct) {
+        if (::close(file_.release()) != 0 && errno != EINTR) fail("cannot write ", errno);
+        done_ = true;
+        return;
+    }
     // When the rename will replace an earlier file, the new data must be on
     // disk first, or a crash right after the rename could leave neither the
     // old file nor a complete new one. With nothing to replace there is
     // nothing to lose, and the flush (the largest cost of a run) is skipped.
-    const bool flush = replaces_;
-    if ((flush && ::fsync(file_.get()) != 0) || ::close(file_.release()) != 0) {
-        const int err = errno;
-        Discard();
-        throw std::system_error(err, std::generic_category(), "cannot write '" + target_ + "'");
+    if (replaces_ && ::fsync(file_.get()) != 0) fail("cannot write ", errno);
+    if (kind_ == Kind::Unnamed) {
+        // Named for a moment only, then renamed over the target.
+        const std::string folder = FolderOf(target_);
+        for (int attempt = 0; temp_.empty() && attempt < 100; ++attempt) {
+            std::string name = TempName(folder);
+            if (LinkUnnamed(file_.get(), name)) temp_ = std::move(name);
+            else if (errno != EEXIST) fail("cannot replace ", errno);
+        }
+        if (temp_.empty()) fail("cannot replace ", EEXIST);
     }
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-        const int err = errno;
-        Discard();
-        throw std::system_error(err, std::generic_category(), "cannot replace '" + target_ + "'");
-    }
+    if (::close(file_.release()) != 0) fail("cannot write ", errno);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("cannot replace ", errno);
     done_ = true;
 }
 
 void OutputFile::Discard() noexcept {
     if (done_) return;
     file_.reset();
-    ::unlink(temp_.c_str());
+    if (!temp_.empty()) ::unlink(temp_.c_str());
     done_ = true;
 }
 

@@ -1,5 +1,17 @@
 // The job's output file, written beside its final place and moved there only
 // when complete, so a stopped or failed run leaves any earlier file untouched.
+//
+// The new file is an unnamed temporary (O_TMPFILE) in the target's folder:
+// it cannot outlive the process, whatever ends it. It gets a name only when
+// it is complete: linked in under a short hidden name and renamed over the
+// target at once. Where the file system has no unnamed files, a named
+// temporary (".tolvane-XXXXXXXX.part") takes its place; the run holds a lock
+// on it, and a later run writing into the same folder removes those whose
+// run is gone.
+//
+// A target that exists and is not a regular file (a pipe, a terminal, a
+// device, or a link to one) is written straight through, in order, without a
+// temporary; "-" is standard output.
 #pragma once
 
 #include <string>
@@ -10,39 +22,36 @@ namespace tolvane {
 
 class OutputFile {
   public:
-    // Creates a new temporary file in the folder of `path`. Throws
-    // std::system_error ("cannot create '<path>': <reason>") when the folder
-    // does not exist or cannot be written, or when `path` is a folder or a
-    // file we may not replace. Nothing is written then.
+    // Throws std::system_error ("cannot create '<path>': <reason>") when the
+    // folder does not exist or cannot be written, or when `path` is a folder
+    // or a file we may not replace. Nothing is written then.
     static OutputFile Create(const std::string& path);
 
-    OutputFile(OutputFile&& other) noexcept
-        : target_(std::move(other.target_)),
-          temp_(std::move(other.temp_)),
-          file_(std::move(other.file_)),
-          done_(other.done_) {
-        other.done_ = true;
-    }
+    OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;
     ~OutputFile();  // discards the temporary unless committed
 
     int fd() const { return file_.get(); }
-    // Renames the temporary over the target, flushing the data to disk first
-    // when an earlier file is being replaced.
-    // Throws std::system_error on failure; the temporary is then removed.
+    // Moves the complete file to the target, flushing the data to disk first
+    // when an earlier file is being replaced. Throws std::system_error on
+    // failure; the temporary is then removed.
     void Commit();
-    // Closes and removes the temporary; the target stays as it was.
+    // Closes and removes the temporary; the target stays as it was. (What
+    // went straight through to a pipe or device cannot be taken back.)
     void Discard() noexcept;
 
   private:
-    OutputFile(std::string target, std::string temp, FileHandle file, bool replaces)
-        : target_(std::move(target)),
+    enum class Kind { Unnamed, Named, Direct };
+    OutputFile(Kind kind, std::string target, std::string temp, FileHandle file, bool replaces)
+        : kind_(kind),
+          target_(std::move(target)),
           temp_(std::move(temp)),
           file_(std::move(file)),
           replaces_(replaces) {}
 
+    Kind kind_;
     std::string target_;
-    std::string temp_;
+    std::string temp_;  // Named: the temporary's path
     FileHandle file_;
     bool replaces_ = false;  // an earlier file exists at the target
     bool done_ = false;

@@ -22,16 +22,20 @@ std::string ErrnoText(int err) {
 
 }  // namespace
 
-PdfOutput::PdfOutput(int fd) : fd_(fd) {
+PdfOutput::PdfOutput(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
     buffer_.reserve(kBufferSize);
+}
+
+void PdfOutput::ThrowWriteError(int err) const {
+    throw PdfWriteError("cannot write '" + name_ + "': " + ErrnoText(err));
 }
 
 void PdfOutput::WriteRaw(const char* data, std::size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd_, data, size);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw PdfWriteError("write error: " + ErrnoText(errno));
-        if (n == 0) throw PdfWriteError("write error: nothing written");
+        if (n < 0) ThrowWriteError(errno);
+        if (n == 0) ThrowWriteError(ENOSPC);
         data += n;
         size -= static_cast<std::size_t>(n);
     }
@@ -56,8 +60,7 @@ void PdfOutput::Flush() {
     buffer_.clear();
 }
 
-void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& sourceName,
-                         void (*between)()) {
+void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& sourceName) {
     Flush();
     std::uint64_t left = size;
     auto shortSource = [&] {
@@ -78,7 +81,11 @@ void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& so
                 copyFileRange_ = false;
                 break;
             }
-            if (n < 0) throw PdfWriteError("cannot copy '" + sourceName + "': " + ErrnoText(errno));
+            if (n < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG || errno == EPIPE))
+                ThrowWriteError(errno);
+            if (n < 0)
+                throw PdfWriteError("cannot copy '" + sourceName + "' into '" + name_ +
+                                    "': " + ErrnoText(errno));
             if (n == 0) throw shortSource();
             blockLeft -= static_cast<std::uint64_t>(n);
             position_ += static_cast<std::uint64_t>(n);
@@ -105,7 +112,7 @@ void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& so
             }
         }
         left -= block;
-        if (left > 0 && between) between();
+        if (left > 0) PumpMessages();
     }
 }
 

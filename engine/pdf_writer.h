@@ -21,10 +21,11 @@ class PdfWriteError : public std::runtime_error {
 inline constexpr std::uint64_t kMaxXrefOffset = 9'999'999'999ULL;
 
 // A buffered, counting writer over an open file descriptor. Every write is
-// checked; a failure raises PdfWriteError. The descriptor is not owned.
+// checked; a failure raises PdfWriteError naming the output ("cannot write
+// '<name>': No space left on device"). The descriptor is not owned.
 class PdfOutput {
   public:
-    explicit PdfOutput(int fd);
+    PdfOutput(int fd, std::string name);
     PdfOutput(const PdfOutput&) = delete;
     PdfOutput& operator=(const PdfOutput&) = delete;
 
@@ -33,17 +34,19 @@ class PdfOutput {
         Write(text);
         Write("\n");
     }
-    // Copies exactly `size` bytes from the current position of `sourceFd`.
-    // Calls `between` after each large block (the job pumps events there).
-    void CopyFrom(int sourceFd, std::uint64_t size, const std::string& sourceName,
-                  void (*between)() = nullptr);
+    // Copies exactly `size` bytes from the current position of `sourceFd`,
+    // pumping events between large blocks. Errors reading the source name
+    // `sourceName`.
+    void CopyFrom(int sourceFd, std::uint64_t size, const std::string& sourceName);
     void Flush();
     std::uint64_t Position() const { return position_; }
 
   private:
     void WriteRaw(const char* data, std::size_t size);
+    [[noreturn]] void ThrowWriteError(int err) const;
 
     int fd_;
+    std::string name_;
     std::uint64_t position_ = 0;
     std::vector<char> buffer_;
     bool copyFileRange_ = true;

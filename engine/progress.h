@@ -1,13 +1,40 @@
-// Types shared by the conversion job, the resize pass and their hosts.
+// What the conversion job tells its host while it runs and when it ends.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tolvane {
 
 // Progress callback: a text, a total and a done count. A plain function, so a
 // host keeps whatever state it needs itself.
 using ProgressProc = void (*)(const std::string& text, std::int32_t total, std::int32_t done);
+
+// The step of the job that the next progress call comes from.
+enum class ConvertPhase {
+    Starting,   // "converting.."
+    Resizing,   // the resize pass: one call per source handled
+    Embedding,  // one call per image copied into the PDF
+    Finished,   // "Finished!"
+};
+
+// A source that gave no page, and why ("no such file", "its resized size
+// would be 10 x 0 ...").
+struct SkippedSource {
+    std::string path;
+    std::string reason;
+};
+
+// Details for hosts that want to say more than the result code. The job
+// keeps `phase` current before every progress call, so a host can read it
+// from its callback.
+struct ConvertReport {
+    ConvertPhase phase = ConvertPhase::Starting;
+    std::string failedFile;              // crNoFiles: the user's file that was refused
+    std::string reason;                  // crNoFiles: why, in a few words
+    std::string error;                   // crAborted: what went wrong
+    std::vector<SkippedSource> skipped;  // "Same size": sources that gave no copy
+};
 
 }  // namespace tolvane

@@ -30,7 +30,7 @@ void FileHandle::reset() {
     fd_ = -1;
 }
 
-FileHandle OpenForReading(const std::string& path, ShareMode mode) {
+FileHandle OpenForReading(const std::string& path) {
     // O_NONBLOCK keeps a FIFO or device under a picture's name from blocking
     // the open; anything but a regular file is refused. It has no effect on
     // reads of regular files.
@@ -38,9 +38,24 @@ FileHandle OpenForReading(const std::string& path, ShareMode mode) {
     if (!file) return {};
     struct stat st {};
     if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    const int op = (mode == ShareMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
-    if (::flock(file.get(), op) != 0) return {};
+    if (::flock(file.get(), LOCK_SH | LOCK_NB) != 0) return {};
     return file;
+}
+
+std::string WhyNotReadable(const std::string& path) {
+    if (path.empty()) return "an empty file name";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return "no such file";
+        if (errno == EACCES) return "permission denied";
+        return std::strerror(errno);
+    }
+    FileHandle file(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::strerror(errno);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) return "locked by another program";
+    return {};
 }
 
 bool FileExists(const std::string& path) {

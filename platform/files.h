@@ -1,10 +1,10 @@
-// File services the engine needs: opening with the two sharing modes, sizes,
-// existence, deletion, the temp folder and a private folder inside it.
+// File services the engine needs: opening sources for reading, sizes,
+// existence, deletion and the temp folder.
 //
-// "Sharing" is emulated with flock(): an exclusive open takes LOCK_EX, a
-// read-shared open LOCK_SH, both without waiting. These locks are advisory, so
-// they keep out only programs that lock too (including other opens of this
-// process), not every writer.
+// A source is opened with a shared flock(): readers never keep out readers,
+// and a program holding an exclusive lock (a writer that locks) keeps us out.
+// These locks are advisory, so they keep out only programs that lock too, not
+// every writer.
 #pragma once
 
 #include <cstdint>
@@ -36,15 +36,14 @@ class FileHandle {
     int fd_ = -1;
 };
 
-enum class ShareMode {
-    Exclusive,   // no sharing allowed
-    ReadShared,  // others may read, not write
-};
+// Opens `path` for reading, shared with other readers. An invalid handle
+// means the open failed: no such file, not a regular file (a folder, a FIFO,
+// a device), or an exclusive lock elsewhere.
+FileHandle OpenForReading(const std::string& path);
 
-// Opens `path` for reading with the given sharing. An invalid handle means the
-// open failed: no such file, not a regular file (a folder, a FIFO, a
-// device), or a conflicting lock elsewhere.
-FileHandle OpenForReading(const std::string& path, ShareMode mode);
+// Why OpenForReading(path) fails, in a few words ("no such file", "not a
+// regular file", "locked by another program", ...); empty when it would not.
+std::string WhyNotReadable(const std::string& path);
 
 // True when `path` names an existing file that is not a folder.
 bool FileExists(const std::string& path);
@@ -58,12 +57,12 @@ bool DeleteFile(const std::string& path);
 // The system's temp folder, with a trailing '/'.
 std::string TempFolder();
 
-// The path of our private folder in the temp folder, with a trailing '/'.
+// The path of this user's folder in the temp folder ("tolvane-<uid>/").
 std::string PrivateTempFolderPath();
 
-// A folder of our own inside the temp folder ("tolvane-<uid>/"), created with
-// mode 0700 when missing. Throws std::runtime_error unless it is a real folder
-// (not a link) owned by this user and closed to others.
+// This user's folder in the temp folder, created with mode 0700 when missing.
+// Throws std::runtime_error unless it is a real folder (not a link) owned by
+// this user and closed to others.
 std::string PrivateTempFolder();
 
 }  // namespace tolvane

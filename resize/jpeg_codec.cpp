@@ -1,7 +1,10 @@
 #include "resize/jpeg_codec.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <csetjmp>
@@ -9,13 +12,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <new>
 
 #include "platform/files.h"
 #include "platform/pump.h"
 
 // jpeglib.h wants size_t and FILE declared first.
 #include <jpeglib.h>
+// After jpeglib.h: the message codes, to tell a want of memory from damage.
+#include <jerror.h>
 
 // How libjpeg is kept safe here: every libjpeg call runs inside a small "step"
 // function that calls setjmp first and holds nothing with a destructor, so
@@ -33,15 +40,19 @@ constexpr int kMaxScans = 1000;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
-    std::jmp_buf jump;
+    // The jump buffer of the step in progress. A step that drives two
+    // libjpeg objects points both error managers at its one buffer.
+    std::jmp_buf* jump;
     char message[JMSG_LENGTH_MAX];
     bool messageSet;
+    bool failed;
 };
 
 extern "C" void OnFatalError(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
     if (!err->messageSet) (*cinfo->err->format_message)(cinfo, err->message);
-    std::longjmp(err->jump, 1);
+    err->failed = true;
+    std::longjmp(*err->jump, 1);
 }
 
 extern "C" void OnMessage(j_common_ptr) {}
@@ -65,14 +76,79 @@ void InitErrorManager(ErrorManager& err) {
     err.pub.emit_message = OnEmitMessage;
     err.message[0] = '\0';
     err.messageSet = false;
+    err.failed = false;
+    err.jump = nullptr;
+}
+
+// True when libjpeg gave up for want of memory: a frame too large for the
+// budget below, or an allocation the system refused.
+bool OutOfMemory(const ErrorManager& err) {
+    return err.pub.msg_code == JERR_OUT_OF_MEMORY || err.pub.msg_code == JERR_NO_BACKING_STORE ||
+           err.pub.msg_code == JERR_VIRTUAL_BUG;
+}
+
+// Caps what one libjpeg object may allocate for whole-image buffers
+// (progressive and multi-scan files keep every coefficient of the frame).
+// Past it libjpeg stops with an error instead of taking the machine's memory.
+void SetMemoryBudget(j_common_ptr cinfo) {
+    cinfo->mem->max_memory_to_use = static_cast<long>(
+        std::min<std::uint64_t>(ImageMemoryBudget(), std::numeric_limits<long>::max()));
+}
+
+// Decodes one row into `out` as blue, green, red; CMYK goes through
+// `cmykRow` and becomes R = C*K/255, G = M*K/255, B = Y*K/255. Runs inside a
+// step.
+void ReadRow(jpeg_decompress_struct* cinfo, std::uint8_t* out, std::uint8_t* cmykRow, bool cmyk) {
+    if (cmyk) {
+        JSAMPROW in = cmykRow;
+        jpeg_read_scanlines(cinfo, &in, 1);
+        std::uint8_t* px = out;
+        for (JDIMENSION x = 0; x < cinfo->output_width; ++x, in += 4, px += 3) {
+            const unsigned k = in[3];
+            px[0] = static_cast<std::uint8_t>(in[2] * k / 255);  // blue from Y
+            px[1] = static_cast<std::uint8_t>(in[1] * k / 255);  // green from M
+            px[2] = static_cast<std::uint8_t>(in[0] * k / 255);  // red from C
+        }
+    } else {
+        JSAMPROW row = out;
+        jpeg_read_scanlines(cinfo, &row, 1);
+    }
+}
+
+// Sources decode to blue, green, red; CMYK sources to CMYK first. Returns
+// whether the source is CMYK. Runs inside a step.
+bool StartDecompress(jpeg_decompress_struct* cinfo) {
+    const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+    cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    jpeg_start_decompress(cinfo);
+    return cmyk;
+}
+
+// libjpeg's default compression parameters for blue, green, red rows, then
+// `quality` with baseline tables forced. Runs inside a step.
+void StartCompress(jpeg_compress_struct* cinfo, std::FILE* file, JDIMENSION width,
+                   JDIMENSION height, int quality) {
+    jpeg_create_compress(cinfo);
+    SetMemoryBudget(reinterpret_cast<j_common_ptr>(cinfo));
+    jpeg_stdio_dest(cinfo, file);
+    cinfo->image_width = width;
+    cinfo->image_height = height;
+    cinfo->input_components = 3;
+    cinfo->in_color_space = JCS_EXT_BGR;
+    jpeg_set_defaults(cinfo);
+    jpeg_set_quality(cinfo, quality, TRUE);
+    jpeg_start_compress(cinfo, TRUE);
 }
 
 // --- Steps: each owns one setjmp and nothing with a destructor. ---
 
 bool StepCreateAndReadHeader(jpeg_decompress_struct* cinfo, ErrorManager* err, std::FILE* file,
                              jpeg_progress_mgr* progress) {
-    if (setjmp(err->jump)) return false;
+    std::jmp_buf jump;
+    err->jump = &jump;
+    if (setjmp(jump)) return false;
     jpeg_create_decompress(cinfo);
+    SetMemoryBudget(reinterpret_cast<j_common_ptr>(cinfo));
     cinfo->progress = progress;
     jpeg_stdio_src(cinfo, file);
     jpeg_read_header(cinfo, TRUE);
@@ -83,27 +159,14 @@ bool StepCreateAndReadHeader(jpeg_decompress_struct* cinfo, ErrorManager* err, s
 // goes to buffers[y % kRowBatch] and then to the sink.
 bool StepDecode(jpeg_decompress_struct* cinfo, ErrorManager* err, std::uint8_t* const* rows,
                 std::uint8_t* const* buffers, std::uint8_t* cmykRow, JpegRowSink* sink) {
-    if (setjmp(err->jump)) return false;
-    const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
-    cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
-    jpeg_start_decompress(cinfo);
+    std::jmp_buf jump;
+    err->jump = &jump;
+    if (setjmp(jump)) return false;
+    const bool cmyk = StartDecompress(cinfo);
     while (cinfo->output_scanline < cinfo->output_height) {
         const JDIMENSION line = cinfo->output_scanline;
         std::uint8_t* out = rows ? rows[line] : buffers[line % kRowBatch];
-        if (cmyk) {
-            JSAMPROW in = cmykRow;
-            jpeg_read_scanlines(cinfo, &in, 1);
-            std::uint8_t* px = out;
-            for (JDIMENSION x = 0; x < cinfo->output_width; ++x, in += 4, px += 3) {
-                const unsigned k = in[3];
-                px[0] = static_cast<std::uint8_t>(in[2] * k / 255);  // blue from Y
-                px[1] = static_cast<std::uint8_t>(in[1] * k / 255);  // green from M
-                px[2] = static_cast<std::uint8_t>(in[0] * k / 255);  // red from C
-            }
-        } else {
-            JSAMPROW row = out;
-            jpeg_read_scanlines(cinfo, &row, 1);
-        }
+        ReadRow(cinfo, out, cmykRow, cmyk);
         if (sink) sink->Row(static_cast<int>(line), out);
         PumpMessages();
     }
@@ -113,16 +176,10 @@ bool StepDecode(jpeg_decompress_struct* cinfo, ErrorManager* err, std::uint8_t* 
 
 bool StepEncode(jpeg_compress_struct* cinfo, ErrorManager* err, const std::uint8_t* const* rows,
                 JDIMENSION width, JDIMENSION height, int quality, std::FILE* file) {
-    if (setjmp(err->jump)) return false;
-    jpeg_create_compress(cinfo);
-    jpeg_stdio_dest(cinfo, file);
-    cinfo->image_width = width;
-    cinfo->image_height = height;
-    cinfo->input_components = 3;
-    cinfo->in_color_space = JCS_EXT_BGR;
-    jpeg_set_defaults(cinfo);
-    jpeg_set_quality(cinfo, quality, TRUE);
-    jpeg_start_compress(cinfo, TRUE);
+    std::jmp_buf jump;
+    err->jump = &jump;
+    if (setjmp(jump)) return false;
+    StartCompress(cinfo, file, width, height, quality);
     while (cinfo->next_scanline < cinfo->image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rows[cinfo->next_scanline]);
         jpeg_write_scanlines(cinfo, &row, 1);
@@ -132,24 +189,79 @@ bool StepEncode(jpeg_compress_struct* cinfo, ErrorManager* err, const std::uint8
     return true;
 }
 
+// Decodes and encodes at once, one row at a time through `row`: the picture
+// is never held whole. The rows are those StepDecode gives, so the file is
+// the one that decoding whole and StepEncode write.
+bool StepTranscode(jpeg_decompress_struct* source, ErrorManager* sourceErr,
+                   jpeg_compress_struct* copy, ErrorManager* copyErr, std::uint8_t* row,
+                   std::uint8_t* cmykRow, int quality, std::FILE* file) {
+    std::jmp_buf jump;
+    sourceErr->jump = copyErr->jump = &jump;
+    if (setjmp(jump)) return false;
+    const bool cmyk = StartDecompress(source);
+    StartCompress(copy, file, source->output_width, source->output_height, quality);
+    while (source->output_scanline < source->output_height) {
+        ReadRow(source, row, cmykRow, cmyk);
+        JSAMPROW in = row;
+        jpeg_write_scanlines(copy, &in, 1);
+        PumpMessages();
+    }
+    jpeg_finish_compress(copy);
+    jpeg_finish_decompress(source);
+    return true;
+}
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
-
-}  // namespace
-
-namespace {
 
 using Stream = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens a source for reading, shared with other readers only.
 Stream OpenStream(const std::string& path) {
-    FileHandle fd = OpenForReading(path, ShareMode::ReadShared);
-    if (!fd) throw JpegError("cannot open '" + path + "'");
+    FileHandle fd = OpenForReading(path);
+    if (!fd) throw JpegError("cannot open '" + path + "': " + WhyNotReadable(path));
     Stream file(::fdopen(fd.get(), "rb"));
-    if (!file) throw JpegError("cannot open '" + path + "'");
+    if (!file) throw JpegError("cannot open '" + path + "': " + std::strerror(errno));
     fd.release();
     return file;
+}
+
+// Whatever stood at `path` (a leftover copy, or a link someone planted) is
+// removed, not written through: the copy is always a new file.
+Stream CreateCopy(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw JpegWriteError(std::strerror(errno));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) throw JpegWriteError(std::strerror(errno));
+    Stream file(::fdopen(fd, "wb"));
+    if (!file) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        throw JpegWriteError(std::strerror(err));
+    }
+    return file;
+}
+
+// Closes a copy that libjpeg has written; a copy that fails here or failed
+// before is removed. `why` is libjpeg's message when it failed.
+void FinishCopy(Stream file, const std::string& path, bool written, const char* why) {
+    if (written) {
+        if (std::fclose(file.release()) == 0) return;
+        why = std::strerror(errno);
+    }
+    file.reset();
+    ::unlink(path.c_str());
+    throw JpegWriteError(why);
+}
+
+std::string DescribeFailure(const ErrorManager& err, const std::string& name,
+                            const jpeg_decompress_struct& cinfo) {
+    if (OutOfMemory(err))
+        return "'" + name + "': not enough memory to decode a picture of " +
+               std::to_string(cinfo.image_width) + " x " + std::to_string(cinfo.image_height) +
+               " pixels";
+    return "'" + name + "': " + err.message;
 }
 
 // One decompression: the libjpeg object with our error manager and scan
@@ -177,9 +289,25 @@ class Decompression {
         std::vector<std::uint8_t> cmykRow(static_cast<std::size_t>(Width()) * 4);
         if (!StepDecode(&cinfo_, &err_, rows, buffers, cmykRow.data(), sink)) throw Failure();
     }
+    // Decodes every row into a new JPEG at `quality` written to `copy`.
+    // Throws JpegError for the source, JpegWriteError for the copy.
+    void Transcode(std::FILE* copy, int quality) {
+        std::vector<std::uint8_t> row(static_cast<std::size_t>(Width()) * 3 + Bitmap::kSlack);
+        std::vector<std::uint8_t> cmykRow(static_cast<std::size_t>(Width()) * 4);
+        jpeg_compress_struct out{};
+        ErrorManager outErr{};
+        InitErrorManager(outErr);
+        out.err = &outErr.pub;
+        const bool done =
+            StepTranscode(&cinfo_, &err_, &out, &outErr, row.data(), cmykRow.data(), quality, copy);
+        jpeg_destroy_compress(&out);
+        if (done) return;
+        if (err_.failed) throw Failure();
+        throw JpegWriteError(outErr.message);
+    }
 
   private:
-    JpegError Failure() const { return JpegError("'" + name_ + "': " + err_.message); }
+    JpegError Failure() const { return JpegError(DescribeFailure(err_, name_, cinfo_)); }
 
     std::string name_;
     jpeg_decompress_struct cinfo_{};
@@ -187,35 +315,92 @@ class Decompression {
     jpeg_progress_mgr progress_{};
 };
 
+// Turns a failed allocation of ours into an error naming the file.
+template <typename Work>
+auto NamingFileOnBadAlloc(const std::string& path, Work work) {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        throw JpegError("'" + path + "': not enough memory to decode the picture");
+    }
+}
+
 }  // namespace
+
+std::uint64_t ImageMemoryBudget() {
+    static const std::uint64_t budget = [] {
+        const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+        std::uint64_t memory = pages > 0 && pageSize > 0
+                                   ? static_cast<std::uint64_t>(pages) *
+                                         static_cast<std::uint64_t>(pageSize)
+                                   : std::uint64_t{4} << 30;
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            memory = std::min<std::uint64_t>(memory, limit.rlim_cur);
+        return memory / 2;
+    }();
+    return budget;
+}
 
 bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide) {
     return DecodeJpegStream(OpenStream(path).get(), path, out, maxSide);
 }
 
 bool DecodeJpegStream(std::FILE* file, const std::string& path, Bitmap& out, int maxSide) {
-    Decompression jpeg(file, path);
-    const int width = jpeg.Width(), height = jpeg.Height();
-    if (maxSide > 0 && (width > maxSide || height > maxSide)) return false;
-    Bitmap bitmap(width, height);
-    std::vector<std::uint8_t*> rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = bitmap.Row(y);
-    jpeg.Decode(rows.data(), nullptr, nullptr);
-    out = std::move(bitmap);
-    return true;
+    return NamingFileOnBadAlloc(path, [&] {
+        Decompression jpeg(file, path);
+        const int width = jpeg.Width(), height = jpeg.Height();
+        if (maxSide > 0 && (width > maxSide || height > maxSide)) return false;
+        if (std::uint64_t{3} * static_cast<std::uint64_t>(width) *
+                static_cast<std::uint64_t>(height) >
+            ImageMemoryBudget())
+            throw JpegError("'" + path + "': not enough memory to decode a picture of " +
+                            std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        Bitmap bitmap(width, height);
+        std::vector<std::uint8_t*> rows(static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = bitmap.Row(y);
+        jpeg.Decode(rows.data(), nullptr, nullptr);
+        out = std::move(bitmap);
+        return true;
+    });
 }
 
 bool DecodeJpegRows(const std::string& path, JpegRowSink& sink) {
-    Stream file = OpenStream(path);
-    Decompression jpeg(file.get(), path);
-    if (!sink.Begin(jpeg.Width(), jpeg.Height())) return false;
-    const std::size_t rowBytes = static_cast<std::size_t>(jpeg.Width()) * 3 + Bitmap::kSlack;
-    std::vector<std::uint8_t> buffer(kRowBatch * rowBytes);
-    std::uint8_t* buffers[kRowBatch];
-    for (int i = 0; i < kRowBatch; ++i)
-        buffers[i] = buffer.data() + static_cast<std::size_t>(i) * rowBytes;
-    jpeg.Decode(nullptr, buffers, &sink);
-    return true;
+    return NamingFileOnBadAlloc(path, [&] {
+        Stream file = OpenStream(path);
+        Decompression jpeg(file.get(), path);
+        if (!sink.Begin(jpeg.Width(), jpeg.Height())) return false;
+        const std::size_t rowBytes = static_cast<std::size_t>(jpeg.Width()) * 3 + Bitmap::kSlack;
+        std::vector<std::uint8_t> buffer(kRowBatch * rowBytes);
+        std::uint8_t* buffers[kRowBatch];
+        for (int i = 0; i < kRowBatch; ++i)
+            buffers[i] = buffer.data() + static_cast<std::size_t>(i) * rowBytes;
+        jpeg.Decode(nullptr, buffers, &sink);
+        return true;
+    });
+}
+
+bool TranscodeJpegFile(const std::string& path, const std::string& copyPath, int quality) {
+    return NamingFileOnBadAlloc(path, [&] {
+        Stream file = OpenStream(path);
+        Decompression jpeg(file.get(), path);
+        if (jpeg.Width() <= 0 || jpeg.Height() <= 0) return false;
+        Stream copy = CreateCopy(copyPath);
+        bool written = false;
+        std::string why;
+        try {
+            jpeg.Transcode(copy.get(), quality);
+            written = true;
+        } catch (const JpegWriteError& e) {
+            why = e.what();
+        } catch (...) {
+            copy.reset();
+            ::unlink(copyPath.c_str());
+            throw;
+        }
+        FinishCopy(std::move(copy), copyPath, written, why.c_str());
+        return true;
+    });
 }
 
 void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality) {
@@ -229,36 +414,16 @@ void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality) 
     std::vector<const std::uint8_t*> rows(static_cast<std::size_t>(source->Height()));
     for (int y = 0; y < source->Height(); ++y) rows[static_cast<std::size_t>(y)] = source->Row(y);
 
-    auto cannotWrite = [&](const std::string& why) {
-        ::unlink(path.c_str());
-        return JpegError("cannot write '" + path + "': " + why);
-    };
-    // A new file every time: whatever stood at the name (a leftover copy, or
-    // a link someone planted) is removed, not written through.
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw cannotWrite(std::strerror(errno));
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) throw JpegError("cannot write '" + path + "': " + std::strerror(errno));
-    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "wb"));
-    if (!file) {
-        ::close(fd);
-        throw cannotWrite(std::strerror(errno));
-    }
-
+    Stream file = CreateCopy(path);
     jpeg_compress_struct cinfo{};
     ErrorManager err{};
     InitErrorManager(err);
     cinfo.err = &err.pub;
-    bool encoded = false;
-    {
-        struct Destroyer {
-            jpeg_compress_struct* c;
-            ~Destroyer() { jpeg_destroy_compress(c); }
-        } destroyer{&cinfo};
-        encoded = StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(source->Width()),
-                             static_cast<JDIMENSION>(source->Height()), quality, file.get());
-    }
-    if (!encoded) throw cannotWrite(err.message);
-    if (std::fclose(file.release()) != 0) throw cannotWrite(std::strerror(errno));
+    const bool encoded =
+        StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(source->Width()),
+                   static_cast<JDIMENSION>(source->Height()), quality, file.get());
+    jpeg_destroy_compress(&cinfo);
+    FinishCopy(std::move(file), path, encoded, err.message);
 }
 
 }  // namespace tolvane

@@ -18,12 +18,25 @@ class JpegError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A JPEG file we write could not be written; what() is the reason alone
+// ("No space left on device"), so the caller can say which file it was.
+class JpegWriteError : public JpegError {
+  public:
+    using JpegError::JpegError;
+};
+
+// Bytes one picture may take in memory: half of the machine's memory, or of
+// the address space where a limit is set. libjpeg's whole-frame buffers are
+// capped at this, and decoding a frame whose pixels alone need more fails
+// with a JpegError naming the file instead of exhausting the machine.
+std::uint64_t ImageMemoryBudget();
+
 // Decodes `path` at full size with libjpeg's default settings into a Bgr24
 // bitmap. Grayscale becomes gray pixels; CMYK becomes R = C*K/255,
 // G = M*K/255, B = Y*K/255 (rounded down). When `maxSide` > 0 and the frame
 // header states a side longer than that, returns false before anything is
 // allocated or decoded. Throws JpegError for a file that cannot be opened or
-// decoded.
+// decoded, or that needs more memory than the budget or the system gives.
 bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide = 0);
 
 // Rows a JpegRowSink may hold on to (see Row).
@@ -54,7 +67,14 @@ bool DecodeJpegStream(std::FILE* file, const std::string& name, Bitmap& out, int
 // `path`: libjpeg's default compression parameters, then `quality` (clamped
 // by libjpeg to 1..100) with baseline tables forced. An existing file of that
 // name is replaced; a link there is replaced, never followed. Throws
-// JpegError (and leaves no partial file) when the file cannot be written.
+// JpegWriteError (and leaves no partial file) when the file cannot be written.
 void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality);
+
+// Decodes `path` and encodes it again at its own size into a new file at
+// `copyPath`, row by row: memory stays flat at any frame size. The file is
+// byte for byte what DecodeJpegFile and EncodeJpegFile give. False, writing
+// nothing, for a frame without pixels. Throws JpegError for the source and
+// JpegWriteError for the copy (leaving no partial copy).
+bool TranscodeJpegFile(const std::string& path, const std::string& copyPath, int quality);
 
 }  // namespace tolvane

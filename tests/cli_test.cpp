@@ -39,14 +39,13 @@ TEST_F(CliTest, ExitCodesAndMessages) {
         std::string message;
     } cases[] = {
         {"-o " + Quote(out) + " " + Quote(a) + " " + Quote(dir / "missing.jpg"), 1,
-         "tolvane-cli: cannot read '" + dir / "missing.jpg" +
-             "': No such file or directory; no PDF written\n"},
+         "tolvane-cli: refused '" + dir / "missing.jpg" + "': no such file; no PDF written\n"},
         {"-o " + Quote(out) + " " + Quote(gray), 1,
-         "tolvane-cli: '" + gray +
-             "' is not a supported JPEG (baseline or progressive, with 3 or 4 colour components); "
+         "tolvane-cli: refused '" + gray +
+             "': not a supported JPEG (baseline or progressive, with 3 or 4 colour components); "
              "no PDF written\n"},
         {"-o " + Quote(out) + " " + Quote(dir.path()), 1,
-         "tolvane-cli: '" + dir.path() + "' is not a regular file; no PDF written\n"},
+         "tolvane-cli: refused '" + dir.path() + "': not a regular file; no PDF written\n"},
         {"-o /nonexistent-folder/y.pdf " + Quote(a), 4,
          "tolvane-cli: cannot create '/nonexistent-folder/y.pdf': No such file or directory\n"},
         {Quote(a), 4, "tolvane-cli: no output file given (-o OUTPUT.pdf)\n"},

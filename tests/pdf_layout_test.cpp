@@ -119,7 +119,7 @@ TEST(PdfWriter, XrefEntriesUseTenDigitsBeyondTwoGigabytes) {
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     {
-        PdfOutput out(fileno(f));
+        PdfOutput out(fileno(f), path);
         WriteXrefTable(out, {9, 3'000'000'000ULL, kMaxXrefOffset}, 3);
         out.Flush();
     }
@@ -129,7 +129,7 @@ TEST(PdfWriter, XrefEntriesUseTenDigitsBeyondTwoGigabytes) {
               "9999999999 00000 n \n");
 
     std::FILE* g = std::fopen(path.c_str(), "wb");
-    PdfOutput out(fileno(g));
+    PdfOutput out(fileno(g), path);
     EXPECT_THROW(WriteXrefTable(out, {9, kMaxXrefOffset + 1}, 2), PdfWriteError);
     std::fclose(g);
 }
@@ -144,7 +144,7 @@ TEST(PdfWriter, CopiesThroughReadAndWriteWhereTheKernelCannot) {
     ASSERT_EQ(::pipe(fds), 0);
     ASSERT_EQ(::write(fds[1], "0123456789", 10), 10);
     {
-        PdfOutput out(fileno(f));
+        PdfOutput out(fileno(f), path);
         out.Write("<");
         out.CopyFrom(fds[0], 6, "pipe");
         out.Write(">");

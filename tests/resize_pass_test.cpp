@@ -1,18 +1,23 @@
 // "Same size" end to end: real JPEGs in, resized pages out, copies handled.
-#include "resize/resize_pass.h"
+#include "engine/resize_pass.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "engine/convert.h"
 #include "platform/files.h"
+#include "platform/run_folder.h"
 #include "resize/jpeg_codec.h"
 #include "resize/resampler.h"
+#include "resize/resize_file.h"
 #include "tests/support/progress_recorder.h"
 #include "tests/support/test_support.h"
 
@@ -53,7 +58,15 @@ class ResizeTest : public ::testing::Test {
         else
             ::setenv("TMPDIR", savedTmpdir.c_str(), 1);
     }
-    std::string Copy(int index) { return PrivateTempFolderPath() + std::to_string(index) + ".jpg"; }
+    // What this user's temp folder holds: after a run, nothing of it.
+    std::vector<std::string> Leftovers() {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(tmp, ec))
+            names.push_back(e.path().string());
+        std::erase(names, PrivateTempFolderPath().substr(0, PrivateTempFolderPath().size() - 1));
+        return names;
+    }
     std::int32_t Convert(const std::vector<std::string>& files, int w, int h, int quality = 100) {
         return ConvertJpegsToPdf(files, out, &Record, true, static_cast<std::uint8_t>(quality),
                                  static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), 0);
@@ -84,7 +97,7 @@ TEST_F(ResizeTest, PagesTakeTheTargetSizeWhateverTheSource) {
         EXPECT_EQ(CountOf(pdf, c.box), 3u);
         EXPECT_EQ(CountOf(pdf, "/ColorSpace /DeviceRGB"), 3u);
         EXPECT_EQ(CountOf(pdf, "DeviceCMYK"), 0u);
-        for (int i = 0; i < 3; ++i) EXPECT_FALSE(Exists(Copy(i))) << "copy left behind";
+        EXPECT_EQ(Leftovers(), std::vector<std::string>{});
     }
     const RunResult check = RunCommand("qpdf --check " + Quote(out));
     EXPECT_EQ(check.exitCode, 0) << check.out;
@@ -100,22 +113,26 @@ TEST_F(ResizeTest, DerivedSidesRoundHalfToEven) {
     EXPECT_EQ(CountOf(pdf, "/MediaBox [ 0 0 5 12 ]"), 1u);  // 12.5 -> 12
 }
 
-TEST_F(ResizeTest, NoCopyAtAllGivesAPdfWithoutPages) {
-    // The derived height rounds to 0: no copy, no page, but the progress call.
-    const std::string wide = dir / "wide.jpg";
+TEST_F(ResizeTest, NoCopyAtAllWritesNothing) {
+    // Every source skipped: the derived height rounds to 0, or the file is
+    // missing or no file at all. An empty PDF would only replace the user's.
+    const std::string wide = dir / "wide.jpg", missing = dir / "missing.jpg";
     WriteJpeg(wide, {.width = 1000, .height = 1});
-    ASSERT_EQ(Convert({wide}, 10, 0), crDone);
+    WriteFile(out, {'o', 'l', 'd'});
+    ConvertReport report;
+    ASSERT_EQ(ConvertJpegsToPdf({wide, missing, dir.path()}, out, &Record, true, 100, 10, 0, 0,
+                                &report),
+              crNoFiles);
     EXPECT_EQ(g_calls,
-              (std::vector<Call>{{"converting..", 0, 0}, {wide, 0, 1}, {"Finished!", 0, 0}}));
-    EXPECT_EQ(
-        Text(out),
-        "%PDF-1.2\n"
-        "1 0 obj\n<<\n/Type /Catalog\n/Pages 2 0 R\n/OpenAction [3 0 R /XYZ -32768 -32768 1 ]\n"
-        ">>\nendobj\n"
-        "2 0 obj\n<<\n/Type /Pages\n/Kids [ ]\n/Count 0\n>>\nendobj\n"
-        "xref\n0 3\n0000000000 65535 f \n0000000009 00000 n \n0000000100 00000 n \n"
-        "trailer\n<<\n/Size 3\n/Root 1 0 R\n>>\nstartxref\n153\n%%EOF");
-    EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
+              (std::vector<Call>{{"converting..", 0, 0}, {wide, 2, 1}, {"Finished!", 0, 0}}));
+    EXPECT_EQ(Text(out), "old");
+    ASSERT_EQ(report.skipped.size(), 3u);
+    EXPECT_EQ(report.skipped[0].path, wide);
+    EXPECT_NE(report.skipped[0].reason.find("10 x 0"), std::string::npos)
+        << report.skipped[0].reason;
+    EXPECT_EQ(report.skipped[1].reason, "no such file");
+    EXPECT_EQ(report.skipped[2].reason, "not a regular file");
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
 
 TEST_F(ResizeTest, MissingSourceLeavesAGapInTheCopyNames) {
@@ -126,23 +143,37 @@ TEST_F(ResizeTest, MissingSourceLeavesAGapInTheCopyNames) {
     ASSERT_EQ(g_calls.size(), 6u);
     EXPECT_EQ(g_calls[1], (Call{a, 2, 1}));
     EXPECT_EQ(g_calls[2], (Call{b, 2, 3}));
-    EXPECT_EQ(g_calls[3].text, Copy(0));
-    EXPECT_EQ(g_calls[4].text, Copy(2));
+    // Copies sit in a folder of the run's own inside this user's folder.
+    const std::string runs = PrivateTempFolderPath() + "run-";
+    EXPECT_EQ(g_calls[3].text.rfind(runs, 0), 0u) << g_calls[3].text;
+    EXPECT_TRUE(g_calls[3].text.ends_with("/0.jpg")) << g_calls[3].text;
+    EXPECT_TRUE(g_calls[4].text.ends_with("/2.jpg")) << g_calls[4].text;
     EXPECT_EQ(CountOf(Text(out), "/Type /Page\n"), 2u);
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
 
-TEST_F(ResizeTest, StopDuringThePassEndsTheJob) {
+TEST_F(ResizeTest, StopAtAnyProgressCallLeavesNothingBehind) {
+    // One run to learn the calls, then one run stopping at each of them: in
+    // the pass, while embedding, and at "Finished!".
     const std::string a = dir / "a.jpg", b = dir / "b.jpg";
     WriteJpeg(a, {.width = 30, .height = 20});
     WriteJpeg(b, {.width = 30, .height = 20});
-    g_onCall = [&](const Call& c) {
-        if (c.text == a) ResizeStopRequested = ConvertStopRequested = true;
-    };
-    EXPECT_EQ(Convert({a, b}, 15, 0), crStopped);
-    EXPECT_FALSE(Exists(out));
-    // The pass ended after the file in hand; its copy stays for the next run.
-    EXPECT_TRUE(Exists(Copy(0)));
-    EXPECT_FALSE(Exists(Copy(1)));
+    ASSERT_EQ(Convert({a, b}, 15, 0), crDone);
+    const std::vector<std::uint8_t> good = ReadFile(out);
+    const std::size_t calls = g_calls.size();
+    for (std::size_t k = 0; k < calls; ++k) {
+        SCOPED_TRACE(k);
+        g_calls.clear();
+        g_onCall = [k](const Call&) {
+            if (g_calls.size() == k + 1) RequestStop();
+        };
+        const std::int32_t result = Convert({a, b}, 15, 0);
+        // A stop at "Finished!" comes too late; every other one counts.
+        EXPECT_EQ(result, k + 1 == calls ? crDone : crStopped);
+        EXPECT_EQ(ReadFile(out), good);
+        EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+        EXPECT_EQ(dir.List(), (std::vector<std::string>{"a.jpg", "b.jpg", "out.pdf", "tmp"}));
+    }
 }
 
 TEST_F(ResizeTest, DamagedSourcesRaiseErrorsNamingTheFile) {
@@ -181,9 +212,11 @@ TEST_F(ResizeTest, HugeFrameIsRefusedBeforeDecoding) {
         }
     const std::string huge = dir / "huge.jpg";
     WriteFile(huge, bytes);
-    EXPECT_FALSE(ResizeJpegFile(huge, dir / "copy.jpg", 90, 800, 600, 0));
+    std::string why;
+    EXPECT_FALSE(ResizeJpegFile(huge, dir / "copy.jpg", 90, 800, 600, 0, &why));
+    EXPECT_EQ(why, "its 60000 x 60000 pixels are too many to resample (the limit is 1 to 32767)");
     EXPECT_FALSE(Exists(dir / "copy.jpg"));
-    ASSERT_EQ(Convert({huge}, 800, 0), crDone);
+    ASSERT_EQ(Convert({huge}, 800, 0), crNoFiles);
     EXPECT_EQ(g_calls[1], (Call{huge, 0, 1}));
 }
 
@@ -196,7 +229,8 @@ TEST_F(ResizeTest, ResizingWhileDecodingEqualsDecodingWhole) {
                  {1, 50, 80, 0, 200, 0},
                  {4, 64, 48, 30, 90, 1},
                  {3, 33, 20, 33, 7, 0},
-                 {3, 40, 30, 40, 0, 0}};  // the picture's own size: encoded again
+                 {3, 40, 30, 40, 0, 0},   // the picture's own size: encoded again
+                 {4, 40, 30, 0, 0, 0}};   // the same, asked for as 0 x 0
     for (const auto& c : cases) {
         const std::string src = dir / "src.jpg", fast = dir / "fast.jpg", slow = dir / "slow.jpg";
         WriteJpeg(src, {.width = c.w, .height = c.h, .components = c.components});
@@ -205,10 +239,13 @@ TEST_F(ResizeTest, ResizingWhileDecodingEqualsDecodingWhole) {
                                    static_cast<std::uint8_t>(c.selector)));
         Bitmap whole, resized;
         ASSERT_TRUE(DecodeJpegFile(src, whole));
-        const int tw = c.tw ? c.tw : static_cast<int>(std::lrint(double(c.th) * c.w / c.h));
-        const int th = c.th ? c.th : static_cast<int>(std::lrint(double(c.tw) * c.h / c.w));
-        ASSERT_TRUE(ResampleBitmap(&whole, &resized, static_cast<std::uint16_t>(tw),
-                                   static_cast<std::uint16_t>(th), c.selector ? 0 : 1));
+        const int tw = c.tw || !c.th ? c.tw : static_cast<int>(std::lrint(double(c.th) * c.w / c.h));
+        const int th = c.th || !c.tw ? c.th : static_cast<int>(std::lrint(double(c.tw) * c.h / c.w));
+        if (tw == 0 && th == 0)
+            resized = whole;
+        else
+            ASSERT_TRUE(ResampleBitmap(&whole, &resized, static_cast<std::uint16_t>(tw),
+                                       static_cast<std::uint16_t>(th), c.selector ? 0 : 1));
         ASSERT_TRUE(SaveBitmapAsJpeg(resized, slow, 90));
         EXPECT_EQ(ReadFile(fast), ReadFile(slow)) << c.components << " " << c.tw << "x" << c.th;
     }
@@ -232,23 +269,49 @@ TEST_F(ResizeTest, CmykSourcesTakeInkTimesBlack) {
     EXPECT_NEAR(px[0], 50 * 128 / 255, 1);   // blue from yellow
 }
 
-TEST_F(ResizeTest, CopiesAreNewFilesInAPrivateFolder) {
-    const std::string a = dir / "a.jpg", victim = dir / "victim.txt";
+TEST_F(ResizeTest, CopiesLiveInAPrivateFolderOfTheRunsOwn) {
+    const std::string a = dir / "a.jpg";
     WriteJpeg(a, {.width = 30, .height = 20});
-    WriteFile(victim, {'k', 'e', 'e', 'p'});
-    PrivateTempFolder();
-    // A link planted at a copy's name is replaced, not written through.
-    ASSERT_EQ(::symlink(victim.c_str(), Copy(0).c_str()), 0);
+    std::string folder;
+    g_onCall = [&](const Call& c) {
+        if (c.text.ends_with("/0.jpg")) folder = c.text.substr(0, c.text.size() - 5);
+        struct stat st {};
+        if (!folder.empty() && ::lstat(folder.c_str(), &st) == 0) {
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+        }
+    };
     ASSERT_EQ(Convert({a}, 15, 0), crDone);
-    EXPECT_EQ(Text(victim), "keep");
+    ASSERT_FALSE(folder.empty());
     struct stat st {};
     ASSERT_EQ(::lstat(PrivateTempFolderPath().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 
     // A folder under our name that others can use is refused.
+    g_onCall = nullptr;
     ::chmod(PrivateTempFolderPath().c_str(), 0777);
     EXPECT_THROW(Convert({a}, 15, 0), std::runtime_error);
     EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);  // the earlier PDF
+}
+
+TEST_F(ResizeTest, FoldersOfRunsThatAreGoneAreRemoved) {
+    const std::string user = PrivateTempFolder();
+    // A killed run's folder (no lock held) and a live run's (locked).
+    const std::string dead = user + "run-dead00", live = user + "run-live00";
+    for (const std::string& f : {dead, live}) {
+        ASSERT_EQ(::mkdir(f.c_str(), 0700), 0);
+        WriteFile(f + "/0.jpg", {1, 2, 3});
+    }
+    const int lock = ::open(live.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const std::string a = dir / "a.jpg";
+    WriteJpeg(a, {.width = 30, .height = 20});
+    ASSERT_EQ(Convert({a}, 15, 0), crDone);
+    EXPECT_FALSE(Exists(dead + "/0.jpg"));
+    EXPECT_EQ(Leftovers(), (std::vector<std::string>{live, live + "/0.jpg"}));
+    ::close(lock);
+    EXPECT_EQ(RemoveAbandonedRunFolders(user), 1);
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "platform/pump.h"
 #include "platform/str_to_int.h"
 #include "resize/jpeg_codec.h"
-#include "resize/resize_pass.h"
 #include "ui/dialogs.h"
 #include "ui/links.h"
 
@@ -694,8 +693,23 @@ void TForm1::AdvanceProgress(const std::string&, std::int32_t, std::int32_t) {
 }
 
 void TForm1::ImgBtnStopClick() {
-    tolvane::ResizeStopRequested = true;
-    tolvane::ConvertStopRequested = true;
+    tolvane::RequestStop();
+}
+
+// Below the result's own text: the "Same size" sources that gave no page.
+QString TForm1::SkippedNote(const tolvane::ConvertReport& report) {
+    const auto count = static_cast<qsizetype>(report.skipped.size());
+    if (count == 0) return {};
+    QString note = count == 1 ? QString("\n\n1 picture was skipped:")
+                              : QString("\n\n%1 pictures were skipped:").arg(count);
+    constexpr qsizetype kListed = 5;
+    for (qsizetype i = 0; i < std::min(count, kListed); ++i) {
+        const auto& s = report.skipped[static_cast<std::size_t>(i)];
+        note += "\n" + QFileInfo(QString::fromStdString(s.path)).fileName() + ": " +
+                QString::fromStdString(s.reason);
+    }
+    if (count > kListed) note += QString("\nand %1 more").arg(count - kListed);
+    return note;
 }
 
 void TForm1::ImgBtnConvertClick() {
@@ -735,12 +749,14 @@ void TForm1::ImgBtnConvertClick() {
 
     running_ = true;
     closing_ = false;
+    tolvane::ConvertReport report;
     const std::int32_t result = tolvane::ConvertJpegsToPdf(
         paths, output.toStdString(), &TForm1::AdvanceProgress, ResizeMode != 0,
         static_cast<std::uint8_t>(quality), static_cast<std::uint16_t>(width),
-        static_cast<std::uint16_t>(height), 0);
+        static_cast<std::uint16_t>(height), 0, &report);
     running_ = false;
     if (closing_) return;  // the window was closed during the run
+    const QString skipped = SkippedNote(report);
 
     using dialogs::Kind;
     switch (result) {
@@ -752,10 +768,11 @@ void TForm1::ImgBtnConvertClick() {
             dialogs::ShowMessage(Kind::Error, "\rAborted!");
             break;
         case tolvane::crDone:
-            dialogs::ShowMessage(Kind::Information, "\rCongratulation! Converting Successed!");
+            dialogs::ShowMessage(Kind::Information,
+                                 "\rCongratulation! Converting Successed!" + skipped);
             break;
         case tolvane::crNoFiles:
-            dialogs::ShowMessage(Kind::Information, "\rNo files existing!");
+            dialogs::ShowMessage(Kind::Information, "\rNo files existing!" + skipped);
             break;
         default:
             break;

@@ -20,6 +20,9 @@ class QFrame;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QUrl;
+namespace tolvane {
+struct ConvertReport;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -71,6 +74,7 @@ class TForm1 : public QWidget {
     // A preview of at most PW x PH (see Preview), or a null image for "keep".
     static QImage PreviewImage(const QImage& picture, int PW, int PH);
     static void AdvanceProgress(const std::string& text, std::int32_t total, std::int32_t done);
+    static QString SkippedNote(const tolvane::ConvertReport& report);
 
     // Handlers.
     void ImageBgMouseDown(Qt::MouseButton button, int x, int y);

@@ -1,18 +1,14 @@
-#include "resize/resize_pass.h"
+#include "resize/resize_file.h"
 
 #include <cmath>
 #include <cstring>
 #include <exception>
 #include <memory>
 
-#include "platform/files.h"
-#include "platform/pump.h"
 #include "resize/jpeg_codec.h"
 #include "resize/resampler.h"
 
 namespace tolvane {
-
-std::atomic<bool> ResizeStopRequested{false};
 
 namespace {
 
@@ -38,13 +34,15 @@ namespace {
 // size checks are decided here from the frame header, as there.
 class ResizingSink : public JpegRowSink {
   public:
-    enum class Outcome { Resampled, Refused, SameSize };
+    enum class Outcome { Resampled, Refused, SameSize, TooLarge };
 
     ResizingSink(std::uint16_t targetWidth, std::uint16_t targetHeight, std::uint8_t filterIndex)
         : targetWidth_(targetWidth), targetHeight_(targetHeight), filterIndex_(filterIndex) {}
 
     bool Begin(int width, int height) override {
         outcome_ = Outcome::Refused;
+        width_ = width;
+        height_ = height;
         auto inRange = [](std::int64_t side) { return side >= 1 && side <= kMaxResampleSide; };
         if (width <= 0 || height <= 0) return false;
         if (targetHeight_ == 0)
@@ -52,27 +50,42 @@ class ResizingSink : public JpegRowSink {
         else if (targetWidth_ == 0)
             targetWidth_ = DerivedSide(std::int64_t{targetHeight_} * width, height);
         if (width == targetWidth_ && height == targetHeight_) {
-            // The target is the picture's own size: no resampling, the
-            // picture itself is encoded again.
-            try {
-                intermediate_ = Bitmap(width, height);
-            } catch (const std::exception&) {
-                return false;
-            }
+            // The target is the picture's own size: no resampling. Nothing
+            // is decoded here; the caller encodes the picture again row by
+            // row.
             outcome_ = Outcome::SameSize;
-            return true;
+            return false;
         }
         if (!inRange(targetHeight_) || !inRange(targetWidth_) || !inRange(width) ||
             !inRange(height))
             return false;
+        // The row pass's result and the column pass's are held whole.
+        const std::uint64_t held =
+            3 * std::uint64_t{targetWidth_} * (static_cast<std::uint64_t>(height) + targetHeight_);
+        if (held > ImageMemoryBudget()) {
+            outcome_ = Outcome::TooLarge;
+            return false;
+        }
         try {
             rows_ = std::make_unique<RowResampler>(width, targetWidth_, filterIndex_);
             intermediate_ = Bitmap(targetWidth_, height);
-        } catch (const std::exception&) {
-            return false;  // as the resampler does when memory runs out
+        } catch (const std::bad_alloc&) {
+            outcome_ = Outcome::TooLarge;
+            return false;
         }
         outcome_ = Outcome::Resampled;
         return true;
+    }
+
+    // Why the picture was refused, in a few words.
+    std::string WhyRefused() const {
+        const std::string limit = " (the limit is 1 to " + std::to_string(kMaxResampleSide) + ")";
+        if (width_ > kMaxResampleSide || height_ > kMaxResampleSide)
+            return "its " + std::to_string(width_) + " x " + std::to_string(height_) +
+                   " pixels are too many to resample" + limit;
+        if (width_ <= 0 || height_ <= 0) return "it has no pixels";
+        return "its resized size would be " + std::to_string(targetWidth_) + " x " +
+               std::to_string(targetHeight_) + limit;
     }
 
     // Rows wait until a batch is complete and then go through the row pass
@@ -80,11 +93,6 @@ class ResizingSink : public JpegRowSink {
     // cache for the whole batch instead of being pushed out by the decoder
     // between rows. The decoder keeps a batch's rows valid (kRowBatch).
     void Row(int y, const std::uint8_t* bgr) override {
-        if (outcome_ == Outcome::SameSize) {
-            std::memcpy(intermediate_.Row(y), bgr,
-                        static_cast<std::size_t>(intermediate_.Width()) * 3);
-            return;
-        }
         pending_[count_++] = bgr;
         if (count_ < kRowBatch && y + 1 < intermediate_.Height()) return;
         const int first = y + 1 - count_;
@@ -97,15 +105,18 @@ class ResizingSink : public JpegRowSink {
     }
 
     Outcome outcome() const { return outcome_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     std::uint16_t targetWidth() const { return targetWidth_; }
     std::uint16_t targetHeight() const { return targetHeight_; }
-    // The row pass's result, or the picture itself when the size is its own.
+    // The row pass's result.
     Bitmap& intermediate() { return intermediate_; }
 
   private:
     std::uint16_t targetWidth_, targetHeight_;
     std::uint8_t filterIndex_;
     Outcome outcome_ = Outcome::Refused;
+    int width_ = 0, height_ = 0;
     std::unique_ptr<RowResampler> rows_;
     Bitmap intermediate_;
     const std::uint8_t* pending_[kRowBatch] = {};
@@ -114,55 +125,57 @@ class ResizingSink : public JpegRowSink {
 
 }  // namespace
 
-bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
-                    std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                    std::uint8_t FilterSelector) {
+namespace {
+
+[[noreturn]] void ThrowTooLarge(const std::string& source, int width, int height) {
+    throw JpegError("'" + source + "': not enough memory to resize a picture of " +
+                    std::to_string(width) + " x " + std::to_string(height) + " pixels");
+}
+
+bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uint8_t Quality,
+            std::uint16_t TargetWidth, std::uint16_t TargetHeight, std::uint8_t FilterSelector,
+            std::string* whyNot) {
     if (TargetWidth == 0 && TargetHeight == 0) {
-        Bitmap picture;
-        DecodeJpegFile(SourcePath, picture);
-        return SaveBitmapAsJpeg(picture, CopyPath, Quality);
+        if (TranscodeJpegFile(SourcePath, CopyPath, Quality)) return true;
+        if (whyNot) *whyNot = "it has no pixels";
+        return false;
     }
     const std::uint8_t filterIndex = FilterSelector != 0 ? 0 : 1;
     ResizingSink sink(TargetWidth, TargetHeight, filterIndex);
     DecodeJpegRows(SourcePath, sink);
     switch (sink.outcome()) {
         case ResizingSink::Outcome::Refused:
+            if (whyNot) *whyNot = sink.WhyRefused();
             return false;
+        case ResizingSink::Outcome::TooLarge:
+            ThrowTooLarge(SourcePath, sink.width(), sink.height());
         case ResizingSink::Outcome::SameSize:
-            return SaveBitmapAsJpeg(sink.intermediate(), CopyPath, Quality);
+            return TranscodeJpegFile(SourcePath, CopyPath, Quality);
         case ResizingSink::Outcome::Resampled:
             break;
     }
     Bitmap destination;
     try {
         ResampleColumns(sink.intermediate(), destination, sink.targetHeight(), filterIndex);
-    } catch (const std::exception&) {
-        return false;  // as the resampler does when memory runs out
+    } catch (const std::bad_alloc&) {
+        ThrowTooLarge(SourcePath, sink.width(), sink.height());
     }
     sink.intermediate() = Bitmap();
     return SaveBitmapAsJpeg(destination, CopyPath, Quality);
 }
 
-bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
-                       ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
-                       std::uint16_t TargetHeight, std::uint8_t FilterSelector) {
-    ResizeStopRequested = false;
-    if (Files.empty()) return false;
-    const auto count = static_cast<std::int32_t>(Files.size());
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (ResizeStopRequested.load(std::memory_order_relaxed)) break;
-        const std::string& source = Files[static_cast<std::size_t>(i)];
-        if (FileExists(source)) {
-            // Copies are named after the source's place in the list, in a
-            // folder only this user can reach.
-            const std::string copy = PrivateTempFolder() + std::to_string(i) + ".jpg";
-            if (ResizeJpegFile(source, copy, Quality, TargetWidth, TargetHeight, FilterSelector))
-                Copies.push_back(copy);
-            if (Progress) Progress(source, count - 1, i + 1);
-        }
-        PumpMessages();
+}  // namespace
+
+bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
+                    std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
+                    std::uint8_t FilterSelector, std::string* whyNot) {
+    try {
+        return Resize(SourcePath, CopyPath, Quality, TargetWidth, TargetHeight, FilterSelector,
+                      whyNot);
+    } catch (const JpegWriteError& e) {
+        // The copy is ours, not the user's: the message names the source.
+        throw JpegError("cannot write the resized copy of '" + SourcePath + "': " + e.what());
     }
-    return true;
 }
 
 }  // namespace tolvane

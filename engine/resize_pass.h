@@ -1,0 +1,35 @@
+// The resize pass: decoded, resampled and re-encoded copies of the sources in
+// the run's private folder, for the job's "Same size" mode.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/progress.h"
+
+namespace tolvane {
+
+// Cleared when a pass starts, set by RequestStop(), read before each file.
+extern std::atomic<bool> ResizeStopRequested;
+
+// What the pass tells the job beyond the copies' names.
+struct ResizeLog {
+    std::vector<std::string> sources;    // sources[k] is the source of Copies[k]
+    std::vector<SkippedSource> skipped;  // sources that gave no copy, in list order
+};
+
+// Writes one copy per source that is a readable file, named after the
+// source's index in `Files` ("<CopyFolder><index>.jpg"), and appends the
+// names of the copies written to `Copies`. Returns false only when `Files` is
+// empty. A source that is missing or not a regular file is skipped without a
+// progress call; one the resampler refuses is skipped after its call.
+// Errors while handling a file (a source the decoder rejects, a copy that
+// cannot be written) propagate as exceptions naming the source.
+bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
+                       ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
+                       std::uint16_t TargetHeight, std::uint8_t FilterSelector,
+                       const std::string& CopyFolder, ResizeLog* Log = nullptr);
+
+}  // namespace tolvane

@@ -1,0 +1,118 @@
+#include "platform/run_folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+namespace tolvane {
+namespace {
+
+constexpr char kPrefix[] = "run-";
+
+// Opens a folder without following a link and takes its exclusive lock
+// without waiting; an invalid handle when either fails.
+FileHandle LockFolder(int parent, const char* name) {
+    FileHandle dir(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!dir) return {};
+    if (::flock(dir.get(), LOCK_EX | LOCK_NB) != 0) return {};
+    return dir;
+}
+
+// Removes the entries of an open folder (the copies: plain files; nothing
+// of ours nests deeper) and then the folder itself.
+void RemoveLockedFolder(int parent, const char* name, int dirFd) {
+    const int scan = ::dup(dirFd);
+    if (scan >= 0) {
+        if (DIR* d = ::fdopendir(scan)) {
+            std::vector<std::string> names;
+            while (const dirent* e = ::readdir(d)) {
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                    names.emplace_back(e->d_name);
+            }
+            ::closedir(d);
+            for (const std::string& n : names) ::unlinkat(dirFd, n.c_str(), 0);
+        } else {
+            ::close(scan);
+        }
+    }
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+}  // namespace
+
+int RemoveAbandonedRunFolders(const std::string& userFolder) noexcept {
+    try {
+        FileHandle parent(::open(userFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!parent) return 0;
+        std::vector<std::string> candidates;
+        {
+            const int scan = ::dup(parent.get());
+            if (scan < 0) return 0;
+            DIR* d = ::fdopendir(scan);
+            if (!d) {
+                ::close(scan);
+                return 0;
+            }
+            while (const dirent* e = ::readdir(d))
+                if (std::strncmp(e->d_name, kPrefix, sizeof kPrefix - 1) == 0)
+                    candidates.emplace_back(e->d_name);
+            ::closedir(d);
+        }
+        int removed = 0;
+        for (const std::string& name : candidates) {
+            // A live run holds the lock; a free lock means its run is gone.
+            FileHandle dir = LockFolder(parent.get(), name.c_str());
+            if (!dir) continue;
+            RemoveLockedFolder(parent.get(), name.c_str(), dir.get());
+            ++removed;
+        }
+        return removed;
+    } catch (...) {
+        return 0;
+    }
+}
+
+RunFolder RunFolder::Create() {
+    const std::string user = PrivateTempFolder();
+    RemoveAbandonedRunFolders(user);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string path = user + kPrefix + "XXXXXX";
+        if (::mkdtemp(path.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot create a temp folder in '" + user + "'");
+        // Between mkdtemp and the lock, another run's clean-up may take the
+        // new folder for an abandoned one: then the lock fails or the folder
+        // is gone by the time we hold it, and we start again.
+        const std::string name = path.substr(user.size());
+        FileHandle parent(::open(user.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!parent)
+            throw std::system_error(errno, std::generic_category(), "cannot open '" + user + "'");
+        FileHandle lock = LockFolder(parent.get(), name.c_str());
+        struct stat held {}, named {};
+        if (!lock || ::fstat(lock.get(), &held) != 0 || held.st_nlink == 0 ||
+            ::fstatat(parent.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            held.st_ino != named.st_ino || held.st_dev != named.st_dev)
+            continue;
+        return RunFolder(path + '/', std::move(lock));
+    }
+    throw std::runtime_error("cannot create a temp folder in '" + user + "'");
+}
+
+RunFolder::~RunFolder() {
+    if (!lock_ || path_.empty()) return;
+    std::string folder = path_.substr(0, path_.size() - 1);
+    const auto slash = folder.rfind('/');
+    FileHandle parent(::open(folder.substr(0, slash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (parent) RemoveLockedFolder(parent.get(), folder.c_str() + slash + 1, lock_.get());
+    lock_.reset();
+}
+
+}  // namespace tolvane

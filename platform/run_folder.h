@@ -1,0 +1,41 @@
+// A private folder for one run's temporary files, inside this user's folder
+// in the temp folder ("tolvane-<uid>/run-XXXXXX/").
+//
+// Runs never share it: the name is made unique and the folder is created
+// atomically with mode 0700. The run holds an exclusive lock on it while it
+// lives and removes it with everything in it when it ends. A run that was
+// killed cannot do that, so every new run first removes the folders whose
+// lock nobody holds any more.
+#pragma once
+
+#include <string>
+
+#include "platform/files.h"
+
+namespace tolvane {
+
+class RunFolder {
+  public:
+    // Removes the folders of runs that are gone, then makes a fresh one.
+    // Throws std::runtime_error (or std::system_error) when that fails.
+    static RunFolder Create();
+
+    RunFolder(RunFolder&&) noexcept = default;
+    RunFolder& operator=(RunFolder&&) = delete;
+    ~RunFolder();  // removes the folder and the files in it
+
+    // With a trailing '/'.
+    const std::string& Path() const { return path_; }
+
+  private:
+    RunFolder(std::string path, FileHandle lock) : path_(std::move(path)), lock_(std::move(lock)) {}
+
+    std::string path_;
+    FileHandle lock_;  // the folder itself, opened and locked
+};
+
+// Removes the run folders in `userFolder` that no live run holds; returns
+// how many it removed. Never throws.
+int RemoveAbandonedRunFolders(const std::string& userFolder) noexcept;
+
+}  // namespace tolvane

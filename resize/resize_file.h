@@ -1,0 +1,33 @@
+// One source brought to a target size: decoded, resampled and encoded again
+// as a new JPEG. Knows nothing of jobs, progress or temp folders.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tolvane {
+
+class Bitmap;
+
+// Decodes SourcePath, resamples it to the target size (0 = derived from the
+// other side, rounded half to even; both 0 = own size) with the tent filter
+// when FilterSelector is nonzero and Lanczos-3 when it is zero, and writes
+// CopyPath at Quality. The own size is encoded again row by row, without
+// holding the picture.
+//
+// True when the copy was written. False, writing nothing, when a side of the
+// source or of the result lies outside the resampler's range (a derived side
+// of 0, say); `whyNot`, when given, then says why in a few words.
+// Throws JpegError naming SourcePath for a source that cannot be read or
+// decoded, or needs more memory than a picture may take, and for a copy that
+// cannot be written ("cannot write the resized copy of '<source>': <why>").
+bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
+                    std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
+                    std::uint8_t FilterSelector, std::string* whyNot = nullptr);
+
+// Encodes the bitmap into FileName (created or replaced) at Quality. False,
+// writing nothing, when the bitmap has no pixels; throws JpegWriteError when
+// the file cannot be written.
+bool SaveBitmapAsJpeg(const Bitmap& Bitmap, const std::string& FileName, std::uint8_t Quality);
+
+}  // namespace tolvane
