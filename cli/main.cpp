@@ -126,7 +126,6 @@ void InstallSignalHandlers() {
     sigprocmask(SIG_UNBLOCK, &stops, nullptr);
 }
 
-
 [[noreturn]] void UsageError(const std::string& message) {
     std::fprintf(stderr, "tolvane-cli: %s\nTry 'tolvane-cli --help'.\n", message.c_str());
     std::exit(kExitUsage);
@@ -221,9 +220,7 @@ std::string InputAtOutput(const Options& o) {
 int main(int argc, char** argv) {
     const Options o = ParseArguments(argc, argv);
     if (const std::string input = InputAtOutput(o); !input.empty()) {
-        std::fprintf(stderr,
-                     "tolvane-cli: the output '%s' is the input '%s'; it would be replaced by the "
-                     "PDF. No PDF written\n",
+        std::fprintf(stderr, "tolvane-cli: the output '%s' is the input '%s'; no PDF written\n",
                      o.output.c_str(), input.c_str());
         return kExitUsage;
     }

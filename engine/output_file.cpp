@@ -167,8 +167,10 @@ void OutputFile::Commit() {
         const std::string folder = FolderOf(target_);
         for (int attempt = 0; temp_.empty() && attempt < 100; ++attempt) {
             std::string name = TempName(folder);
-            if (LinkUnnamed(file_.get(), name)) temp_ = std::move(name);
-            else if (errno != EEXIST) fail("cannot replace ", errno);
+            if (LinkUnnamed(file_.get(), name))
+                temp_ = std::move(name);
+            else if (errno != EEXIST)
+                fail("cannot replace ", errno);
         }
         if (temp_.empty()) fail("cannot replace ", EEXIST);
     }

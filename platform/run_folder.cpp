@@ -46,6 +46,14 @@ void RemoveLockedFolder(int parent, const char* name, int dirFd) {
     ::unlinkat(parent, name, AT_REMOVEDIR);
 }
 
+// "<index>.jpg" straight in the user's folder: a copy written there by a
+// version that had no run folders, and left behind by it.
+bool IsLooseCopy(const char* name) {
+    const char* p = name;
+    while (*p >= '0' && *p <= '9') ++p;
+    return p != name && std::strcmp(p, ".jpg") == 0;
+}
+
 }  // namespace
 
 int RemoveAbandonedRunFolders(const std::string& userFolder) noexcept {
@@ -61,9 +69,12 @@ int RemoveAbandonedRunFolders(const std::string& userFolder) noexcept {
                 ::close(scan);
                 return 0;
             }
-            while (const dirent* e = ::readdir(d))
+            while (const dirent* e = ::readdir(d)) {
                 if (std::strncmp(e->d_name, kPrefix, sizeof kPrefix - 1) == 0)
                     candidates.emplace_back(e->d_name);
+                else if (IsLooseCopy(e->d_name))
+                    ::unlinkat(parent.get(), e->d_name, 0);
+            }
             ::closedir(d);
         }
         int removed = 0;
@@ -96,7 +107,8 @@ RunFolder RunFolder::Create() {
         if (!parent)
             throw std::system_error(errno, std::generic_category(), "cannot open '" + user + "'");
         FileHandle lock = LockFolder(parent.get(), name.c_str());
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         if (!lock || ::fstat(lock.get(), &held) != 0 || held.st_nlink == 0 ||
             ::fstatat(parent.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
             held.st_ino != named.st_ino || held.st_dev != named.st_dev)

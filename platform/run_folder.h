@@ -34,8 +34,9 @@ class RunFolder {
     FileHandle lock_;  // the folder itself, opened and locked
 };
 
-// Removes the run folders in `userFolder` that no live run holds; returns
-// how many it removed. Never throws.
+// Removes the run folders in `userFolder` that no live run holds, and loose
+// copies left there by versions without run folders; returns how many
+// folders it removed. Never throws.
 int RemoveAbandonedRunFolders(const std::string& userFolder) noexcept;
 
 }  // namespace tolvane

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <cerrno>
 #include <csetjmp>
 #include <cstddef>
@@ -50,7 +49,14 @@ struct ErrorManager {
 
 extern "C" void OnFatalError(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    if (!err->messageSet) (*cinfo->err->format_message)(cinfo, err->message);
+    const int writeErrno = errno;
+    if (!err->messageSet && err->pub.msg_code == JERR_FILE_WRITE && writeErrno != 0) {
+        // The system's reason ("No space left on device") says more than
+        // libjpeg's guess; errno is still that of the failed write.
+        std::snprintf(err->message, sizeof err->message, "%s", std::strerror(writeErrno));
+    } else if (!err->messageSet) {
+        (*cinfo->err->format_message)(cinfo, err->message);
+    }
     err->failed = true;
     std::longjmp(*err->jump, 1);
 }
@@ -330,10 +336,9 @@ auto NamingFileOnBadAlloc(const std::string& path, Work work) {
 std::uint64_t ImageMemoryBudget() {
     static const std::uint64_t budget = [] {
         const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
-        std::uint64_t memory = pages > 0 && pageSize > 0
-                                   ? static_cast<std::uint64_t>(pages) *
-                                         static_cast<std::uint64_t>(pageSize)
-                                   : std::uint64_t{4} << 30;
+        std::uint64_t memory = pages > 0 && pageSize > 0 ? static_cast<std::uint64_t>(pages) *
+                                                               static_cast<std::uint64_t>(pageSize)
+                                                         : std::uint64_t{4} << 30;
         rlimit limit{};
         if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
             memory = std::min<std::uint64_t>(memory, limit.rlim_cur);

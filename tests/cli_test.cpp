@@ -1,5 +1,10 @@
 // tolvane-cli end to end: exit codes and messages on real files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -83,24 +88,246 @@ TEST_F(CliTest, ResizesWithTheGivenSizeAndReportsDamagedSources) {
     EXPECT_FALSE(Exists(dir / "other.pdf"));
 }
 
-TEST_F(CliTest, InterruptStopsWithoutTouchingTheOutput) {
-    // A run long enough to be interrupted: many resizes of one large picture.
-    const std::string big = dir / "big.jpg";
-    WriteJpeg(big, {.width = 2000, .height = 1500});
+// Runs that use a temp folder of the test's own, so what they leave there
+// can be seen.
+class CliRunTest : public CliTest {
+  protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        tmp = dir / "tmp";
+        std::filesystem::create_directory(tmp);
+    }
+    std::string Env() const { return "TMPDIR=" + Quote(tmp) + " "; }
+    RunResult Run(const std::string& args) { return RunCommand(Env() + Quote(kCli) + " " + args); }
+    // Everything below the temp folder but this user's (empty) folder.
+    std::vector<std::string> TempLeftovers() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(tmp))
+            if (!e.is_directory() || e.path().filename().string().rfind("tolvane-", 0) != 0)
+                names.push_back(e.path().string());
+        return names;
+    }
+    // A list of large pictures: long enough a run to be interrupted.
+    std::string LongRun(const std::string& output) {
+        const std::string big = dir / "big.jpg";
+        if (!Exists(big)) WriteJpeg(big, {.width = 2000, .height = 1500});
+        std::string args = "-o " + Quote(output) + " --resize 1000x0";
+        for (int i = 0; i < 400; ++i) args += " " + Quote(big);
+        return args;
+    }
+    std::string tmp;
+};
+
+TEST_F(CliRunTest, ConcurrentRunsEachGiveTheirSoloResult) {
+    // Three sets of different pictures; each run alone first, then three at
+    // once over the same set and over different sets, a few rounds.
+    std::vector<std::string> sets[3];
+    for (int s = 0; s < 3; ++s)
+        for (int i = 0; i < 6; ++i) {
+            const std::string name =
+                dir / ("s" + std::to_string(s) + "_" + std::to_string(i) + ".jpg");
+            WriteJpeg(name,
+                      {.width = 120 + 10 * i,
+                       .height = 90 + 7 * s,
+                       .components = i % 3 ? 3 : 4,
+                       .pixel = [s, i](int x, int y, std::uint8_t* p) {
+                           for (int c = 0; c < 4; ++c)
+                               p[c] = static_cast<std::uint8_t>(x * (s + 1) + y * (i + 2) + 40 * c);
+                       }});
+            sets[s].push_back(name);
+        }
+    auto args = [&](const std::vector<std::string>& files, const std::string& mode,
+                    const std::string& output) {
+        std::string line = mode + " -o " + Quote(output);
+        for (const std::string& f : files) line += " " + Quote(f);
+        return line;
+    };
+    for (const std::string mode : {"--resize 0x0", "--resize 64x0", ""}) {
+        SCOPED_TRACE(mode);
+        std::vector<std::uint8_t> solo[3];
+        for (int s = 0; s < 3; ++s) {
+            ASSERT_EQ(Run(args(sets[s], mode, dir / "solo.pdf")).exitCode, 0);
+            solo[s] = ReadFile(dir / "solo.pdf");
+        }
+        for (bool sameInputs : {true, false})
+            for (int round = 0; round < 3; ++round) {
+                std::string line = "(";
+                for (int r = 0; r < 3; ++r)
+                    line += Env() + Quote(kCli) + " " +
+                            args(sets[sameInputs ? 0 : r], mode,
+                                 dir / ("run" + std::to_string(r) + ".pdf")) +
+                            " & ";
+                const RunResult result = RunCommand(line + "wait)");
+                EXPECT_EQ(result.out, "");
+                for (int r = 0; r < 3; ++r)
+                    EXPECT_EQ(ReadFile(dir / ("run" + std::to_string(r) + ".pdf")),
+                              solo[sameInputs ? 0 : r])
+                        << "run " << r << (sameInputs ? " over the same inputs" : "");
+            }
+    }
+    EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
+}
+
+TEST_F(CliRunTest, StopSignalsLeaveNothingAndKeepTheOutput) {
+    for (const char* signal : {"INT", "TERM", "HUP", "QUIT"}) {
+        SCOPED_TRACE(signal);
+        WriteFile(out, {'o', 'l', 'd'});
+        const RunResult r = RunCommand(Env() + "timeout --preserve-status -s " + signal + " 1 " +
+                                       Quote(kCli) + " " + LongRun(out));
+        EXPECT_EQ(r.exitCode, 3) << r.out;
+        EXPECT_EQ(r.out, "tolvane-cli: stopped; no PDF written\n");
+        EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+        EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
+        EXPECT_EQ(dir.List(),
+                  (std::vector<std::string>{"a.jpg", "big.jpg", "gray.jpg", "out.pdf", "tmp"}));
+    }
+}
+
+TEST_F(CliRunTest, ASignalThatCameBeforeTheJobStillStopsIt) {
+    // SIGHUP blocked and pending when the program starts: it arrives once the
+    // handlers are in, before the job has begun.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        sigset_t hup;
+        sigemptyset(&hup);
+        sigaddset(&hup, SIGHUP);
+        sigprocmask(SIG_BLOCK, &hup, nullptr);
+        ::raise(SIGHUP);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDERR_FILENO);
+        ::execl(kCli.c_str(), kCli.c_str(), "-o", out.c_str(), "--resize", "10x0", a.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_FALSE(Exists(out));
+    EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
+}
+
+TEST_F(CliRunTest, AKilledRunLeavesNothingTheNextRunKeeps) {
+    const RunResult killed =
+        RunCommand(Env() + "timeout -s KILL 1 " + Quote(kCli) + " " + LongRun(out));
+    EXPECT_NE(killed.exitCode, 0);
+    // The killed run's output never had a name; its copies go with the next run.
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"a.jpg", "big.jpg", "gray.jpg", "tmp"}));
+    ASSERT_EQ(Run("-o " + Quote(out) + " --resize 10x0 " + Quote(a)).exitCode, 0);
+    EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
+}
+
+TEST_F(CliRunTest, NothingLeftToEmbedKeepsTheOutput) {
     WriteFile(out, {'o', 'l', 'd'});
-    std::string args = "-o " + Quote(out) + " --resize 1000x0";
-    for (int i = 0; i < 400; ++i) args += " " + Quote(big);
-    // Copies go to a temp folder of this test's own.
-    const std::string tmp = dir / "tmp";
-    std::filesystem::create_directory(tmp);
-    const RunResult r =
-        RunCommand("TMPDIR=" + Quote(tmp) + " timeout --preserve-status -s INT 1.5 " + Quote(kCli) +
-                   " " + args);
-    EXPECT_EQ(r.exitCode, 3) << r.out;
-    EXPECT_EQ(r.out, "tolvane-cli: stopped; no PDF written\n");
+    const std::string missing = dir / "typo/missing.jpg";
+    RunResult r =
+        Run("-o " + Quote(out) + " --resize 800x0 " + Quote(missing) + " " + Quote(dir.path()));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "tolvane-cli: skipped '" + missing + "': no such file\n" +
+                         "tolvane-cli: skipped '" + dir.path() + "': not a regular file\n" +
+                         "tolvane-cli: no source gave a page; no PDF written\n");
     EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
-    EXPECT_EQ(dir.List(),
-              (std::vector<std::string>{"a.jpg", "big.jpg", "gray.jpg", "out.pdf", "tmp"}));
+
+    // Some left: the run goes on and names what it skipped.
+    r = Run("-o " + Quote(out) + " --resize 10x0 " + Quote(missing) + " " + Quote(a));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "tolvane-cli: skipped '" + missing + "': no such file\n");
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
+    EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
+}
+
+TEST_F(CliRunTest, StreamsIntoStandardOutputAndPipes) {
+    const std::string fromStdout = dir / "stdout.pdf";
+    ASSERT_EQ(RunCommand(Quote(kCli) + " -o - " + Quote(a) + " > " + Quote(fromStdout)).exitCode,
+              0);
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(fromStdout)).exitCode, 0);
+
+    const std::string fifo = dir / "fifo", fromFifo = dir / "fifo.pdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const RunResult r = RunCommand("(cat " + Quote(fifo) + " > " + Quote(fromFifo) + " & " +
+                                   Quote(kCli) + " -o " + Quote(fifo) + " " + Quote(a) + "; wait)");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(ReadFile(fromFifo), ReadFile(fromStdout));
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(fromFifo)).exitCode, 0);
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was replaced by a file";
+}
+
+TEST_F(CliRunTest, OutputNamesThatAreHardForTheTemporary) {
+    // An output that is one of the inputs is refused before anything happens.
+    const std::vector<std::uint8_t> photo = ReadFile(a);
+    RunResult r = Run("-o " + Quote(a) + " " + Quote(a));
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(r.out,
+              "tolvane-cli: the output '" + a + "' is the input '" + a + "'; no PDF written\n");
+    EXPECT_EQ(ReadFile(a), photo);
+    // A name at the file system's limit works: the temporary's is short.
+    const std::string longName = dir / (std::string(251, 'n') + ".pdf");
+    r = Run("-o " + Quote(longName) + " " + Quote(a));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(longName)).exitCode, 0);
+}
+
+TEST_F(CliRunTest, AHeaderClaimingAHugeFrameEndsWithAnErrorNamingTheFile) {
+    // Tiny progressive files whose headers claim huge frames: decoding one
+    // keeps 2 bytes of coefficients per sample of the frame. Under a 1 GB
+    // address-space limit each run must end with a clear error naming the
+    // file, re-encoded at its own size or resampled.
+    struct {
+        const char* size;
+        int side;
+    } cases[] = {{"0x0", 65500}, {"800x0", 30000}};
+    WriteFile(out, {'o', 'l', 'd'});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        auto bytes = MakeJpeg({.width = 16, .height = 16, .progressive = true});
+        for (std::size_t i = 0; i + 8 < bytes.size(); ++i)
+            if (bytes[i] == 0xFF && bytes[i + 1] == 0xC2) {
+                bytes[i + 5] = bytes[i + 7] = static_cast<std::uint8_t>(c.side >> 8);
+                bytes[i + 6] = bytes[i + 8] = static_cast<std::uint8_t>(c.side & 0xFF);
+                break;
+            }
+        const std::string bomb = dir / "bomb.jpg";
+        WriteFile(bomb, bytes);
+        const RunResult r =
+            RunCommand("(ulimit -v 1000000; " + Env() + Quote(kCli) + " -o " + Quote(out) +
+                       " --resize " + c.size + " " + Quote(bomb) + ")");
+        EXPECT_EQ(r.exitCode, 4) << r.out;
+        EXPECT_EQ(r.out, "tolvane-cli: '" + bomb + "': not enough memory to decode a picture of " +
+                             std::to_string(c.side) + " x " + std::to_string(c.side) + " pixels\n");
+        EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+        EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(CliRunTest, WriteErrorsNameTheUsersFiles) {
+    // A file size limit stands in for a full disk: the PDF, or in "Same
+    // size" the copy, cannot be written. Errors name the output or the
+    // source, never a temporary.
+    const std::string big = dir / "big.jpg";
+    WriteJpeg(big, {.width = 600, .height = 400, .quality = 100});
+    struct {
+        std::string args;
+        int code;
+        std::string message;
+    } cases[] = {
+        {"", 2, "tolvane-cli: cannot write '" + out + "': File too large; no PDF written\n"},
+        {"--resize 0x0 --quality 100", 4,
+         "tolvane-cli: cannot write the resized copy of '" + big + "': File too large\n"},
+    };
+    WriteFile(out, {'o', 'l', 'd'});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const RunResult r = RunCommand("(trap '' XFSZ; ulimit -f 20; " + Env() + Quote(kCli) +
+                                       " -o " + Quote(out) + " " + c.args + " " + Quote(big) + ")");
+        EXPECT_EQ(r.exitCode, c.code);
+        EXPECT_EQ(r.out, c.message);
+        EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+        EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(CliTest, HelpDocumentsTheOptions) {

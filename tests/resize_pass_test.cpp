@@ -120,9 +120,9 @@ TEST_F(ResizeTest, NoCopyAtAllWritesNothing) {
     WriteJpeg(wide, {.width = 1000, .height = 1});
     WriteFile(out, {'o', 'l', 'd'});
     ConvertReport report;
-    ASSERT_EQ(ConvertJpegsToPdf({wide, missing, dir.path()}, out, &Record, true, 100, 10, 0, 0,
-                                &report),
-              crNoFiles);
+    ASSERT_EQ(
+        ConvertJpegsToPdf({wide, missing, dir.path()}, out, &Record, true, 100, 10, 0, 0, &report),
+        crNoFiles);
     EXPECT_EQ(g_calls,
               (std::vector<Call>{{"converting..", 0, 0}, {wide, 2, 1}, {"Finished!", 0, 0}}));
     EXPECT_EQ(Text(out), "old");
@@ -225,12 +225,10 @@ TEST_F(ResizeTest, ResizingWhileDecodingEqualsDecodingWhole) {
     // file that decoding whole, ResampleBitmap and the encoder give.
     struct {
         int components, w, h, tw, th, selector;
-    } cases[] = {{3, 97, 61, 40, 0, 0},
-                 {1, 50, 80, 0, 200, 0},
-                 {4, 64, 48, 30, 90, 1},
-                 {3, 33, 20, 33, 7, 0},
-                 {3, 40, 30, 40, 0, 0},   // the picture's own size: encoded again
-                 {4, 40, 30, 0, 0, 0}};   // the same, asked for as 0 x 0
+    } cases[] = {
+        {3, 97, 61, 40, 0, 0}, {1, 50, 80, 0, 200, 0}, {4, 64, 48, 30, 90, 1},
+        {3, 33, 20, 33, 7, 0}, {3, 40, 30, 40, 0, 0},  // the picture's own size: encoded again
+        {4, 40, 30, 0, 0, 0}};                         // the same, asked for as 0 x 0
     for (const auto& c : cases) {
         const std::string src = dir / "src.jpg", fast = dir / "fast.jpg", slow = dir / "slow.jpg";
         WriteJpeg(src, {.width = c.w, .height = c.h, .components = c.components});
@@ -239,8 +237,10 @@ TEST_F(ResizeTest, ResizingWhileDecodingEqualsDecodingWhole) {
                                    static_cast<std::uint8_t>(c.selector)));
         Bitmap whole, resized;
         ASSERT_TRUE(DecodeJpegFile(src, whole));
-        const int tw = c.tw || !c.th ? c.tw : static_cast<int>(std::lrint(double(c.th) * c.w / c.h));
-        const int th = c.th || !c.tw ? c.th : static_cast<int>(std::lrint(double(c.tw) * c.h / c.w));
+        const int tw =
+            c.tw || !c.th ? c.tw : static_cast<int>(std::lrint(double(c.th) * c.w / c.h));
+        const int th =
+            c.th || !c.tw ? c.th : static_cast<int>(std::lrint(double(c.tw) * c.h / c.w));
         if (tw == 0 && th == 0)
             resized = whole;
         else

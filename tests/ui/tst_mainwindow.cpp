@@ -481,6 +481,27 @@ class TestMainWindow : public QObject {
         QVERIFY(!form->Label1->isVisible());
     }
 
+    void skippedPicturesAreNamedAfterTheResult() {
+        // "Same size" goes on without sources it cannot use, and says so
+        // below the result's own text; with none left it writes nothing.
+        Files({"a.jpg"});
+        AddItems({"a.jpg", "gone.jpg"});
+        answer = QString::fromStdString(*dir / "some.pdf");
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.last().text, QString("\rCongratulation! Converting Successed!\n\n"
+                                               "1 picture was skipped:\ngone.jpg: no such file"));
+        QCOMPARE(CountOf(ReadFile(*dir / "some.pdf"), "/Type /Page\n"), 1);
+
+        form->ListView1->clear();
+        AddItems({"gone.jpg", "lost.jpg"});
+        answer = QString::fromStdString(*dir / "none.pdf");
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.last().text,
+                 QString("\rNo files existing!\n\n2 pictures were skipped:\ngone.jpg: no such "
+                         "file\nlost.jpg: no such file"));
+        QVERIFY(!Exists(*dir / "none.pdf"));
+    }
+
     void notAnIntegerIsReportedAfterIdle() {
         Files({"a.jpg"});
         AddItems({"a.jpg"});
