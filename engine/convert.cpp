@@ -5,6 +5,7 @@
 
 #include "engine/jpeg_probe.h"
 #include "engine/output_file.h"
+#include "engine/pdf_document.h"
 #include "engine/pdf_writer.h"
 #include "engine/resize_pass.h"
 #include "platform/files.h"
@@ -45,12 +46,152 @@ struct Page {
     JpegFrameInfo frame;
 };
 
-std::string Str(std::uint64_t v) {
-    return std::to_string(v);
-}
-std::string Str(std::int32_t v) {
-    return std::to_string(v);
-}
+// One call of ConvertJpegsToPdf, phase by phase: build the work list
+// (resizing in "Same size"), measure, probe, create the output, write.
+class Job {
+  public:
+    Job(ProgressProc progress, ConvertReport& report) : progress_(progress), report_(report) {}
+
+    void Progress(ConvertPhase phase, const std::string& text, std::int32_t total,
+                  std::int32_t done) {
+        report_.phase = phase;
+        if (progress_) progress_(text, total, done);
+    }
+    // Every exit after the first call: the copies go first, then "Finished!".
+    std::int32_t Finished(std::int32_t code) {
+        copies_.reset();
+        Progress(ConvertPhase::Finished, kFinished, 0, 0);
+        return code;
+    }
+
+    // The work list is a copy of the files. Always true.
+    bool TakeFiles(const std::vector<std::string>& files) {
+        for (const std::string& path : files) pages_.push_back({path, path, {}});
+        return true;
+    }
+
+    // "Same size": the work list is the copies the resize pass writes into
+    // this run's folder. False when there is nothing to embed; `code` then
+    // holds the result.
+    bool ResizeFiles(const std::vector<std::string>& files, std::uint8_t quality,
+                     std::uint16_t width, std::uint16_t height, std::uint8_t filterSelector,
+                     std::int32_t& code) {
+        copies_.emplace(RunFolder::Create());
+        std::vector<std::string> copyNames;
+        ResizeLog log;
+        report_.phase = ConvertPhase::Resizing;
+        const bool passed = ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height,
+                                              filterSelector, copies_->Path(), &log);
+        report_.skipped = std::move(log.skipped);
+        if (passed && StopRequested()) {
+            code = crStopped;
+            return false;
+        }
+        // With no copy, an empty PDF would only replace the user's file.
+        if (!passed || copyNames.empty()) {
+            code = crNoFiles;
+            return false;
+        }
+        for (std::size_t k = 0; k < copyNames.size(); ++k)
+            pages_.push_back({copyNames[k], log.sources[k], {}});
+        return true;
+    }
+
+    // Total. Measuring only reads, so it shares the files with other
+    // readers; an entry that cannot be opened now counts 0.
+    void Measure() {
+        for (const Page& page : pages_) {
+            FileHandle file = OpenForReading(page.path);
+            if (file) {
+                const std::int64_t size = FileSize(file.get());
+                if (size > 0) total_ += static_cast<std::uint32_t>(size);
+            }
+            PumpMessages();
+        }
+    }
+
+    // Reads every frame header; the first entry that fails ends the job.
+    // Returns 0 when all passed, else the result code.
+    std::int32_t Probe() {
+        for (Page& page : pages_) {
+            if (StopRequested()) return crStopped;
+            JpegFrameInfo& info = page.frame;
+            if (page.path.empty() || !FileExists(page.path) ||
+                !ProbeJpegFrame(page.path, info.Width, info.Height, info.IsCmyk)) {
+                report_.failedFile = page.source;
+                report_.reason = WhyNotReadable(page.path);
+                if (report_.reason.empty()) report_.reason = kNotAJpeg;
+                return crNoFiles;
+            }
+            PumpMessages();
+        }
+        return 0;
+    }
+
+    // Writes every object in order, with the stop checkpoints between them.
+    // Returns crStopped at a checkpoint, else crDone; errors propagate.
+    std::int32_t Write(PdfOutput& out, bool removeCopies) {
+        const PdfLayout layout{static_cast<std::int32_t>(pages_.size())};
+        const std::int32_t n = layout.pages;
+        PdfObjects objects(out, layout);
+        WriteCatalog(objects);
+        BeginPageTree(objects);
+        for (std::int32_t p = 0; p < n; ++p) {
+            if (StopRequested()) return crStopped;
+            WritePageTreeKid(objects, p);
+            PumpMessages();
+        }
+        EndPageTree(objects);
+        for (std::int32_t p = 0; p < n; ++p) {
+            if (StopRequested()) return crStopped;
+            WritePage(objects, p, pages_[static_cast<std::size_t>(p)].frame);
+            PumpMessages();
+        }
+        std::uint32_t done = 0;
+        for (std::int32_t p = 0; p < n; ++p) {
+            if (StopRequested()) return crStopped;
+            const Page& page = pages_[static_cast<std::size_t>(p)];
+            BeginImage(objects, p, page.frame);
+            {
+                // A copy goes once it has been embedded, or once embedding
+                // it failed; the run's folder takes whatever is left.
+                struct CopyRemover {
+                    const std::string* path;
+                    ~CopyRemover() {
+                        if (path) DeleteFile(*path);
+                    }
+                } remover{removeCopies ? &page.path : nullptr};
+                FileHandle image = OpenForReading(page.path);
+                if (!image)
+                    throw PdfWriteError("cannot open '" + page.source +
+                                        "': " + WhyNotReadable(page.path));
+                const std::int64_t size = FileSize(image.get());
+                if (size < 0) throw PdfWriteError("cannot read '" + page.source + "'");
+                objects.BeginStream(static_cast<std::uint64_t>(size));
+                out.CopyFrom(image.get(), static_cast<std::uint64_t>(size), page.source);
+                done += static_cast<std::uint32_t>(size);
+                Progress(ConvertPhase::Embedding, page.path, Low32(total_), Low32(done));
+            }
+            objects.EndStream();
+            PumpMessages();
+        }
+        for (std::int32_t p = 0; p < n; ++p) {
+            if (StopRequested()) return crStopped;
+            WritePageContent(objects, p, pages_[static_cast<std::size_t>(p)].frame);
+            PumpMessages();
+        }
+        objects.Finish();
+        out.Flush();
+        return crDone;
+    }
+
+  private:
+    ProgressProc progress_;
+    ConvertReport& report_;
+    std::vector<Page> pages_;
+    std::uint32_t total_ = 0;
+    std::optional<RunFolder> copies_;  // "Same size": gone at every exit
+};
 
 }  // namespace
 
@@ -63,203 +204,35 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
 
     ConvertReport unused;
     ConvertReport& report = Report ? *Report : unused;
-    // The run's private folder of copies ("Same size"): gone at every exit.
-    std::optional<RunFolder> copies;
+    Job job(Progress, report);
+    job.Progress(ConvertPhase::Starting, kConverting, 0, 0);
 
-    auto progress = [&](ConvertPhase phase, const std::string& text, std::int32_t total,
-                        std::int32_t done) {
-        report.phase = phase;
-        if (Progress) Progress(text, total, done);
-    };
-    auto finished = [&](std::int32_t code) {
-        copies.reset();
-        progress(ConvertPhase::Finished, kFinished, 0, 0);
-        return code;
-    };
-
-    progress(ConvertPhase::Starting, kConverting, 0, 0);
-
-    // Work list: the files to embed, each with the user's file it shows.
-    std::vector<Page> pages;
-    if (Resize) {
-        copies.emplace(RunFolder::Create());
-        std::vector<std::string> copyNames;
-        ResizeLog log;
-        report.phase = ConvertPhase::Resizing;
-        if (!ResizeJpegsToTemp(Files, copyNames, Progress, Quality, TargetWidth, TargetHeight,
-                               FilterSelector, copies->Path(), &log))
-            return finished(crNoFiles);
-        report.skipped = std::move(log.skipped);
-        if (StopRequested()) return finished(crStopped);
-        // Nothing to embed: an empty PDF would only replace the user's file.
-        if (copyNames.empty()) return finished(crNoFiles);
-        for (std::size_t k = 0; k < copyNames.size(); ++k)
-            pages.push_back({copyNames[k], log.sources[k], {}});
-    } else {
-        for (const std::string& path : Files) pages.push_back({path, path, {}});
-    }
-
-    // Total. Measuring only reads, so it shares the files with other
-    // readers; an entry that cannot be opened now counts 0.
-    std::uint32_t total = 0;
-    for (const Page& page : pages) {
-        FileHandle file = OpenForReading(page.path);
-        if (file) {
-            const std::int64_t size = FileSize(file.get());
-            if (size > 0) total += static_cast<std::uint32_t>(size);
-        }
-        PumpMessages();
-    }
-
-    for (Page& page : pages) {
-        if (StopRequested()) return finished(crStopped);
-        JpegFrameInfo& info = page.frame;
-        if (page.path.empty() || !FileExists(page.path) ||
-            !ProbeJpegFrame(page.path, info.Width, info.Height, info.IsCmyk)) {
-            report.failedFile = page.source;
-            report.reason = WhyNotReadable(page.path);
-            if (report.reason.empty()) report.reason = kNotAJpeg;
-            return finished(crNoFiles);
-        }
-        PumpMessages();
-    }
+    std::int32_t code = 0;
+    if (Resize ? !job.ResizeFiles(Files, Quality, TargetWidth, TargetHeight, FilterSelector, code)
+               : !job.TakeFiles(Files))
+        return job.Finished(code);
+    job.Measure();
+    if ((code = job.Probe()) != 0) return job.Finished(code);
 
     // Outside the guarded region: a failure here reaches the caller.
     OutputFile output = OutputFile::Create(OutputPath);
-
-    const auto n = static_cast<std::int32_t>(pages.size());
     try {
         PdfOutput out(output.fd(), OutputPath);
-        std::vector<std::uint64_t> offsets(static_cast<std::size_t>(3 * n + 3));
-        auto beginObject = [&](std::int32_t number) {
-            offsets[static_cast<std::size_t>(number - 1)] = out.Position();
-            out.Line(Str(number) + " 0 obj");
-        };
-        auto stopNow = [&] {
+        code = job.Write(out, Resize);
+        if (code == crDone)
+            output.Commit();
+        else
             output.Discard();
-            return finished(crStopped);
-        };
-
-        out.Line("%PDF-1.2");
-
-        beginObject(1);
-        out.Line("<<");
-        out.Line("/Type /Catalog");
-        out.Line("/Pages 2 0 R");
-        out.Line("/OpenAction [3 0 R /XYZ -32768 -32768 1 ]");
-        out.Line(">>");
-        out.Line("endobj");
-
-        beginObject(2);
-        out.Line("<<");
-        out.Line("/Type /Pages");
-        out.Write("/Kids [ ");
-        for (std::int32_t p = 0; p < n; ++p) {
-            if (StopRequested()) return stopNow();
-            out.Write(Str(3 + p) + " 0 R ");
-            PumpMessages();
-        }
-        out.Line("]");
-        out.Line("/Count " + Str(n));
-        out.Line(">>");
-        out.Line("endobj");
-
-        for (std::int32_t p = 0; p < n; ++p) {
-            if (StopRequested()) return stopNow();
-            const JpegFrameInfo& f = pages[static_cast<std::size_t>(p)].frame;
-            beginObject(3 + p);
-            out.Line("<<");
-            out.Line("/Type /Page");
-            out.Line("/Parent 2 0 R");
-            out.Line("/Resources");
-            out.Line("<<");
-            out.Line("/XObject << /Im0 " + Str(n + 3 + p) + " 0 R >>");
-            out.Line("/ProcSet [ /PDF /ImageC ]");
-            out.Line(">>");
-            out.Line("/MediaBox [ 0 0 " + Str(f.Width) + " " + Str(f.Height) + " ]");
-            out.Line("/Contents " + Str(2 * n + 3 + p) + " 0 R");
-            out.Line(">>");
-            out.Line("endobj");
-            PumpMessages();
-        }
-
-        std::uint32_t done = 0;
-        for (std::int32_t p = 0; p < n; ++p) {
-            if (StopRequested()) return stopNow();
-            const Page& page = pages[static_cast<std::size_t>(p)];
-            const JpegFrameInfo& f = page.frame;
-            beginObject(n + 3 + p);
-            out.Line("<<");
-            out.Line("/Type /XObject");
-            out.Line("/Subtype /Image");
-            out.Line("/Name /Im0");
-            out.Line("/Width " + Str(f.Width));
-            out.Line("/Height " + Str(f.Height));
-            out.Line("/BitsPerComponent 8");
-            out.Line("/Filter [/DCTDecode]");
-            if (f.IsCmyk) {
-                out.Line("/ColorSpace /DeviceCMYK");
-                out.Line("/Decode[1 0 1 0 1 0 1 0]");
-            } else {
-                out.Line("/ColorSpace /DeviceRGB");
-            }
-            {
-                // A copy goes once it has been embedded, or once embedding
-                // it failed; the folder takes whatever is left at the end.
-                struct CopyRemover {
-                    const std::string* path;
-                    ~CopyRemover() {
-                        if (path) DeleteFile(*path);
-                    }
-                } remover{Resize ? &page.path : nullptr};
-                FileHandle image = OpenForReading(page.path);
-                if (!image)
-                    throw PdfWriteError("cannot open '" + page.source +
-                                        "': " + WhyNotReadable(page.path));
-                const std::int64_t size = FileSize(image.get());
-                if (size < 0) throw PdfWriteError("cannot read '" + page.source + "'");
-                out.Line("/Length " + Str(static_cast<std::uint64_t>(size)) + " >>");
-                out.Line("stream");
-                out.CopyFrom(image.get(), static_cast<std::uint64_t>(size), page.source);
-                done += static_cast<std::uint32_t>(size);
-                progress(ConvertPhase::Embedding, page.path, Low32(total), Low32(done));
-            }
-            out.Line("endstream");
-            out.Line("endobj");
-            PumpMessages();
-        }
-
-        for (std::int32_t p = 0; p < n; ++p) {
-            if (StopRequested()) return stopNow();
-            const JpegFrameInfo& f = pages[static_cast<std::size_t>(p)].frame;
-            offsets[static_cast<std::size_t>(2 * n + 2 + p)] = out.Position();
-            WriteContentStream(out, 2 * n + 3 + p, f.Width, f.Height);
-            PumpMessages();
-        }
-
-        const std::uint64_t xref = out.Position();
-        offsets[static_cast<std::size_t>(3 * n + 2)] = xref;
-        WriteXrefTable(out, offsets, 3 * n + 2);
-        out.Line("trailer");
-        out.Line("<<");
-        out.Line("/Size " + Str(3 * n + 3));
-        out.Line("/Root 1 0 R");
-        out.Line(">>");
-        out.Line("startxref");
-        out.Line(Str(xref));
-        out.Write("%%EOF");
-        out.Flush();
-        output.Commit();
     } catch (const std::exception& e) {
         output.Discard();
         report.error = e.what();
-        return finished(crAborted);
+        code = crAborted;
     } catch (...) {
         output.Discard();
         report.error = "unknown error while writing '" + OutputPath + "'";
-        return finished(crAborted);
+        code = crAborted;
     }
-    return finished(crDone);
+    return job.Finished(code);
 }
 
 }  // namespace tolvane

@@ -126,12 +126,13 @@ TEST_F(CliRunTest, ConcurrentRunsEachGiveTheirSoloResult) {
         for (int i = 0; i < 6; ++i) {
             const std::string name =
                 dir / ("s" + std::to_string(s) + "_" + std::to_string(i) + ".jpg");
+            const int components = i % 3 ? 3 : 4;
             WriteJpeg(name,
                       {.width = 120 + 10 * i,
                        .height = 90 + 7 * s,
-                       .components = i % 3 ? 3 : 4,
-                       .pixel = [s, i](int x, int y, std::uint8_t* p) {
-                           for (int c = 0; c < 4; ++c)
+                       .components = components,
+                       .pixel = [s, i, components](int x, int y, std::uint8_t* p) {
+                           for (int c = 0; c < components; ++c)
                                p[c] = static_cast<std::uint8_t>(x * (s + 1) + y * (i + 2) + 40 * c);
                        }});
             sets[s].push_back(name);
@@ -272,6 +273,9 @@ TEST_F(CliRunTest, OutputNamesThatAreHardForTheTemporary) {
 }
 
 TEST_F(CliRunTest, AHeaderClaimingAHugeFrameEndsWithAnErrorNamingTheFile) {
+#ifdef TOLVANE_SANITIZED
+    GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
+#endif
     // Tiny progressive files whose headers claim huge frames: decoding one
     // keeps 2 bytes of coefficients per sample of the frame. Under a 1 GB
     // address-space limit each run must end with a clear error naming the

@@ -1,0 +1,77 @@
+// The objects of our PDF: a catalog, a page tree, and per page a page
+// object, an image and a content stream, numbered in that order.
+//
+// PdfObjects records each object's offset from the counting sink when the
+// object begins, and writes the cross-reference table and trailer from those
+// records at the end; no offset or object number is computed anywhere else.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/jpeg_probe.h"
+#include "engine/pdf_writer.h"
+
+namespace tolvane {
+
+// Object numbers of a document of `pages` pages: 1 the catalog, 2 the page
+// tree, then the N page objects, the N images and the N content streams.
+struct PdfLayout {
+    std::int32_t pages = 0;
+
+    static constexpr std::int32_t Catalog() { return 1; }
+    static constexpr std::int32_t PageTree() { return 2; }
+    std::int32_t Page(std::int32_t p) const { return 3 + p; }
+    std::int32_t Image(std::int32_t p) const { return pages + 3 + p; }
+    std::int32_t Content(std::int32_t p) const { return 2 * pages + 3 + p; }
+    std::int32_t ObjectCount() const { return 3 * pages + 2; }
+};
+
+class PdfObjects {
+  public:
+    // Writes the header; objects 1..layout.ObjectCount() follow.
+    PdfObjects(PdfOutput& out, const PdfLayout& layout);
+
+    PdfOutput& Out() { return out_; }
+    const PdfLayout& Layout() const { return layout_; }
+
+    // Records that object `number` begins here, for a writer that writes
+    // the whole object itself.
+    void Mark(std::int32_t number);
+    // Records where object `number` begins and writes its first line.
+    void Begin(std::int32_t number);
+    void End() { out_.Line("endobj"); }
+    // The end of a stream's dictionary ("/Length n >>", "stream"); the
+    // stream's bytes follow.
+    void BeginStream(std::uint64_t length);
+    void EndStream();  // "endstream", "endobj"
+
+    // The cross-reference table, the trailer and the end of the file. Calls
+    // PumpMessages after each cross-reference entry.
+    void Finish();
+
+  private:
+    PdfOutput& out_;
+    PdfLayout layout_;
+    std::vector<std::uint64_t> offsets_;  // [k]: object k + 1
+};
+
+void WriteCatalog(PdfObjects& objects);
+
+// The page tree is written in three steps, so a caller can stop between
+// kids: the head, one reference per page, the tail.
+void BeginPageTree(PdfObjects& objects);
+void WritePageTreeKid(PdfObjects& objects, std::int32_t page);
+void EndPageTree(PdfObjects& objects);
+
+void WritePage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame);
+
+// An image's dictionary up to its colour space; BeginStream, the JPEG's
+// bytes and EndStream complete it.
+void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame);
+
+// The content stream that draws page `page`'s image over the whole page.
+void WritePageContent(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame);
+
+}  // namespace tolvane
