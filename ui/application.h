@@ -1,5 +1,6 @@
-// The application object: errors that escape an event handler are shown in
-// the standard error box and the program goes on.
+// The application object. The window's handlers catch their own errors;
+// should one still escape an event handler, it is shown in the standard error
+// box here, as a last resort, and the program goes on.
 #pragma once
 
 #include <QApplication>

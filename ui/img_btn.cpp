@@ -95,14 +95,8 @@ void TImgBtn::mouseDoubleClickEvent(QMouseEvent* e) {
 void TImgBtn::mouseReleaseEvent(QMouseEvent* e) {
     // The base releases the mouse and, when the press was armed and the
     // cursor is inside, clicks: OnClick runs before the picture turns back.
-    // An error raised by the click goes on to the application's error box,
-    // but the button still comes up first, or it would stay pressed.
-    try {
-        QAbstractButton::mouseReleaseEvent(e);
-    } catch (...) {
-        FinishRelease(e);
-        throw;
-    }
+    // Click handlers catch their own errors (the window guards them).
+    QAbstractButton::mouseReleaseEvent(e);
     FinishRelease(e);
 }
 

@@ -82,6 +82,27 @@ void Name(QWidget* w, const char* objectName, const QString& accessibleName) {
     w->setAccessibleName(accessibleName);
 }
 
+// A picture control named for tests and accessibility tools, showing a
+// picture of the skin at its own size.
+TPicture* NewPicture(QWidget* owner, const char* name, const QString& file,
+                     const QString& accessible) {
+    auto* p = new TPicture(owner);
+    Name(p, name, accessible);
+    if (!file.isEmpty()) {
+        p->SetPicture(QPixmap(":/skin/" + file));
+        p->resize(p->Picture().size());
+    }
+    return p;
+}
+
+TImgBtn* NewButton(QWidget* owner, const char* name, const QString& accessible,
+                   const QString& hint) {
+    auto* b = new TImgBtn(owner);
+    Name(b, name, accessible);
+    if (!hint.isEmpty()) b->setToolTip(hint);
+    return b;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -103,29 +124,42 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // Windowless controls first, lowest first: the background, the markers,
     // the progress bar, the label and the picture buttons (placed and raised
     // by FormCreate). Windowed controls come after and lie above them.
-    auto picture = [](QWidget* owner, const char* name, const QString& file,
-                      const QString& accessible) {
-        auto* p = new TPicture(owner);
-        Name(p, name, accessible);
-        if (!file.isEmpty()) {
-            p->SetPicture(QPixmap(":/skin/" + file));
-            p->resize(p->Picture().size());
-        }
-        return p;
-    };
-    ImageBg = picture(this, "ImageBg", "bg.jpg", "Background");
+    CreateBackgroundAndMarkers();
+    CreateShellViews();
+    CreateConversionList();
+    CreatePreview();
+    CreateCommandButtons();
+    CreateSettings();
+    CreateButtonStrips();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(100);
+
+    ConnectHandlers();
+
+    FormCreate();
+    ShellTreeView1->SetFolder(QDir::homePath());
+    tolvane::SetPumpHook(&PumpWindowEvents);
+}
+
+TForm1::~TForm1() {
+    tolvane::SetPumpHook(nullptr);
+}
+
+void TForm1::CreateBackgroundAndMarkers() {
+    ImageBg = NewPicture(this, "ImageBg", "bg.jpg", "Background");
     ImageBg->setGeometry(0, 0, 767, 547);
     ImageBg->OnMouseDown = [this](Qt::MouseButton b, QPoint p) {
         ImageBgMouseDown(b, p.x(), p.y());
     };
-    ImageLists2 = picture(this, "ImageLists2", "marker_list.png", "List view");
-    ImageBig2 = picture(this, "ImageBig2", "marker_big.png", "Large icons view");
-    ImageSmall2 = picture(this, "ImageSmall2", "marker_small.png", "Small icons view");
-    ImageDetails2 = picture(this, "ImageDetails2", "marker_details.png", "Details view");
+    ImageLists2 = NewPicture(this, "ImageLists2", "marker_list.png", "List view");
+    ImageBig2 = NewPicture(this, "ImageBig2", "marker_big.png", "Large icons view");
+    ImageSmall2 = NewPicture(this, "ImageSmall2", "marker_small.png", "Small icons view");
+    ImageDetails2 = NewPicture(this, "ImageDetails2", "marker_details.png", "Details view");
     for (TPicture* m : {ImageLists2, ImageBig2, ImageSmall2, ImageDetails2})
         m->OnMouseDown = [](Qt::MouseButton, QPoint) {};  // a press on a marker stays there
     ImageLists2->resize(65, 17);
-    ImageProgress = picture(this, "ImageProgress", "progress.png", "Progress");
+    ImageProgress = NewPicture(this, "ImageProgress", "progress.png", "Progress");
     ImageProgress->OnMouseDown = [](Qt::MouseButton, QPoint) {};
     Label1 = new QLabel("Converting...", this);
     Name(Label1, "Label1", "Converting...");
@@ -135,18 +169,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     small.setPixelSize(9);  // "Converting..." fits the label's 60 pixels
     Label1->setFont(small);
 
-    // Picture buttons, created in the order FormCreate places them.
-    auto button = [](QWidget* owner, const char* name, const QString& accessible,
-                     const QString& hint) {
-        auto* b = new TImgBtn(owner);
-        Name(b, name, accessible);
-        if (!hint.isEmpty()) b->setToolTip(hint);
-        return b;
-    };
-    ImgBtnMin = button(this, "ImgBtnMin", "Minimise", "");
-    ImgBtnClose = button(this, "ImgBtnClose", "Close", "");
+    // The title bar's buttons: the lowest of the picture buttons.
+    ImgBtnMin = NewButton(this, "ImgBtnMin", "Minimise", "");
+    ImgBtnClose = NewButton(this, "ImgBtnClose", "Close", "");
+}
 
-    // Windowed controls.
+void TForm1::CreateShellViews() {
     ShellTreeView1 = new TShellTreeView(this);
     Name(ShellTreeView1, "ShellTreeView1", "Folders");
     ShellTreeView1->setGeometry(23, 108, 172, 252);
@@ -158,7 +186,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     ShellTreeView1->OnFolderChanged = [this](const QString& path) {
         ShellListView1->SetFolder(path);
     };
+}
 
+void TForm1::CreateConversionList() {
     ListView1 = new QTreeWidget(this);
     Name(ListView1, "ListView1", "Files to convert");
     ListView1->setGeometry(15, 384, 481, 129);
@@ -179,6 +209,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     red.setColor(QPalette::Text, Qt::red);
     ListView1->setPalette(red);
 
+    Panel2 = new QFrame(this);
+    Name(Panel2, "Panel2", "List header");
+    Panel2->setGeometry(13, 363, 489, 40);
+    ImageListbox = NewPicture(Panel2, "ImageListbox", "header.png", "List header");
+    ImageListbox->setGeometry(0, 0, 489, 40);
+    ImgBtnName = NewButton(Panel2, "ImgBtnName", "Sort by name", "");
+    ImgBtnPath = NewButton(Panel2, "ImgBtnPath", "Sort by folder", "");
+    ImgBtnUp = NewButton(Panel2, "ImgBtnUp", "Move up", "Move up selected jpg");
+    ImgBtnDown = NewButton(Panel2, "ImgBtnDown", "Move down", "Move down selected jpg");
+}
+
+void TForm1::CreatePreview() {
     Panel1 = new QFrame(this);
     Name(Panel1, "Panel1", "Preview frame");
     Panel1->setGeometry(592, 64, 153, 129);
@@ -186,37 +228,31 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setLineWidth(1);
     Panel1->setAutoFillBackground(true);
-    Image7 = picture(Panel1, "Image7", "placeholder.jpg", "Preview");
+    Image7 = NewPicture(Panel1, "Image7", "placeholder.jpg", "Preview");
     Image7->setGeometry(1, 1, 151, 127);
     Image7->Center = true;
     Image7->setToolTip("Preview of selected jpg");
+}
 
-    Panel2 = new QFrame(this);
-    Name(Panel2, "Panel2", "List header");
-    Panel2->setGeometry(13, 363, 489, 40);
-    ImageListbox = picture(Panel2, "ImageListbox", "header.png", "List header");
-    ImageListbox->setGeometry(0, 0, 489, 40);
-    ImgBtnName = button(Panel2, "ImgBtnName", "Sort by name", "");
-    ImgBtnPath = button(Panel2, "ImgBtnPath", "Sort by folder", "");
-    ImgBtnUp = button(Panel2, "ImgBtnUp", "Move up", "Move up selected jpg");
-    ImgBtnDown = button(Panel2, "ImgBtnDown", "Move down", "Move down selected jpg");
+void TForm1::CreateCommandButtons() {
+    ImgBtnAdd = NewButton(this, "ImgBtnAdd", "Add", "Add selected jpg");
+    ImgBtnAdds = NewButton(this, "ImgBtnAdds", "Add all", "Add all jpg files");
+    ImgBtnDel = NewButton(this, "ImgBtnDel", "Remove", "Remove selected jpg");
+    ImgBtnDels = NewButton(this, "ImgBtnDels", "Remove all", "Remove all jpg files");
+    ImgBtnConvert = NewButton(this, "ImgBtnConvert", "Convert", "");
+    ImgBtnStop = NewButton(this, "ImgBtnStop", "Stop", "");
+    ImgBtnWeb = NewButton(this, "ImgBtnWeb", "Web site", "");
+    ImgBtnHome = NewButton(this, "ImgBtnHome", "Home page", "Homepage");
+    ImgBtnHelp = NewButton(this, "ImgBtnHelp", "Help", "Help");
+    ImgBtnWidth1 = NewButton(this, "ImgBtnWidth1", "Width up", "");
+    ImgBtnWidth2 = NewButton(this, "ImgBtnWidth2", "Width down", "");
+    ImgBtnHeight1 = NewButton(this, "ImgBtnHeight1", "Height up", "");
+    ImgBtnHeight2 = NewButton(this, "ImgBtnHeight2", "Height down", "");
+    ImgBtnQ1 = NewButton(this, "ImgBtnQ1", "Quality up", "");
+    ImgBtnQ2 = NewButton(this, "ImgBtnQ2", "Quality down", "");
+}
 
-    ImgBtnAdd = button(this, "ImgBtnAdd", "Add", "Add selected jpg");
-    ImgBtnAdds = button(this, "ImgBtnAdds", "Add all", "Add all jpg files");
-    ImgBtnDel = button(this, "ImgBtnDel", "Remove", "Remove selected jpg");
-    ImgBtnDels = button(this, "ImgBtnDels", "Remove all", "Remove all jpg files");
-    ImgBtnConvert = button(this, "ImgBtnConvert", "Convert", "");
-    ImgBtnStop = button(this, "ImgBtnStop", "Stop", "");
-    ImgBtnWeb = button(this, "ImgBtnWeb", "Web site", "");
-    ImgBtnHome = button(this, "ImgBtnHome", "Home page", "Homepage");
-    ImgBtnHelp = button(this, "ImgBtnHelp", "Help", "Help");
-    ImgBtnWidth1 = button(this, "ImgBtnWidth1", "Width up", "");
-    ImgBtnWidth2 = button(this, "ImgBtnWidth2", "Width down", "");
-    ImgBtnHeight1 = button(this, "ImgBtnHeight1", "Height up", "");
-    ImgBtnHeight2 = button(this, "ImgBtnHeight2", "Height down", "");
-    ImgBtnQ1 = button(this, "ImgBtnQ1", "Quality up", "");
-    ImgBtnQ2 = button(this, "ImgBtnQ2", "Quality down", "");
-
+void TForm1::CreateSettings() {
     ComboBox2 = new QComboBox(this);
     Name(ComboBox2, "ComboBox2", "Size mode");
     ComboBox2->setAccessibleDescription("Size mode: Same size or Original size");
@@ -236,7 +272,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Panel3 = new QFrame(this);
     Name(Panel3, "Panel3", "Size mode button frame");
     Panel3->setGeometry(711, 201, 19, 19);
-    ImgBtnDropDown = button(Panel3, "ImgBtnDropDown", "Open size modes", "");
+    ImgBtnDropDown = NewButton(Panel3, "ImgBtnDropDown", "Open size modes", "");
 
     auto edit = [this](const char* name, const QString& accessible, const QString& text, int y) {
         auto* e = new QLineEdit(text, this);
@@ -248,58 +284,58 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Edit1 = edit("Edit1", "Width", "800", 245);
     Edit2 = edit("Edit2", "Height", "600", 293);
     Edit3 = edit("Edit3", "Quality", "100", 341);
+}
 
+void TForm1::CreateButtonStrips() {
     // The strips live on a panel that is never shown.
     PanelImage = new QFrame(this);
     Name(PanelImage, "PanelImage", "Button pictures");
     PanelImage->setGeometry(200, 80, 369, 169);
-    ImageMin = picture(PanelImage, "ImageMin", "min.png", "");
-    ImageClose = picture(PanelImage, "ImageClose", "close.png", "");
-    ImageName = picture(PanelImage, "ImageName", "name.png", "");
-    ImagePath = picture(PanelImage, "ImagePath", "path.png", "");
-    ImageUp = picture(PanelImage, "ImageUp", "up.png", "");
-    ImageDown = picture(PanelImage, "ImageDown", "down.png", "");
-    ImageAdd = picture(PanelImage, "ImageAdd", "add.png", "");
-    ImageAdds = picture(PanelImage, "ImageAdds", "adds.png", "");
-    ImageDel = picture(PanelImage, "ImageDel", "del.png", "");
-    ImageDels = picture(PanelImage, "ImageDels", "dels.png", "");
-    ImageConvert = picture(PanelImage, "ImageConvert", "convert.png", "");
-    ImageStop = picture(PanelImage, "ImageStop", "stop.png", "");
-    ImageWeb = picture(PanelImage, "ImageWeb", "web.png", "");
-    ImageHome = picture(PanelImage, "ImageHome", "home.png", "");
-    ImageHelp = picture(PanelImage, "ImageHelp", "help.png", "");
-    ImageJia = picture(PanelImage, "ImageJia", "jia.png", "");
-    ImageJian = picture(PanelImage, "ImageJian", "jian.png", "");
-    ImageDropDown = picture(PanelImage, "ImageDropDown", "dropdown.png", "");
+    ImageMin = NewPicture(PanelImage, "ImageMin", "min.png", "");
+    ImageClose = NewPicture(PanelImage, "ImageClose", "close.png", "");
+    ImageName = NewPicture(PanelImage, "ImageName", "name.png", "");
+    ImagePath = NewPicture(PanelImage, "ImagePath", "path.png", "");
+    ImageUp = NewPicture(PanelImage, "ImageUp", "up.png", "");
+    ImageDown = NewPicture(PanelImage, "ImageDown", "down.png", "");
+    ImageAdd = NewPicture(PanelImage, "ImageAdd", "add.png", "");
+    ImageAdds = NewPicture(PanelImage, "ImageAdds", "adds.png", "");
+    ImageDel = NewPicture(PanelImage, "ImageDel", "del.png", "");
+    ImageDels = NewPicture(PanelImage, "ImageDels", "dels.png", "");
+    ImageConvert = NewPicture(PanelImage, "ImageConvert", "convert.png", "");
+    ImageStop = NewPicture(PanelImage, "ImageStop", "stop.png", "");
+    ImageWeb = NewPicture(PanelImage, "ImageWeb", "web.png", "");
+    ImageHome = NewPicture(PanelImage, "ImageHome", "home.png", "");
+    ImageHelp = NewPicture(PanelImage, "ImageHelp", "help.png", "");
+    ImageJia = NewPicture(PanelImage, "ImageJia", "jia.png", "");
+    ImageJian = NewPicture(PanelImage, "ImageJian", "jian.png", "");
+    ImageDropDown = NewPicture(PanelImage, "ImageDropDown", "dropdown.png", "");
+}
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(100);
-
-    // Events.
-    connect(ImgBtnClose, &QAbstractButton::clicked, this, &TForm1::ImgBtnCloseClick);
-    connect(ImgBtnMin, &QAbstractButton::clicked, this, &TForm1::ImgBtnMinClick);
-    connect(ImgBtnHelp, &QAbstractButton::clicked, this, &TForm1::ImgBtnHelpClick);
-    connect(ImgBtnWeb, &QAbstractButton::clicked, this, &TForm1::ImgBtnWebClick);
-    connect(ImgBtnHome, &QAbstractButton::clicked, this, &TForm1::ImgBtnHomeClick);
-    connect(ImgBtnAdd, &QAbstractButton::clicked, this, &TForm1::ImgBtnAddClick);
-    connect(ImgBtnAdds, &QAbstractButton::clicked, this, &TForm1::ImgBtnAddsClick);
-    connect(ImgBtnDel, &QAbstractButton::clicked, this, &TForm1::ImgBtnDelClick);
-    connect(ImgBtnDels, &QAbstractButton::clicked, this, &TForm1::ImgBtnDelsClick);
-    connect(ImgBtnUp, &QAbstractButton::clicked, this, &TForm1::ImgBtnUpClick);
-    connect(ImgBtnDown, &QAbstractButton::clicked, this, &TForm1::ImgBtnDownClick);
-    connect(ImgBtnName, &QAbstractButton::clicked, this, &TForm1::ImgBtnNameClick);
-    connect(ImgBtnPath, &QAbstractButton::clicked, this, &TForm1::ImgBtnPathClick);
-    connect(ImgBtnConvert, &QAbstractButton::clicked, this, &TForm1::ImgBtnConvertClick);
-    connect(ImgBtnStop, &QAbstractButton::clicked, this, &TForm1::ImgBtnStopClick);
-    connect(ImgBtnDropDown, &QAbstractButton::clicked, this, &TForm1::ImgBtnDropDownClick);
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this, &TForm1::ListView1ColumnClick);
-    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1Click(); });
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    ShellListView1->OnClick = [this] { ShellListView1Click(); };
-    ShellListView1->OnDblClick = [this] { ShellListView1DblClick(); };
-    ShellListView1->OnEndDrag = [this] { ShellListView1EndDrag(); };
+void TForm1::ConnectHandlers() {
+    connect(ImgBtnClose, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnCloseClick));
+    connect(ImgBtnMin, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnMinClick));
+    connect(ImgBtnHelp, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnHelpClick));
+    connect(ImgBtnWeb, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnWebClick));
+    connect(ImgBtnHome, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnHomeClick));
+    connect(ImgBtnAdd, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnAddClick));
+    connect(ImgBtnAdds, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnAddsClick));
+    connect(ImgBtnDel, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnDelClick));
+    connect(ImgBtnDels, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnDelsClick));
+    connect(ImgBtnUp, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnUpClick));
+    connect(ImgBtnDown, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnDownClick));
+    connect(ImgBtnName, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnNameClick));
+    connect(ImgBtnPath, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnPathClick));
+    connect(ImgBtnConvert, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnConvertClick));
+    connect(ImgBtnStop, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnStopClick));
+    connect(ImgBtnDropDown, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnDropDownClick));
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
+            Guard(&TForm1::ListView1ColumnClick));
+    connect(ListView1, &QTreeWidget::itemClicked, this, Guard(&TForm1::ListView1Click));
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, Guard(&TForm1::ComboBox2Change));
+    connect(Timer1, &QTimer::timeout, this, Guard(&TForm1::Timer1Timer));
+    ShellListView1->OnClick = Guard(&TForm1::ShellListView1Click);
+    ShellListView1->OnDblClick = Guard(&TForm1::ShellListView1DblClick);
+    ShellListView1->OnEndDrag = Guard(&TForm1::ShellListView1EndDrag);
     const std::pair<TImgBtn*, int> spins[] = {{ImgBtnWidth1, 1},  {ImgBtnWidth2, 2},
                                               {ImgBtnHeight1, 3}, {ImgBtnHeight2, 4},
                                               {ImgBtnQ1, 5},      {ImgBtnQ2, 6}};
@@ -307,14 +343,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         b->OnMouseDown = [this, action = action](const TWMMouse&) { SpinMouseDown(action); };
         b->OnMouseUp = [this](const TWMMouse&) { ImgBtnWidth1MouseUp(); };
     }
-
-    FormCreate();
-    ShellTreeView1->SetFolder(QDir::homePath());
-    tolvane::SetPumpHook(&PumpWindowEvents);
 }
 
-TForm1::~TForm1() {
-    tolvane::SetPumpHook(nullptr);
+void TForm1::Guarded(const std::function<void()>& work) noexcept {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        dialogs::ShowErrorBox(QString::fromUtf8(e.what()));
+    } catch (...) {
+        dialogs::ShowErrorBox("An unknown error occurred.");
+    }
 }
 
 void TForm1::FormCreate() {

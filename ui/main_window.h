@@ -109,6 +109,24 @@ class TForm1 : public QWidget {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    // The window's parts, made in this order by the constructor.
+    void CreateBackgroundAndMarkers();
+    void CreateShellViews();
+    void CreateConversionList();
+    void CreatePreview();
+    void CreateCommandButtons();
+    void CreateSettings();
+    void CreateButtonStrips();
+    void ConnectHandlers();
+
+    // Wraps a handler so that an error it raises is shown in the error box
+    // where it happened, instead of unwinding through Qt's event code.
+    template <typename... Args>
+    auto Guard(void (TForm1::*handler)(Args...)) {
+        return [this, handler](Args... args) { Guarded([&] { (this->*handler)(args...); }); };
+    }
+    static void Guarded(const std::function<void()>& work) noexcept;
+
     void FormCreate();
     void AppendItem(const QString& path);
     void AddFromShell(bool selectedOnly);
