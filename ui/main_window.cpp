@@ -28,12 +28,13 @@
 #include "resize/jpeg_codec.h"
 #include "ui/dialogs.h"
 #include "ui/links.h"
+#include "ui/skin/geometry.h"
 
 QPointer<TForm1> Form1;
 
 namespace {
 
-constexpr int kBarWidth = 176;
+constexpr int kBarWidth = skin::kProgress.width();
 constexpr QRgb kKeyColour = qRgb(255, 0, 128);
 
 // The conversion list shows, on every row, the icon of the file type that a
@@ -110,8 +111,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle("Tolvane");
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
-    setFixedSize(767, 547);
-    move(277, 152);
+    setFixedSize(skin::kWindow);
+    move(skin::kWindowStart);
     QFont font = this->font();
     font.setFamily("DejaVu Sans");
     font.setPixelSize(11);
@@ -148,7 +149,7 @@ TForm1::~TForm1() {
 
 void TForm1::CreateBackgroundAndMarkers() {
     ImageBg = NewPicture(this, "ImageBg", "bg.jpg", "Background");
-    ImageBg->setGeometry(0, 0, 767, 547);
+    ImageBg->setGeometry(QRect(QPoint(0, 0), skin::kWindow));
     ImageBg->OnMouseDown = [this](Qt::MouseButton b, QPoint p) {
         ImageBgMouseDown(b, p.x(), p.y());
     };
@@ -158,12 +159,12 @@ void TForm1::CreateBackgroundAndMarkers() {
     ImageDetails2 = NewPicture(this, "ImageDetails2", "marker_details.png", "Details view");
     for (TPicture* m : {ImageLists2, ImageBig2, ImageSmall2, ImageDetails2})
         m->OnMouseDown = [](Qt::MouseButton, QPoint) {};  // a press on a marker stays there
-    ImageLists2->resize(65, 17);
+    ImageLists2->resize(skin::kMarkers[0].box.size());
     ImageProgress = NewPicture(this, "ImageProgress", "progress.png", "Progress");
     ImageProgress->OnMouseDown = [](Qt::MouseButton, QPoint) {};
     Label1 = new QLabel("Converting...", this);
     Name(Label1, "Label1", "Converting...");
-    Label1->setGeometry(624, 528, 60, 13);
+    Label1->setGeometry(skin::kBusyLabel);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     QFont small = Label1->font();
     small.setPixelSize(9);  // "Converting..." fits the label's 60 pixels
@@ -177,10 +178,10 @@ void TForm1::CreateBackgroundAndMarkers() {
 void TForm1::CreateShellViews() {
     ShellTreeView1 = new TShellTreeView(this);
     Name(ShellTreeView1, "ShellTreeView1", "Folders");
-    ShellTreeView1->setGeometry(23, 108, 172, 252);
+    ShellTreeView1->setGeometry(skin::kFolderTree);
     ShellListView1 = new TShellListView(this);
     Name(ShellListView1, "ShellListView1", "JPEG files in the folder");
-    ShellListView1->setGeometry(220, 108, 343, 253);
+    ShellListView1->setGeometry(skin::kFileList);
     ShellListView1->setToolTip("jpg files under the folder");
     ShellListView1->SetFilter(&TForm1::ShellListView1AddFolder);
     ShellTreeView1->OnFolderChanged = [this](const QString& path) {
@@ -191,7 +192,7 @@ void TForm1::CreateShellViews() {
 void TForm1::CreateConversionList() {
     ListView1 = new QTreeWidget(this);
     Name(ListView1, "ListView1", "Files to convert");
-    ListView1->setGeometry(15, 384, 481, 129);
+    ListView1->setGeometry(skin::kConversionList);
     ListView1->setColumnCount(2);
     ListView1->setHeaderLabels({"Name", "Path"});
     ListView1->setColumnWidth(0, 215);
@@ -211,9 +212,9 @@ void TForm1::CreateConversionList() {
 
     Panel2 = new QFrame(this);
     Name(Panel2, "Panel2", "List header");
-    Panel2->setGeometry(13, 363, 489, 40);
+    Panel2->setGeometry(skin::kListHeader);
     ImageListbox = NewPicture(Panel2, "ImageListbox", "header.png", "List header");
-    ImageListbox->setGeometry(0, 0, 489, 40);
+    ImageListbox->setGeometry(QRect(QPoint(0, 0), skin::kListHeader.size()));
     ImgBtnName = NewButton(Panel2, "ImgBtnName", "Sort by name", "");
     ImgBtnPath = NewButton(Panel2, "ImgBtnPath", "Sort by folder", "");
     ImgBtnUp = NewButton(Panel2, "ImgBtnUp", "Move up", "Move up selected jpg");
@@ -223,13 +224,13 @@ void TForm1::CreateConversionList() {
 void TForm1::CreatePreview() {
     Panel1 = new QFrame(this);
     Name(Panel1, "Panel1", "Preview frame");
-    Panel1->setGeometry(592, 64, 153, 129);
+    Panel1->setGeometry(skin::kPreviewFrame);
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setLineWidth(1);
     Panel1->setAutoFillBackground(true);
     Image7 = NewPicture(Panel1, "Image7", "placeholder.jpg", "Preview");
-    Image7->setGeometry(1, 1, 151, 127);
+    Image7->setGeometry(QRect(QPoint(0, 0), skin::kPreviewFrame.size()).adjusted(1, 1, -1, -1));
     Image7->Center = true;
     Image7->setToolTip("Preview of selected jpg");
 }
@@ -256,7 +257,7 @@ void TForm1::CreateSettings() {
     ComboBox2 = new QComboBox(this);
     Name(ComboBox2, "ComboBox2", "Size mode");
     ComboBox2->setAccessibleDescription("Size mode: Same size or Original size");
-    ComboBox2->setGeometry(600, 200, 129, 22);
+    ComboBox2->setGeometry(skin::kSizeMode);
     ComboBox2->setEditable(true);
     ComboBox2->addItems({"Same size", "Original size"});
     ComboBox2->setCurrentIndex(0);
@@ -271,26 +272,26 @@ void TForm1::CreateSettings() {
 
     Panel3 = new QFrame(this);
     Name(Panel3, "Panel3", "Size mode button frame");
-    Panel3->setGeometry(711, 201, 19, 19);
+    Panel3->setGeometry(skin::kSizeModeButton);
     ImgBtnDropDown = NewButton(Panel3, "ImgBtnDropDown", "Open size modes", "");
 
     auto edit = [this](const char* name, const QString& accessible, const QString& text, int y) {
         auto* e = new QLineEdit(text, this);
         Name(e, name, accessible);
         e->setFrame(false);
-        e->setGeometry(602, y, 110, 19);
+        e->setGeometry(QRect(QPoint(skin::kFieldLeft, y), skin::kField));
         return e;
     };
-    Edit1 = edit("Edit1", "Width", "800", 245);
-    Edit2 = edit("Edit2", "Height", "600", 293);
-    Edit3 = edit("Edit3", "Quality", "100", 341);
+    Edit1 = edit("Edit1", "Width", "800", skin::kFieldTops[0]);
+    Edit2 = edit("Edit2", "Height", "600", skin::kFieldTops[1]);
+    Edit3 = edit("Edit3", "Quality", "100", skin::kFieldTops[2]);
 }
 
 void TForm1::CreateButtonStrips() {
     // The strips live on a panel that is never shown.
     PanelImage = new QFrame(this);
     Name(PanelImage, "PanelImage", "Button pictures");
-    PanelImage->setGeometry(200, 80, 369, 169);
+    PanelImage->setGeometry(skin::kButtonStrips);
     ImageMin = NewPicture(PanelImage, "ImageMin", "min.png", "");
     ImageClose = NewPicture(PanelImage, "ImageClose", "close.png", "");
     ImageName = NewPicture(PanelImage, "ImageName", "name.png", "");
@@ -358,49 +359,47 @@ void TForm1::Guarded(const std::function<void()>& work) noexcept {
 void TForm1::FormCreate() {
     setMask(WindowMask(ImageBg->Picture().toImage(), size()));
     PanelImage->hide();
-    auto place = [](TImgBtn* b, int x, int y, int w, int h, TPicture* strip) {
+    auto place = [](TImgBtn* b, const QRect& box, TPicture* strip) {
         b->raise();
-        b->setGeometry(x, y, w, h);
+        b->setGeometry(box);
         SliceButtonStrip(b, strip, strip->width() / 4, strip->height(), 0, 0);
     };
-    place(ImgBtnMin, 699, 6, 28, 28, ImageMin);
-    place(ImgBtnClose, 725, 2, 33, 41, ImageClose);
-    Panel2->move(13, 363);
-    place(ImgBtnName, 43, 20, 80, 22, ImageName);
-    place(ImgBtnPath, 275, 20, 80, 22, ImagePath);
-    place(ImgBtnUp, 404, -2, 40, 40, ImageUp);
-    place(ImgBtnDown, 449, -2, 40, 40, ImageDown);
-    place(ImgBtnAdd, 503, 381, 40, 40, ImageAdd);
-    place(ImgBtnAdds, 518, 422, 40, 40, ImageAdds);
-    place(ImgBtnDel, 520, 462, 40, 40, ImageDel);
-    place(ImgBtnDels, 534, 502, 40, 40, ImageDels);
-    place(ImgBtnConvert, 625, 428, 83, 83, ImageConvert);
-    place(ImgBtnStop, 625, 428, 83, 83, ImageStop);
+    place(ImgBtnMin, skin::kMinimise, ImageMin);
+    place(ImgBtnClose, skin::kClose, ImageClose);
+    Panel2->move(skin::kListHeader.topLeft());
+    place(ImgBtnName, skin::kSortByName, ImageName);
+    place(ImgBtnPath, skin::kSortByPath, ImagePath);
+    place(ImgBtnUp, skin::kMoveUp, ImageUp);
+    place(ImgBtnDown, skin::kMoveDown, ImageDown);
+    place(ImgBtnAdd, skin::kAdd, ImageAdd);
+    place(ImgBtnAdds, skin::kAddAll, ImageAdds);
+    place(ImgBtnDel, skin::kRemove, ImageDel);
+    place(ImgBtnDels, skin::kRemoveAll, ImageDels);
+    place(ImgBtnConvert, skin::kConvert, ImageConvert);
+    place(ImgBtnStop, skin::kConvert, ImageStop);
     ImgBtnStop->hide();
-    place(ImgBtnWeb, 206, 520, 155, 17, ImageWeb);
-    place(ImgBtnHome, 498, 48, 38, 24, ImageHome);
-    place(ImgBtnHelp, 537, 48, 38, 24, ImageHelp);
-    ImageLists2->move(213, 84);
-    ImageBig2->move(278, 84);
-    ImageSmall2->move(364, 84);
-    ImageDetails2->move(472, 84);
-    ImageLists2->show();
-    ImageBig2->hide();
-    ImageSmall2->hide();
-    ImageDetails2->hide();
-    Edit1->move(602, 245);
-    place(ImgBtnWidth1, 712, 245, 20, 9, ImageJia);
-    place(ImgBtnWidth2, 712, 255, 20, 9, ImageJian);
-    Edit2->move(602, 293);
-    place(ImgBtnHeight1, 712, 293, 20, 9, ImageJia);
-    place(ImgBtnHeight2, 712, 303, 20, 9, ImageJian);
-    Edit3->move(602, 341);
-    place(ImgBtnQ1, 712, 341, 20, 9, ImageJia);
-    place(ImgBtnQ2, 712, 351, 20, 9, ImageJian);
-    Panel3->move(711, 201);
-    place(ImgBtnDropDown, 0, 0, 19, 19, ImageDropDown);
-    ImageProgress->move(578, 378);
-    ImageProgress->resize(1, 27);
+    place(ImgBtnWeb, skin::kWeb, ImageWeb);
+    place(ImgBtnHome, skin::kHome, ImageHome);
+    place(ImgBtnHelp, skin::kHelp, ImageHelp);
+    TPicture* markers[] = {ImageLists2, ImageBig2, ImageSmall2, ImageDetails2};
+    for (int i = 0; i < 4; ++i) {
+        markers[i]->move(skin::kMarkers[i].box.topLeft());
+        markers[i]->setVisible(i == 0);
+    }
+    QLineEdit* fields[] = {Edit1, Edit2, Edit3};
+    TImgBtn* spins[][2] = {
+        {ImgBtnWidth1, ImgBtnWidth2}, {ImgBtnHeight1, ImgBtnHeight2}, {ImgBtnQ1, ImgBtnQ2}};
+    for (int i = 0; i < 3; ++i) {
+        const int top = skin::kFieldTops[i];
+        fields[i]->move(skin::kFieldLeft, top);
+        place(spins[i][0], QRect(QPoint(skin::kSpinLeft, top), skin::kSpin), ImageJia);
+        place(spins[i][1], QRect(QPoint(skin::kSpinLeft, top + skin::kSpinDownOffset), skin::kSpin),
+              ImageJian);
+    }
+    Panel3->move(skin::kSizeModeButton.topLeft());
+    place(ImgBtnDropDown, QRect(QPoint(0, 0), skin::kSizeModeButton.size()), ImageDropDown);
+    ImageProgress->move(skin::kProgress.topLeft());
+    ImageProgress->resize(1, skin::kProgress.height());
     ResizeMode = 1;
     SpinAction = 0;
     Timer1->stop();
@@ -446,18 +445,14 @@ QRegion TForm1::WindowMask(const QImage& background, QSize size) {
 }
 
 void TForm1::ImageBgMouseDown(Qt::MouseButton button, int x, int y) {
-    const struct {
-        TPicture* marker;
-        int left, top, width, height;
-        TViewStyle style;
-    } markers[] = {{ImageLists2, 213, 84, 65, 17, TViewStyle::vsList},
-                   {ImageBig2, 278, 84, 86, 23, TViewStyle::vsIcon},
-                   {ImageSmall2, 364, 84, 101, 23, TViewStyle::vsSmallIcon},
-                   {ImageDetails2, 472, 84, 97, 23, TViewStyle::vsReport}};
-    for (const auto& m : markers) {
-        if (x >= m.left && x < m.left + m.width && y >= m.top && y < m.top + m.height) {
-            for (const auto& other : markers) other.marker->setVisible(other.marker == m.marker);
-            ShellListView1->SetViewStyle(m.style);
+    TPicture* const markers[] = {ImageLists2, ImageBig2, ImageSmall2, ImageDetails2};
+    constexpr TViewStyle styles[] = {TViewStyle::vsList, TViewStyle::vsIcon,
+                                     TViewStyle::vsSmallIcon, TViewStyle::vsReport};
+    for (int i = 0; i < 4; ++i) {
+        // QRect::contains takes the right and bottom edges as outside.
+        if (skin::kMarkers[i].box.contains(x, y)) {
+            for (int k = 0; k < 4; ++k) markers[k]->setVisible(k == i);
+            ShellListView1->SetViewStyle(styles[i]);
         }
     }
     if (button == Qt::LeftButton && StartWindowMove) StartWindowMove();
@@ -727,7 +722,8 @@ void TForm1::AdvanceProgress(const std::string&, std::int32_t, std::int32_t) {
     // An empty list (emptied during the run) gives no step: there is nothing
     // left to measure progress against, and the bar stays where it is.
     if (count == 0) return;
-    form->ImageProgress->resize(form->ImageProgress->width() + kBarWidth / count, 27);
+    form->ImageProgress->resize(form->ImageProgress->width() + kBarWidth / count,
+                                skin::kProgress.height());
 }
 
 void TForm1::ImgBtnStopClick() {
@@ -769,7 +765,7 @@ void TForm1::ImgBtnConvertClick() {
         TForm1* form;
         ~Idle() {
             form->running_ = false;
-            form->ImageProgress->resize(1, 27);
+            form->ImageProgress->resize(1, skin::kProgress.height());
             form->ImgBtnConvert->show();
             form->ImgBtnStop->hide();
             form->Label1->hide();

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "ui/skin/geometry.h"
+
 namespace {
 
 // The palette.
@@ -213,15 +215,10 @@ void PaintBackground() {
     Card(p, QRectF(15, 78, 188, 284));
     Card(p, QRectF(208, 78, 364, 284));
     Text(p, QRect(25, 84, 170, 20), "Folders", 12, kInk, true);
-    const struct {
-        int x, w;
-        const char* name;
-    } styles[] = {{213, 65, "List"},
-                  {278, 86, "Large icons"},
-                  {364, 101, "Small icons"},
-                  {472, 97, "Details"}};
-    for (const auto& s : styles)
-        Text(p, QRect(s.x, 84, s.w, 20), s.name, 11, kMuted, false, Qt::AlignCenter);
+    // The view captions, under the markers that show over them.
+    for (const auto& m : skin::kMarkers)
+        Text(p, QRect(m.box.x(), m.box.y(), m.box.width(), 20), m.caption, 11, kMuted, false,
+             Qt::AlignCenter);
     p.setPen(QPen(kLine, 1));
     p.drawLine(QPointF(18, 106.5), QPointF(200, 106.5));
     p.drawLine(QPointF(211, 106.5), QPointF(569, 106.5));
@@ -233,19 +230,20 @@ void PaintBackground() {
     Text(p, QRect(592, 46, 153, 18), "Preview", 12, kInk, true);
 
     // Settings column.
-    const struct {
-        int y;
-        const char* caption;
-    } fields[] = {{228, "Width"}, {276, "Height"}, {324, "Quality(50~100)"}};
-    for (const auto& f : fields) {
-        Text(p, QRect(602, f.y, 150, 16), f.caption, 11, kInk, true);
-        Card(p, QRectF(600, f.y + 15, 134, 23), 4);
+    // Each number field: a caption above, a card behind it and its spin
+    // buttons.
+    const char* captions[] = {"Width", "Height", "Quality(50~100)"};
+    for (int i = 0; i < 3; ++i) {
+        const int top = skin::kFieldTops[i];
+        Text(p, QRect(skin::kFieldLeft, top - 17, 150, 16), captions[i], 11, kInk, true);
+        Card(p, QRectF(skin::kFieldLeft - 2, top - 2, 134, 23), 4);
     }
-    Card(p, QRectF(598, 198, 134, 26), 4);
-    Text(p, QRect(578, 360, 180, 16), "Progress", 11, kMuted);
+    Card(p, QRectF(skin::kSizeMode).adjusted(-2, -2, 3, 2), 4);
+    const QRectF bar(skin::kProgress);
+    Text(p, QRect(skin::kProgress.x(), skin::kProgress.y() - 18, 180, 16), "Progress", 11, kMuted);
     p.setPen(QPen(kLine, 1));
     p.setBrush(QColor(0xdd, 0xe4, 0xee));
-    p.drawRoundedRect(QRectF(577.5, 377.5, 177, 28), 6, 6);
+    p.drawRoundedRect(bar.adjusted(-0.5, -0.5, 0.5, 0.5), 6, 6);
 
     // The conversion list.
     Card(p, QRectF(10, 363, 496, 155));
