@@ -45,15 +45,9 @@ TScanLines BuildScanLines(Bitmap& bitmap);
 void ApplyContributors(std::int32_t OuterCount, std::int32_t InnerCount, const TScanLines& Src,
                        bool Horizontal, const TScanLines& Dst, const TGroupList& Groups);
 
-// Resizes Source to NewWidth x NewHeight with filter 0 (tent) or 1
-// (Lanczos-3). With Destination null or equal to Source the result replaces
-// the source; otherwise it goes to Destination and Source keeps its size
-// (but is converted to 24 bits). Same size: Destination becomes a copy and no
-// check is made. Returns false, changing nothing, when a size of the result
-// or of the source lies outside 1..32767 or Source is null; also false when
-// anything fails on the way.
-// The two passes for callers that have the source one row at a time (the
-// decoder): the same arithmetic as ResampleBitmap, so the same bytes.
+// The row pass for callers that have the source one row at a time (the
+// decoder); ResampleColumns below finishes the job. The same arithmetic as
+// ResampleBitmap, so the same bytes.
 class RowResampler {
   public:
     RowResampler(std::int32_t oldWidth, std::int32_t newWidth, std::uint8_t filterIndex);
@@ -78,6 +72,13 @@ class RowResampler {
 void ResampleColumns(Bitmap& intermediate, Bitmap& destination, std::int32_t newHeight,
                      std::uint8_t filterIndex);
 
+// Resizes Source to NewWidth x NewHeight with filter 0 (tent) or 1
+// (Lanczos-3). With Destination null or equal to Source the result replaces
+// the source; otherwise it goes to Destination and Source keeps its size
+// (but is converted to 24 bits). Same size: Destination becomes a copy and no
+// check is made. Returns false, changing nothing, when a size of the result
+// or of the source lies outside 1..32767 or Source is null; also false when
+// anything fails on the way.
 bool ResampleBitmap(Bitmap* Source, Bitmap* Destination, std::uint16_t NewWidth,
                     std::uint16_t NewHeight, std::uint8_t FilterIndex);
 

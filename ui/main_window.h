@@ -30,7 +30,7 @@ class TForm1 : public QWidget {
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Table 1: pictures, panels and the label.
+    // Windowless pictures, the panels and the busy label.
     TPicture *ImageBg, *ImageLists2, *ImageBig2, *ImageSmall2, *ImageDetails2, *ImageProgress;
     QLabel* Label1;
     QFrame *Panel1, *Panel2, *Panel3, *PanelImage;
@@ -39,12 +39,13 @@ class TForm1 : public QWidget {
     TPicture *ImageMin, *ImageClose, *ImageName, *ImagePath, *ImageUp, *ImageDown, *ImageAdd,
         *ImageAdds, *ImageDel, *ImageDels, *ImageConvert, *ImageStop, *ImageWeb, *ImageHome,
         *ImageHelp, *ImageJia, *ImageJian, *ImageDropDown;
-    // Table 2: the picture buttons.
+    // The picture buttons, every command of the window.
     TImgBtn *ImgBtnMin, *ImgBtnClose, *ImgBtnName, *ImgBtnPath, *ImgBtnUp, *ImgBtnDown, *ImgBtnAdd,
         *ImgBtnAdds, *ImgBtnDel, *ImgBtnDels, *ImgBtnConvert, *ImgBtnStop, *ImgBtnWeb, *ImgBtnHome,
         *ImgBtnHelp, *ImgBtnWidth1, *ImgBtnWidth2, *ImgBtnHeight1, *ImgBtnHeight2, *ImgBtnQ1,
         *ImgBtnQ2, *ImgBtnDropDown;
-    // Table 4.
+    // Windowed controls: the folder browser, the conversion list, the
+    // settings, and the spin buttons' repeat timer.
     TShellTreeView* ShellTreeView1;
     TShellListView* ShellListView1;
     QTreeWidget* ListView1;

@@ -1,6 +1,5 @@
 #include "ui/shell_views.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QHeaderView>
@@ -16,11 +15,6 @@ class FilterProxy : public QSortFilterProxyModel {
     QString folder;
     TAddFolderFilter filter;
 
-    FilterProxy(QObject* parent) : QSortFilterProxyModel(parent) {
-        collator_.setNumericMode(true);
-        collator_.setCaseSensitivity(Qt::CaseInsensitive);
-    }
-
     void Refilter() { invalidateFilter(); }
 
   protected:
@@ -31,9 +25,6 @@ class FilterProxy : public QSortFilterProxyModel {
         if (!filter) return true;
         return filter(fs->isDir(index), fs->filePath(index));
     }
-
-  private:
-    QCollator collator_;
 };
 
 // Views that report the end of a drag that began in them, wherever it ended.

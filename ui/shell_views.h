@@ -1,7 +1,8 @@
 // The folder browser: a folder tree and a file list that shows the non-folder
-// items of the folder selected in the tree that pass a filter. Both read the
-// file system through QFileSystemModel, which lists folders on a thread of
-// its own, so a folder of thousands of files fills without blocking.
+// items of the folder selected in the tree that pass a filter. The tree reads
+// a folder's subfolders itself when the folder is first expanded; the list
+// reads through QFileSystemModel, which lists a folder on a thread of its
+// own, so a folder of thousands of files fills without blocking.
 #pragma once
 
 #include <QFileSystemModel>
