@@ -6,7 +6,7 @@ TOLVANE_PACKAGES=(
     libjpeg62-turbo-dev qt6-base-dev
     libgtest-dev libbenchmark-dev
     qpdf poppler-utils libjpeg-turbo-progs
-    xvfb xauth fp-utils clang-format fonts-dejavu-core
+    xvfb xauth fp-utils clang-format fonts-dejavu-core git
 )
 
 tolvane_install_packages() {
