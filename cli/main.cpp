@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/convert.h"
+#include "engine/resize_pass.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ Options:
                          CMYK sources become RGB
   --quality N            JPEG quality of resized pages, 1 to 100 (default 100)
   --filter NAME          lanczos3 (default) or tent
+  --jobs N               resize N pictures at once (default: one per
+                         processor thread; 1: one after another). The PDF is
+                         the same whatever N
   -h, --help             show this help
 
 Exit status:
@@ -146,6 +150,7 @@ struct Options {
     std::uint16_t width = 0, height = 0;
     std::uint8_t quality = 100;
     std::uint8_t filter = 0;  // 0 selects Lanczos-3, nonzero the tent filter
+    int jobs = 0;             // 0: one per hardware thread
 };
 
 Options ParseArguments(int argc, char** argv) {
@@ -185,6 +190,12 @@ Options ParseArguments(int argc, char** argv) {
             if (!ParseNumber(v, 100, q) || q < 1)
                 UsageError("--quality wants a whole number from 1 to 100, not '" + v + "'");
             o.quality = static_cast<std::uint8_t>(q);
+        } else if (arg == "--jobs") {
+            const std::string v = value(i, arg);
+            unsigned long n = 0;
+            if (!ParseNumber(v, 256, n) || n < 1)
+                UsageError("--jobs wants a whole number from 1 to 256, not '" + v + "'");
+            o.jobs = static_cast<int>(n);
         } else if (arg == "--filter") {
             const std::string v = value(i, arg);
             if (v == "lanczos3")
@@ -225,6 +236,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     InstallSignalHandlers();
+    SetResizeWorkers(o.jobs);
 
     g_showProgress = ::isatty(STDERR_FILENO) != 0;
     g_fileCount = o.files.size();

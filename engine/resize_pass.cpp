@@ -2,6 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "resize/resize_file.h"
@@ -12,6 +19,8 @@ std::atomic<bool> ResizeStopRequested{false};
 
 namespace {
 
+std::atomic<int> g_workers{0};
+
 // Why a source is not handled at all: missing, or not a regular file (a
 // folder, a FIFO or a device, which the decoder could not read).
 std::string WhyNotAFile(const std::string& path) {
@@ -21,7 +30,136 @@ std::string WhyNotAFile(const std::string& path) {
     return {};
 }
 
+std::string CopyName(const std::string& folder, std::int32_t index) {
+    return folder + std::to_string(index) + ".jpg";
+}
+
+// What became of one source.
+struct Outcome {
+    bool done = false;
+    bool written = false;
+    std::string whyNot;
+    std::exception_ptr error;
+};
+
+// Resizes the sources on worker threads while the calling thread reports
+// them in list order, exactly as the one-at-a-time pass would: the same
+// copies, the same progress calls from the calling thread, the first error
+// in list order. Workers run at most `lookahead` sources ahead of the one
+// being reported, one picture in flight each.
+class ParallelPass {
+  public:
+    ParallelPass(const std::vector<std::string>& files, const std::vector<std::string>& whyNot,
+                 const std::string& folder, std::uint8_t quality, std::uint16_t width,
+                 std::uint16_t height, std::uint8_t filterSelector, int workers)
+        : files_(files),
+          whyNot_(whyNot),
+          folder_(folder),
+          quality_(quality),
+          width_(width),
+          height_(height),
+          filterSelector_(filterSelector),
+          outcomes_(files.size()),
+          lookahead_(static_cast<std::size_t>(2 * workers)) {
+        for (int w = 0; w < workers; ++w) threads_.emplace_back([this] { Work(); });
+    }
+
+    // Stops the workers (a source in flight is finished) and removes the
+    // copies that were written but never reported.
+    ~ParallelPass() {
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+        for (std::size_t i = reported_; i < outcomes_.size(); ++i)
+            if (outcomes_[i].written) DeleteFile(CopyName(folder_, static_cast<std::int32_t>(i)));
+    }
+    ParallelPass(const ParallelPass&) = delete;
+    ParallelPass& operator=(const ParallelPass&) = delete;
+
+    // Waits for source `i`, keeping the window's events running.
+    Outcome Take(std::size_t i) {
+        std::unique_lock lock(mutex_);
+        while (!outcomes_[i].done) {
+            finished_.wait_for(lock, std::chrono::milliseconds(4));
+            lock.unlock();
+            PumpMessagesNow();
+            lock.lock();
+        }
+        return std::move(outcomes_[i]);
+    }
+
+    // Source `i` is reported: the workers may run further ahead.
+    void Reported(std::size_t i) {
+        {
+            std::lock_guard lock(mutex_);
+            reported_ = i + 1;
+        }
+        wake_.notify_all();
+    }
+
+  private:
+    void Work() {
+        for (;;) {
+            std::size_t i = 0;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] {
+                    return cancelled_ || next_ >= files_.size() || next_ < reported_ + lookahead_;
+                });
+                if (cancelled_ || next_ >= files_.size()) return;
+                i = next_++;
+            }
+            Outcome outcome;
+            if (whyNot_[i].empty()) {
+                try {
+                    outcome.written =
+                        ResizeJpegFile(files_[i], CopyName(folder_, static_cast<std::int32_t>(i)),
+                                       quality_, width_, height_, filterSelector_, &outcome.whyNot);
+                } catch (...) {
+                    outcome.error = std::current_exception();
+                }
+            }
+            outcome.done = true;
+            {
+                std::lock_guard lock(mutex_);
+                outcomes_[i] = std::move(outcome);
+            }
+            finished_.notify_all();
+        }
+    }
+
+    const std::vector<std::string>& files_;
+    const std::vector<std::string>& whyNot_;
+    const std::string& folder_;
+    const std::uint8_t quality_;
+    const std::uint16_t width_, height_;
+    const std::uint8_t filterSelector_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;      // workers: more may be taken, or stop
+    std::condition_variable finished_;  // the caller: a source is done
+    std::vector<Outcome> outcomes_;
+    std::size_t next_ = 0;      // the next source a worker takes
+    std::size_t reported_ = 0;  // sources the caller has reported
+    const std::size_t lookahead_;
+    bool cancelled_ = false;
+    std::vector<std::thread> threads_;
+};
+
 }  // namespace
+
+void SetResizeWorkers(int count) noexcept {
+    g_workers = count < 0 ? 0 : count;
+}
+
+int ResizeWorkers() noexcept {
+    const int set = g_workers.load();
+    if (set > 0) return set;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
@@ -30,23 +168,53 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
     ResizeStopRequested = false;
     if (Files.empty()) return false;
     const auto count = static_cast<std::int32_t>(Files.size());
+    const int workers = std::min(ResizeWorkers(), count);
+
+    if (workers <= 1) {
+        for (std::int32_t i = 0; i < count; ++i) {
+            if (ResizeStopRequested.load(std::memory_order_relaxed)) break;
+            const std::string& source = Files[static_cast<std::size_t>(i)];
+            if (std::string why = WhyNotAFile(source); !why.empty()) {
+                if (Log) Log->skipped.push_back({source, why});
+            } else {
+                const std::string copy = CopyName(CopyFolder, i);
+                std::string whyNot;
+                if (ResizeJpegFile(source, copy, Quality, TargetWidth, TargetHeight, FilterSelector,
+                                   &whyNot)) {
+                    Copies.push_back(copy);
+                    if (Log) Log->sources.push_back(source);
+                } else if (Log) {
+                    Log->skipped.push_back({source, whyNot});
+                }
+                if (Progress) Progress(source, count - 1, i + 1);
+            }
+            PumpMessages();
+        }
+        return true;
+    }
+
+    std::vector<std::string> whyNot(Files.size());
+    for (std::size_t i = 0; i < Files.size(); ++i) whyNot[i] = WhyNotAFile(Files[i]);
+    ParallelPass pass(Files, whyNot, CopyFolder, Quality, TargetWidth, TargetHeight, FilterSelector,
+                      workers);
     for (std::int32_t i = 0; i < count; ++i) {
         if (ResizeStopRequested.load(std::memory_order_relaxed)) break;
-        const std::string& source = Files[static_cast<std::size_t>(i)];
-        if (std::string why = WhyNotAFile(source); !why.empty()) {
-            if (Log) Log->skipped.push_back({source, why});
+        const auto k = static_cast<std::size_t>(i);
+        const std::string& source = Files[k];
+        if (!whyNot[k].empty()) {
+            if (Log) Log->skipped.push_back({source, whyNot[k]});
         } else {
-            const std::string copy = CopyFolder + std::to_string(i) + ".jpg";
-            std::string whyNot;
-            if (ResizeJpegFile(source, copy, Quality, TargetWidth, TargetHeight, FilterSelector,
-                               &whyNot)) {
-                Copies.push_back(copy);
+            Outcome outcome = pass.Take(k);
+            if (outcome.error) std::rethrow_exception(outcome.error);
+            if (outcome.written) {
+                Copies.push_back(CopyName(CopyFolder, i));
                 if (Log) Log->sources.push_back(source);
             } else if (Log) {
-                Log->skipped.push_back({source, whyNot});
+                Log->skipped.push_back({source, outcome.whyNot});
             }
             if (Progress) Progress(source, count - 1, i + 1);
         }
+        pass.Reported(k);
         PumpMessages();
     }
     return true;

@@ -14,6 +14,12 @@ namespace tolvane {
 // Cleared when a pass starts, set by RequestStop(), read before each file.
 extern std::atomic<bool> ResizeStopRequested;
 
+// How many sources the pass resizes at once, on as many worker threads: 0
+// (the default) for one per hardware thread, 1 for one after another on the
+// calling thread. Copies, progress calls and results are the same either way.
+void SetResizeWorkers(int count) noexcept;
+int ResizeWorkers() noexcept;  // the number in effect
+
 // What the pass tells the job beyond the copies' names.
 struct ResizeLog {
     std::vector<std::string> sources;    // sources[k] is the source of Copies[k]
@@ -26,7 +32,9 @@ struct ResizeLog {
 // empty. A source that is missing or not a regular file is skipped without a
 // progress call; one the resampler refuses is skipped after its call.
 // Errors while handling a file (a source the decoder rejects, a copy that
-// cannot be written) propagate as exceptions naming the source.
+// cannot be written) propagate as exceptions naming the source; with several
+// workers, that of the first such source in list order, after the workers
+// have stopped.
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
                        std::uint16_t TargetHeight, std::uint8_t FilterSelector,

@@ -1,6 +1,7 @@
 #include "platform/pump.h"
 
 #include <limits>
+#include <thread>
 
 namespace tolvane {
 namespace {
@@ -11,6 +12,7 @@ PumpHook g_hook = nullptr;
 std::uint32_t g_checkEvery = 256;
 std::chrono::microseconds g_minGap{5000};
 Clock::time_point g_lastRun{};
+std::thread::id g_hookThread;  // the thread that installed the hook: the window's
 
 // With no hook the countdown is set so far out that it never runs down.
 constexpr std::int64_t kIdleCountdown = std::numeric_limits<std::int64_t>::max();
@@ -19,10 +21,12 @@ constexpr std::int64_t kIdleCountdown = std::numeric_limits<std::int64_t>::max()
 
 namespace detail {
 
-std::int64_t pumpCountdown = kIdleCountdown;
+thread_local std::int64_t pumpCountdown = kIdleCountdown;
 
 void PumpSlow() {
-    if (!g_hook) {
+    // Worker threads (the resize pass's) pump nothing: only the thread that
+    // installed the hook may run the window's events.
+    if (!g_hook || std::this_thread::get_id() != g_hookThread) {
         pumpCountdown = kIdleCountdown;
         return;
     }
@@ -42,6 +46,7 @@ void SetPumpHook(PumpHook hook, std::uint32_t checkEvery, std::chrono::microseco
     g_checkEvery = checkEvery == 0 ? 1 : checkEvery;
     g_minGap = minGap;
     g_lastRun = {};
+    g_hookThread = std::this_thread::get_id();
     detail::pumpCountdown = hook ? 1 : kIdleCountdown;
 }
 

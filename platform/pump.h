@@ -19,18 +19,26 @@ namespace tolvane {
 
 using PumpHook = void (*)();
 
-// Installs `hook` (nullptr removes it). With checkEvery = 1 and minGap = 0
-// the hook runs on every call: tests use that to act at an exact checkpoint.
+// Installs `hook` (nullptr removes it) for the calling thread; calls from
+// other threads never run it. With checkEvery = 1 and minGap = 0 the hook
+// runs on every call: tests use that to act at an exact checkpoint.
 void SetPumpHook(PumpHook hook, std::uint32_t checkEvery = 256,
                  std::chrono::microseconds minGap = std::chrono::microseconds(5000));
 
 namespace detail {
-extern std::int64_t pumpCountdown;
+extern thread_local std::int64_t pumpCountdown;
 void PumpSlow();
 }  // namespace detail
 
 inline void PumpMessages() {
     if (--detail::pumpCountdown <= 0) detail::PumpSlow();
+}
+
+// Checks the clock now, whatever the countdown: for a thread that waits
+// (on workers, say) rather than works, so events still run every few ms.
+inline void PumpMessagesNow() {
+    detail::pumpCountdown = 0;
+    detail::PumpSlow();
 }
 
 // Accounts for `calls` drains at once. Inner loops that would drain after

@@ -62,6 +62,8 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          "'800'\n"},
         {"-o " + Quote(out) + " --filter box " + Quote(a), 4,
          "tolvane-cli: --filter wants 'lanczos3' or 'tent', not 'box'\n"},
+        {"-o " + Quote(out) + " --jobs 0 " + Quote(a), 4,
+         "tolvane-cli: --jobs wants a whole number from 1 to 256, not '0'\n"},
         {"--bogus", 4, "tolvane-cli: unknown option '--bogus'\n"},
     };
     for (const auto& c : cases) {

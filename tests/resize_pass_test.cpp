@@ -53,6 +53,7 @@ class ResizeTest : public ::testing::Test {
     }
     void TearDown() override {
         g_onCall = nullptr;
+        SetResizeWorkers(0);
         if (savedTmpdir.empty())
             ::unsetenv("TMPDIR");
         else
@@ -154,25 +155,89 @@ TEST_F(ResizeTest, MissingSourceLeavesAGapInTheCopyNames) {
 
 TEST_F(ResizeTest, StopAtAnyProgressCallLeavesNothingBehind) {
     // One run to learn the calls, then one run stopping at each of them: in
-    // the pass, while embedding, and at "Finished!".
-    const std::string a = dir / "a.jpg", b = dir / "b.jpg";
-    WriteJpeg(a, {.width = 30, .height = 20});
-    WriteJpeg(b, {.width = 30, .height = 20});
-    ASSERT_EQ(Convert({a, b}, 15, 0), crDone);
-    const std::vector<std::uint8_t> good = ReadFile(out);
-    const std::size_t calls = g_calls.size();
-    for (std::size_t k = 0; k < calls; ++k) {
-        SCOPED_TRACE(k);
+    // the pass, while embedding, and at "Finished!"; one worker and several.
+    const std::string a = dir / "a.jpg", b = dir / "b.jpg", c = dir / "c.jpg";
+    for (const std::string& f : {a, b, c}) WriteJpeg(f, {.width = 30, .height = 20});
+    for (int workers : {1, 2, 8}) {
+        SCOPED_TRACE(workers);
+        SetResizeWorkers(workers);
         g_calls.clear();
-        g_onCall = [k](const Call&) {
-            if (g_calls.size() == k + 1) RequestStop();
-        };
-        const std::int32_t result = Convert({a, b}, 15, 0);
-        // A stop at "Finished!" comes too late; every other one counts.
-        EXPECT_EQ(result, k + 1 == calls ? crDone : crStopped);
-        EXPECT_EQ(ReadFile(out), good);
+        g_onCall = nullptr;
+        ASSERT_EQ(Convert({a, b, c}, 15, 0), crDone);
+        const std::vector<std::uint8_t> good = ReadFile(out);
+        const std::size_t calls = g_calls.size();
+        for (std::size_t k = 0; k < calls; ++k) {
+            SCOPED_TRACE(k);
+            g_calls.clear();
+            g_onCall = [k](const Call&) {
+                if (g_calls.size() == k + 1) RequestStop();
+            };
+            const std::int32_t result = Convert({a, b, c}, 15, 0);
+            // A stop at "Finished!" comes too late; every other one counts.
+            EXPECT_EQ(result, k + 1 == calls ? crDone : crStopped);
+            EXPECT_EQ(ReadFile(out), good);
+            EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+            EXPECT_EQ(dir.List(),
+                      (std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg", "out.pdf", "tmp"}));
+        }
+    }
+}
+
+TEST_F(ResizeTest, AnyNumberOfWorkersGivesTheSameRun) {
+    // A mixed list: RGB, gray, progressive CMYK, a missing file, a size the
+    // resampler refuses, and a file twice. Pages, progress calls and
+    // skipped sources are those of the one-at-a-time pass.
+    const std::string rgb = dir / "rgb.jpg", gray = dir / "gray.jpg", cmyk = dir / "cmyk.jpg",
+                      wide = dir / "wide.jpg", missing = dir / "missing.jpg";
+    WriteJpeg(rgb, {.width = 97, .height = 61});
+    WriteJpeg(gray, {.width = 50, .height = 80, .components = 1});
+    WriteJpeg(cmyk, {.width = 64, .height = 48, .components = 4, .progressive = true});
+    WriteJpeg(wide, {.width = 4000, .height = 3});
+    const std::vector<std::string> list = {rgb, gray, missing, cmyk, wide, rgb};
+    // Copies' names differ by the run's folder only.
+    auto calls = [] {
+        std::vector<Call> c = g_calls;
+        for (Call& call : c)
+            if (auto run = call.text.find("/run-"); run != std::string::npos)
+                call.text = "<run>" + call.text.substr(call.text.find('/', run + 1));
+        return c;
+    };
+    std::vector<std::uint8_t> pdf;
+    std::vector<Call> expected;
+    for (int workers : {1, 2, 8}) {
+        SCOPED_TRACE(workers);
+        SetResizeWorkers(workers);
+        g_calls.clear();
+        ConvertReport report;
+        ASSERT_EQ(ConvertJpegsToPdf(list, out, &Record, true, 90, 40, 0, 0, &report), crDone);
+        ASSERT_EQ(report.skipped.size(), 2u);
+        EXPECT_EQ(report.skipped[0].path, missing);
+        EXPECT_EQ(report.skipped[1].path, wide);
+        if (workers == 1) {
+            pdf = ReadFile(out);
+            expected = calls();
+            continue;
+        }
+        EXPECT_EQ(ReadFile(out), pdf);
+        EXPECT_EQ(calls(), expected);
         EXPECT_EQ(Leftovers(), std::vector<std::string>{});
-        EXPECT_EQ(dir.List(), (std::vector<std::string>{"a.jpg", "b.jpg", "out.pdf", "tmp"}));
+    }
+
+    // Two damaged sources: the first in list order is the one reported.
+    const std::string png = dir / "png.jpg", cut = dir / "cut.jpg";
+    WriteFile(png, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13});
+    const auto bytes = MakeJpeg({.width = 64, .height = 64});
+    WriteFile(cut, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 200));
+    for (int workers : {1, 2, 8}) {
+        SCOPED_TRACE(workers);
+        SetResizeWorkers(workers);
+        try {
+            Convert({rgb, cut, gray, png}, 40, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const JpegError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("'" + cut + "'", 0), 0u) << e.what();
+        }
+        EXPECT_EQ(Leftovers(), std::vector<std::string>{});
     }
 }
 
