@@ -161,6 +161,14 @@ bool StepCreateAndReadHeader(jpeg_decompress_struct* cinfo, ErrorManager* err, s
     return true;
 }
 
+bool StepCalcOutputSize(jpeg_decompress_struct* cinfo, ErrorManager* err) {
+    std::jmp_buf jump;
+    err->jump = &jump;
+    if (setjmp(jump)) return false;
+    jpeg_calc_output_dimensions(cinfo);
+    return true;
+}
+
 // Decodes every row. With `rows`, row y is written to rows[y]; otherwise it
 // goes to buffers[y % kRowBatch] and then to the sink.
 bool StepDecode(jpeg_decompress_struct* cinfo, ErrorManager* err, std::uint8_t* const* rows,
@@ -290,6 +298,15 @@ class Decompression {
 
     int Width() const { return static_cast<int>(cinfo_.image_width); }
     int Height() const { return static_cast<int>(cinfo_.image_height); }
+    // Decodes at 1/denominator of the full size (libjpeg rounds sides up).
+    void Scale(int denominator) {
+        cinfo_.scale_num = 1;
+        cinfo_.scale_denom = static_cast<unsigned>(denominator);
+        if (!StepCalcOutputSize(&cinfo_, &err_)) throw Failure();
+        scaled_ = true;
+    }
+    int OutputWidth() const { return scaled_ ? static_cast<int>(cinfo_.output_width) : Width(); }
+    int OutputHeight() const { return scaled_ ? static_cast<int>(cinfo_.output_height) : Height(); }
     // Decodes every row into `rows`, or through `buffers` to `sink`.
     void Decode(std::uint8_t* const* rows, std::uint8_t* const* buffers, JpegRowSink* sink) {
         std::vector<std::uint8_t> cmykRow(static_cast<std::size_t>(Width()) * 4);
@@ -319,6 +336,7 @@ class Decompression {
     jpeg_decompress_struct cinfo_{};
     ErrorManager err_{};
     jpeg_progress_mgr progress_{};
+    bool scaled_ = false;
 };
 
 // Turns a failed allocation of ours into an error naming the file.
@@ -347,15 +365,23 @@ std::uint64_t ImageMemoryBudget() {
     return budget;
 }
 
-bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide) {
-    return DecodeJpegStream(OpenStream(path).get(), path, out, maxSide);
+void ReadJpegSize(const std::string& path, int& width, int& height) {
+    NamingFileOnBadAlloc(path, [&] {
+        Stream file = OpenStream(path);
+        Decompression jpeg(file.get(), path);
+        width = jpeg.Width();
+        height = jpeg.Height();
+        return true;
+    });
 }
 
-bool DecodeJpegStream(std::FILE* file, const std::string& path, Bitmap& out, int maxSide) {
+bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide, int scaleDenom) {
     return NamingFileOnBadAlloc(path, [&] {
-        Decompression jpeg(file, path);
-        const int width = jpeg.Width(), height = jpeg.Height();
-        if (maxSide > 0 && (width > maxSide || height > maxSide)) return false;
+        Stream file = OpenStream(path);
+        Decompression jpeg(file.get(), path);
+        if (maxSide > 0 && (jpeg.Width() > maxSide || jpeg.Height() > maxSide)) return false;
+        if (scaleDenom > 1) jpeg.Scale(scaleDenom);
+        const int width = jpeg.OutputWidth(), height = jpeg.OutputHeight();
         if (std::uint64_t{3} * static_cast<std::uint64_t>(width) *
                 static_cast<std::uint64_t>(height) >
             ImageMemoryBudget())

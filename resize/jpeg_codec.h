@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,13 +30,19 @@ class JpegWriteError : public JpegError {
 // with a JpegError naming the file instead of exhausting the machine.
 std::uint64_t ImageMemoryBudget();
 
-// Decodes `path` at full size with libjpeg's default settings into a Bgr24
-// bitmap. Grayscale becomes gray pixels; CMYK becomes R = C*K/255,
-// G = M*K/255, B = Y*K/255 (rounded down). When `maxSide` > 0 and the frame
-// header states a side longer than that, returns false before anything is
-// allocated or decoded. Throws JpegError for a file that cannot be opened or
-// decoded, or that needs more memory than the budget or the system gives.
-bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide = 0);
+// Decodes `path` with libjpeg's default settings into a Bgr24 bitmap, at full
+// size or, with `scaleDenom` 2, 4 or 8, at that fraction of it (libjpeg's
+// reduced-scale decode, sides rounded up; much faster, for previews).
+// Grayscale becomes gray pixels; CMYK becomes R = C*K/255, G = M*K/255,
+// B = Y*K/255 (rounded down). When `maxSide` > 0 and the frame header states
+// a side longer than that, returns false before anything is allocated or
+// decoded. Throws JpegError for a file that cannot be opened or decoded, or
+// that needs more memory than the budget or the system gives.
+bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide = 0, int scaleDenom = 1);
+
+// The frame's size, from the header alone. Throws JpegError like
+// DecodeJpegFile.
+void ReadJpegSize(const std::string& path, int& width, int& height);
 
 // Rows a JpegRowSink may hold on to (see Row).
 inline constexpr int kRowBatch = 16;
@@ -59,9 +64,6 @@ class JpegRowSink {
 // Decodes like DecodeJpegFile, handing each row to `sink` instead of keeping
 // the whole picture. Returns false when the sink's Begin declined.
 bool DecodeJpegRows(const std::string& path, JpegRowSink& sink);
-
-// The same from an open stream; `name` is used in messages.
-bool DecodeJpegStream(std::FILE* file, const std::string& name, Bitmap& out, int maxSide = 0);
 
 // Encodes a bitmap as a baseline three-component JPEG into a new file at
 // `path`: libjpeg's default compression parameters, then `quality` (clamped

@@ -648,12 +648,36 @@ QImage TForm1::PreviewImage(const QImage& picture, int PW, int PH) {
 
 void TForm1::Preview(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    const std::string file = path.toStdString();
+    const int PW = Image7->width(), PH = Image7->height();
+    // Errors (a damaged file) go to the error box.
+    int w = 0, h = 0;
+    tolvane::ReadJpegSize(file, w, h);
+    // The divisor rule shows w / D x h / D pixels. libjpeg decodes at 1/2,
+    // 1/4 or 1/8 far faster than whole: take the smallest of those that
+    // still covers that size, then bring it to exactly that size.
+    int denom = 1;
+    QSize shown(w, h);
+    if (w > PW || h > PH) {
+        const int D = w >= h ? w / PW : h / PH;
+        if (D == 0) return;
+        shown = QSize(w / D, h / D);
+        for (int s : {8, 4, 2}) {
+            if ((w + s - 1) / s >= shown.width() && (h + s - 1) / s >= shown.height()) {
+                denom = s;
+                break;
+            }
+        }
+    }
     tolvane::Bitmap bitmap;
-    tolvane::DecodeJpegFile(path.toStdString(), bitmap);  // a decoder error goes to the error box
+    tolvane::DecodeJpegFile(file, bitmap, 0, denom);
     const QImage picture(bitmap.Row(0), bitmap.Width(), bitmap.Height(),
                          static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888);
-    const QImage shown = PreviewImage(picture, Image7->width(), Image7->height());
-    if (!shown.isNull()) Image7->SetPicture(QPixmap::fromImage(shown.copy()));
+    const QImage image = denom == 1
+                             ? PreviewImage(picture, PW, PH)
+                             : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!image.isNull())
+        Image7->SetPicture(QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB888)));
 }
 
 void TForm1::ShellListView1Click() {
