@@ -1,11 +1,13 @@
 #include "resize/resampler.h"
 
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/pump.h"
+#include "resize/resample_kernels.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -145,82 +147,11 @@ TScanLines BuildScanLines(Bitmap& bitmap) {
 
 namespace {
 
-// Exact division of a non-negative 31-bit sum by a fixed positive total, by
-// multiplication (Granlund and Montgomery): with l = ceil(log2 d) and
-// m = ceil(2^(31 + l) / d), floor(n * m / 2^(31 + l)) == floor(n / d) for
-// every n < 2^31. m < 2^32 and n < 2^31, so the product fits 64 bits.
-struct Divider {
-    std::uint64_t multiplier = 0;
-    unsigned shift = 0;
-    std::int32_t total = 0;  // the divisor; <= 0 means "fill colour"
+using kernels::Divider;
+using kernels::FlatGroups;
 
-    explicit Divider(std::int32_t d = 1) : total(d) {
-        if (d <= 0) return;
-        unsigned l = 0;
-        while ((std::uint64_t{1} << l) < static_cast<std::uint64_t>(d)) ++l;
-        shift = 31 + l;
-        multiplier = ((std::uint64_t{1} << shift) + static_cast<std::uint64_t>(d) - 1) /
-                     static_cast<std::uint64_t>(d);
-    }
-
-    // sum / total truncated toward zero, then clamped to 0..255. A negative
-    // sum stores 0 whatever the quotient; a sum of 256 totals or more stores
-    // 255; in between the sum is below 2^31 and the quotient exact.
-    std::uint8_t Clamp(std::int32_t sum) const {
-        if (sum <= 0) return 0;
-        if (static_cast<std::int64_t>(sum) >= std::int64_t{256} * total) return 255;
-        return static_cast<std::uint8_t>((static_cast<std::uint64_t>(sum) * multiplier) >> shift);
-    }
-};
-
-// A group list flattened for the inner loops: per destination index an
-// offset and a count into one array of terms, plus the weight total.
-struct FlatGroups {
-    std::vector<std::int32_t> start, count;
-    std::vector<std::int32_t> pixel, weight;
-    std::vector<Divider> divider;
-    // For the row pass: the terms two by two, as byte offsets of the pixels
-    // and both 16-bit weights in one int32 (an odd last term is paired with
-    // a weight of 0). Weights lie within +-257, so they fit 16 bits.
-    std::vector<std::int32_t> pairStart, pairCount, pairOffset, pairWeight;
-    // Per group: every pair is two neighbouring pixels (all but the groups
-    // at the ends of a line, where terms are reflected).
-    std::vector<std::uint8_t> pairsAdjacent;
-
-    explicit FlatGroups(const TGroupList& groups) {
-        start.reserve(groups.size());
-        count.reserve(groups.size());
-        divider.reserve(groups.size());
-        for (const TPixelGroup& g : groups) {
-            start.push_back(static_cast<std::int32_t>(pixel.size()));
-            count.push_back(g.Count);
-            std::int32_t total = 0;
-            for (std::int32_t k = 0; k < g.Count; ++k) {
-                pixel.push_back(g.Contributors[static_cast<std::size_t>(k)].Pixel);
-                weight.push_back(g.Contributors[static_cast<std::size_t>(k)].Weight);
-                total += g.Contributors[static_cast<std::size_t>(k)].Weight;
-            }
-            divider.emplace_back(total);
-
-            pairStart.push_back(static_cast<std::int32_t>(pairWeight.size()));
-            pairCount.push_back((g.Count + 1) / 2);
-            bool adjacent = true;
-            for (std::int32_t k = 0; k < g.Count; k += 2) {
-                const TContributor& a = g.Contributors[static_cast<std::size_t>(k)];
-                const TContributor& b = k + 1 < g.Count
-                                            ? g.Contributors[static_cast<std::size_t>(k + 1)]
-                                            : TContributor{a.Pixel + 1, 0};
-                pairOffset.push_back(3 * a.Pixel);
-                pairOffset.push_back(3 * b.Pixel);
-                adjacent = adjacent && b.Pixel == a.Pixel + 1;
-                pairWeight.push_back(
-                    static_cast<std::int32_t>((static_cast<std::uint32_t>(b.Weight) << 16) |
-                                              (static_cast<std::uint32_t>(a.Weight) & 0xFFFFu)));
-            }
-            pairsAdjacent.push_back(adjacent ? 1 : 0);
-        }
-    }
-};
+// The AVX2 loops where the processor has them, unless a test asks otherwise.
+std::atomic<bool> g_useAvx2{kernels::HaveAvx2()};
 
 // Why no int32 sum overflows: a term's |w| is at most 256 * scale * |F| + 1/2
 // (or 256 * |F| + 1/2 when enlarging), with |F| <= 1. Terms with a non-zero
@@ -235,6 +166,10 @@ struct FlatGroups {
 template <int N>
 void ResampleRows(const std::uint8_t* const* s, std::uint8_t* const* d, std::int32_t newWidth,
                   const FlatGroups& g) {
+    if (g_useAvx2.load(std::memory_order_relaxed)) {
+        kernels::ResampleRowsAvx2(s, d, N, newWidth, g);
+        return;
+    }
     for (std::int32_t i = 0; i < newWidth; ++i) {
         const auto gi = static_cast<std::size_t>(i);
         const std::size_t at = gi * 3;
@@ -358,6 +293,10 @@ void ResampleRows(const std::uint8_t* const* s, std::uint8_t* const* d, std::int
                     src[static_cast<std::size_t>(g.pixel[static_cast<std::size_t>(first + k + 1)])];
                 const std::int32_t w0 = g.weight[static_cast<std::size_t>(first + k)];
                 const std::int32_t w1 = g.weight[static_cast<std::size_t>(first + k + 1)];
+                if (g_useAvx2.load(std::memory_order_relaxed)) {
+                    kernels::AccumulateRowPairAvx2(a, s0, s1, w0, w1, values);
+                    continue;
+                }
                 const __m128i w = _mm_set1_epi32(
                     static_cast<std::int32_t>((static_cast<std::uint32_t>(w1) << 16) |
                                               (static_cast<std::uint32_t>(w0) & 0xFFFFu)));
@@ -435,6 +374,16 @@ void ApplyContributors(std::int32_t OuterCount, std::int32_t InnerCount, const T
         HorizontalPass(OuterCount, InnerCount, Src, Dst, flat);
     else
         VerticalPass(OuterCount, InnerCount, Src, Dst, flat);
+}
+
+std::vector<ResamplerSimd> AvailableResamplerSimd() {
+    std::vector<ResamplerSimd> levels{ResamplerSimd::Baseline};
+    if (kernels::HaveAvx2()) levels.push_back(ResamplerSimd::Avx2);
+    return levels;
+}
+
+void UseResamplerSimd(ResamplerSimd level) {
+    g_useAvx2 = level == ResamplerSimd::Avx2 && kernels::HaveAvx2();
 }
 
 bool ResampleBitmap(Bitmap* Source, Bitmap* Destination, std::uint16_t NewWidth,

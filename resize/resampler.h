@@ -15,6 +15,13 @@ namespace tolvane {
 // The longest side, of the source or of the result, the resampler takes.
 inline constexpr std::int32_t kMaxResampleSide = 32767;
 
+// The instruction sets the passes can use on this processor, baseline first.
+// The best one is used unless a test picks another; every one gives the same
+// bytes.
+enum class ResamplerSimd { Baseline, Avx2 };
+std::vector<ResamplerSimd> AvailableResamplerSimd();
+void UseResamplerSimd(ResamplerSimd level);
+
 // One term of a weighted sum.
 struct TContributor {
     std::int32_t Pixel;   // source index along the axis, already inside the line

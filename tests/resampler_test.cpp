@@ -194,12 +194,28 @@ void NaivePass(int outer, int inner, const TScanLines& src, bool horizontal, con
         }
 }
 
+void CompareWithTheNaiveReference(unsigned seed, int maxSide);
+
 TEST(Resampler, FastPassesMatchTheNaiveReference) {
-    std::mt19937 random(1234);
-    for (int round = 0; round < 60; ++round) {
-        const int w = 1 + static_cast<int>(random() % 90), h = 1 + static_cast<int>(random() % 90);
-        const int nw = 1 + static_cast<int>(random() % 90),
-                  nh = 1 + static_cast<int>(random() % 90);
+    // Every instruction set this processor offers (SSE2, AVX2) gives the
+    // reference's bytes; some sizes are large enough for the widest loops'
+    // main bodies and tails.
+    for (const ResamplerSimd level : AvailableResamplerSimd())
+        for (int round = 0; round < 60; ++round) {
+            SCOPED_TRACE(static_cast<int>(level));
+            UseResamplerSimd(level);
+            CompareWithTheNaiveReference(static_cast<unsigned>(round), round % 4 == 0 ? 300 : 90);
+        }
+    UseResamplerSimd(AvailableResamplerSimd().back());
+}
+
+void CompareWithTheNaiveReference(unsigned seed, int maxSide) {
+    std::mt19937 random(1234 + seed);
+    {
+        const int w = 1 + static_cast<int>(random() % maxSide),
+                  h = 1 + static_cast<int>(random() % maxSide);
+        const int nw = 1 + static_cast<int>(random() % maxSide),
+                  nh = 1 + static_cast<int>(random() % maxSide);
         const auto filter = static_cast<std::uint8_t>(random() % 2);
         Bitmap src(w, h);
         for (int y = 0; y < h; ++y)
@@ -215,7 +231,7 @@ TEST(Resampler, FastPassesMatchTheNaiveReference) {
         Bitmap actual;
         ASSERT_TRUE(ResampleBitmap(&src, &actual, static_cast<std::uint16_t>(nw),
                                    static_cast<std::uint16_t>(nh), filter));
-        if (w == nw && h == nh) continue;  // the shortcut copies instead
+        if (w == nw && h == nh) return;  // the shortcut copies instead
         for (int y = 0; y < nh; ++y)
             ASSERT_EQ(std::memcmp(actual.Row(y), expected.Row(y), static_cast<std::size_t>(nw) * 3),
                       0)

@@ -1,0 +1,100 @@
+// The resampler's inner loops, shared by its baseline (SSE2) and AVX2 builds:
+// the flattened terms of a pass and the exact division by a group's total.
+// Only resampler.cpp and resampler_avx2.cpp include this.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "resize/resampler.h"
+
+namespace tolvane::kernels {
+
+// Exact division of a non-negative 31-bit sum by a fixed positive total, by
+// multiplication (Granlund and Montgomery): with l = ceil(log2 d) and
+// m = ceil(2^(31 + l) / d), floor(n * m / 2^(31 + l)) == floor(n / d) for
+// every n < 2^31. m < 2^32 and n < 2^31, so the product fits 64 bits.
+struct Divider {
+    std::uint64_t multiplier = 0;
+    unsigned shift = 0;
+    std::int32_t total = 0;  // the divisor; <= 0 means "fill colour"
+
+    explicit Divider(std::int32_t d = 1) : total(d) {
+        if (d <= 0) return;
+        unsigned l = 0;
+        while ((std::uint64_t{1} << l) < static_cast<std::uint64_t>(d)) ++l;
+        shift = 31 + l;
+        multiplier = ((std::uint64_t{1} << shift) + static_cast<std::uint64_t>(d) - 1) /
+                     static_cast<std::uint64_t>(d);
+    }
+
+    // sum / total truncated toward zero, then clamped to 0..255. A negative
+    // sum stores 0 whatever the quotient; a sum of 256 totals or more stores
+    // 255; in between the sum is below 2^31 and the quotient exact.
+    std::uint8_t Clamp(std::int32_t sum) const {
+        if (sum <= 0) return 0;
+        if (static_cast<std::int64_t>(sum) >= std::int64_t{256} * total) return 255;
+        return static_cast<std::uint8_t>((static_cast<std::uint64_t>(sum) * multiplier) >> shift);
+    }
+};
+
+// A group list flattened for the inner loops: per destination index an
+// offset and a count into one array of terms, plus the weight total.
+struct FlatGroups {
+    std::vector<std::int32_t> start, count;
+    std::vector<std::int32_t> pixel, weight;
+    std::vector<Divider> divider;
+    // For the row pass: the terms two by two, as byte offsets of the pixels
+    // and both 16-bit weights in one int32 (an odd last term is paired with
+    // a weight of 0). Weights lie within +-257, so they fit 16 bits.
+    std::vector<std::int32_t> pairStart, pairCount, pairOffset, pairWeight;
+    // Per group: every pair is two neighbouring pixels (all but the groups
+    // at the ends of a line, where terms are reflected).
+    std::vector<std::uint8_t> pairsAdjacent;
+
+    explicit FlatGroups(const TGroupList& groups) {
+        start.reserve(groups.size());
+        count.reserve(groups.size());
+        divider.reserve(groups.size());
+        for (const TPixelGroup& g : groups) {
+            start.push_back(static_cast<std::int32_t>(pixel.size()));
+            count.push_back(g.Count);
+            std::int32_t total = 0;
+            for (std::int32_t k = 0; k < g.Count; ++k) {
+                pixel.push_back(g.Contributors[static_cast<std::size_t>(k)].Pixel);
+                weight.push_back(g.Contributors[static_cast<std::size_t>(k)].Weight);
+                total += g.Contributors[static_cast<std::size_t>(k)].Weight;
+            }
+            divider.emplace_back(total);
+
+            pairStart.push_back(static_cast<std::int32_t>(pairWeight.size()));
+            pairCount.push_back((g.Count + 1) / 2);
+            bool adjacent = true;
+            for (std::int32_t k = 0; k < g.Count; k += 2) {
+                const TContributor& a = g.Contributors[static_cast<std::size_t>(k)];
+                const TContributor& b = k + 1 < g.Count
+                                            ? g.Contributors[static_cast<std::size_t>(k + 1)]
+                                            : TContributor{a.Pixel + 1, 0};
+                pairOffset.push_back(3 * a.Pixel);
+                pairOffset.push_back(3 * b.Pixel);
+                adjacent = adjacent && b.Pixel == a.Pixel + 1;
+                pairWeight.push_back(
+                    static_cast<std::int32_t>((static_cast<std::uint32_t>(b.Weight) << 16) |
+                                              (static_cast<std::uint32_t>(a.Weight) & 0xFFFFu)));
+            }
+            pairsAdjacent.push_back(adjacent ? 1 : 0);
+        }
+    }
+};
+
+// The AVX2 twins of the passes' inner loops, in resampler_avx2.cpp; the
+// same integer sums, so the same bytes. Call only when HaveAvx2().
+bool HaveAvx2();
+void ResampleRowsAvx2(const std::uint8_t* const* s, std::uint8_t* const* d, int rows,
+                      std::int32_t newWidth, const FlatGroups& g);
+// a[x] += s0[x] * w0 + s1[x] * w1 for x < values.
+void AccumulateRowPairAvx2(std::int32_t* a, const std::uint8_t* s0, const std::uint8_t* s1,
+                           std::int32_t w0, std::int32_t w1, std::size_t values);
+
+}  // namespace tolvane::kernels
