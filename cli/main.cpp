@@ -48,6 +48,7 @@ Options:
                          processor thread; 1: one after another). The PDF is
                          the same whatever N
   -h, --help             show this help
+  --version              show the version
 
 Exit status:
   0  the PDF was written
@@ -169,6 +170,9 @@ Options ParseArguments(int argc, char** argv) {
             optionsDone = true;
         } else if (arg == "-h" || arg == "--help") {
             std::fputs(kHelp, stdout);
+            std::exit(0);
+        } else if (arg == "--version") {
+            std::printf("tolvane-cli %s\n", TOLVANE_VERSION);
             std::exit(0);
         } else if (arg == "-o" || arg == "--output") {
             o.output = value(i, arg);

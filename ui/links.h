@@ -4,5 +4,4 @@
 namespace links {
 inline constexpr char kMakerHome[] = "https://www.tolvane.example/";
 inline constexpr char kProductPage[] = "https://www.tolvane.example/tolvane/";
-inline constexpr char kHelpFile[] = "tolvane.chm";
 }  // namespace links

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCollator>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include "platform/str_to_int.h"
 #include "resize/jpeg_codec.h"
 #include "ui/dialogs.h"
+#include "ui/help.h"
 #include "ui/links.h"
 #include "ui/skin/geometry.h"
 
@@ -467,7 +469,9 @@ void TForm1::ImgBtnMinClick() {
 }
 
 void TForm1::ImgBtnHelpClick() {
-    OpenUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/" + links::kHelpFile));
+    if (help::OpenGuide(QCoreApplication::applicationDirPath()) == help::Shown::Missing)
+        dialogs::ShowMessage(dialogs::Kind::Error,
+                             "The user guide was not found beside the program.");
 }
 
 void TForm1::ImgBtnWebClick() {
@@ -523,6 +527,35 @@ void TForm1::AddFromShell(bool selectedOnly) {
         Delegate(ListView1)->icon = FileTypeIcon(path);
     }
     ListView1->viewport()->update();
+}
+
+int TForm1::AddFiles(const QStringList& paths) {
+    QCollator natural;
+    natural.setNumericMode(true);
+    natural.setCaseSensitivity(Qt::CaseInsensitive);
+    int added = 0;
+    for (const QString& given : paths) {
+        const QFileInfo info(given);
+        QStringList files;
+        if (info.isDir()) {
+            // A folder: its JPEG files, in the order a person counts them.
+            for (const QFileInfo& f : QDir(info.absoluteFilePath()).entryInfoList(QDir::Files))
+                files << f.absoluteFilePath();
+            std::sort(files.begin(), files.end(), [&](const QString& a, const QString& b) {
+                return natural.compare(a, b) < 0;
+            });
+        } else if (info.isFile()) {
+            files << info.absoluteFilePath();
+        }
+        for (const QString& f : files) {
+            if (!ShellListView1AddFolder(false, f)) continue;
+            AppendItem(f);
+            Delegate(ListView1)->icon = FileTypeIcon(f);
+            ++added;
+        }
+    }
+    ListView1->viewport()->update();
+    return added;
 }
 
 void TForm1::ImgBtnAddClick() {

@@ -77,6 +77,11 @@ class TForm1 : public QWidget {
     static void AdvanceProgress(const std::string& text, std::int32_t total, std::int32_t done);
     static QString SkippedNote(const tolvane::ConvertReport& report);
 
+    // Appends files given from outside (the command line, another start of
+    // the program): a folder gives its JPEG files in natural order; files
+    // that are not named as JPEGs are left out. Returns how many were added.
+    int AddFiles(const QStringList& paths);
+
     // Handlers.
     void ImageBgMouseDown(Qt::MouseButton button, int x, int y);
     void ImgBtnCloseClick();

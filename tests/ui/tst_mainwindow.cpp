@@ -3,6 +3,7 @@
 // the settings and whole conversions.
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "tests/support/test_support.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/help.h"
 #include "ui/main_window.h"
 
 using namespace testing_support;
@@ -242,17 +244,65 @@ class TestMainWindow : public QObject {
         QVERIFY(mask.contains(QPoint(383, 0)) && mask.contains(QPoint(766, 273)));
     }
 
-    void linksOpenTheHelpFileAndTheWebPages() {
+    void linksOpenTheWebPages() {
         QList<QUrl> opened;
         form->OpenUrl = [&](const QUrl& url) { opened << url; };
-        QTest::mouseClick(form->ImgBtnHelp, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(form->ImgBtnWeb, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(form->ImgBtnHome, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(opened.size(), 3);
-        QCOMPARE(opened[0],
-                 QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/tolvane.chm"));
-        QCOMPARE(opened[1].scheme(), QString("https"));
-        QVERIFY(opened[2] != opened[1]);
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened[0].scheme(), QString("https"));
+        QVERIFY(opened[1] != opened[0]);
+    }
+
+    void helpAlwaysShowsTheGuide() {
+        // A program folder with both forms of the guide, as built, and an
+        // installation with the HTML guide under share/doc.
+        const std::string program = *dir / "bin";
+        std::filesystem::create_directories(program + "/html");
+        WriteFile(program + "/tolvane.chm", {'I', 'T', 'S', 'F'});
+        WriteFile(program + "/html/index.html", {'<', 'p', '>'});
+        const QString bin = QString::fromStdString(program);
+        help::Desktop saved = help::desktop();
+        QStringList handlers;  // MIME types the desktop opens
+        bool browserWorks = true;
+        QList<QUrl> opened;
+        QString inWindow;
+        help::desktop() = {[&](const QString& type) { return handlers.contains(type); },
+                           [&](const QUrl& url) {
+                               opened << url;
+                               return url.fileName() != "index.html" || browserWorks;
+                           },
+                           [&](const QString& file) { inWindow = file; }};
+        const QString chm = bin + "/tolvane.chm", html = bin + "/html/index.html";
+        handlers = {"application/vnd.ms-htmlhelp", "text/html"};
+        QCOMPARE(help::OpenGuide(bin), help::Shown::Chm);
+        QCOMPARE(opened.last(), QUrl::fromLocalFile(chm));
+        handlers = {"text/html"};
+        QCOMPARE(help::OpenGuide(bin), help::Shown::Browser);
+        QCOMPARE(opened.last(), QUrl::fromLocalFile(html));
+        browserWorks = false;
+        QCOMPARE(help::OpenGuide(bin), help::Shown::Window);
+        QCOMPARE(inWindow, html);
+        handlers.clear();
+        inWindow.clear();
+        QCOMPARE(help::OpenGuide(bin), help::Shown::Window);
+        QCOMPARE(inWindow, html);
+
+        // Installed: bin/tolvane.chm and share/doc/tolvane/html/index.html.
+        const std::string prefix = *dir / "usr";
+        std::filesystem::create_directories(prefix + "/bin");
+        std::filesystem::create_directories(prefix + "/share/doc/tolvane/html");
+        WriteFile(prefix + "/share/doc/tolvane/html/index.html", {'<', 'p', '>'});
+        QCOMPARE(help::OpenGuide(QString::fromStdString(prefix + "/bin")), help::Shown::Window);
+        QCOMPARE(QFileInfo(inWindow).canonicalFilePath(),
+                 QFileInfo(QString::fromStdString(prefix + "/share/doc/tolvane/html/index.html"))
+                     .canonicalFilePath());
+
+        // The button: no guide beside the test program, so it says so.
+        QTest::mouseClick(form->ImgBtnHelp, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, dialogs::Kind::Error);
+        help::desktop() = saved;
     }
 
     void closeIsNeverRefused() {
