@@ -21,15 +21,20 @@ void Decode(benchmark::State& state) {
     }
 }
 
+// Arguments: the filter (1 Lanczos-3, 0 tent), and 1 for the best
+// instruction set this processor has or 0 for the baseline.
 void Resample(benchmark::State& state) {
     tolvane::Bitmap source;
     tolvane::DecodeJpegFile(g_source, source);
     const auto filter = static_cast<std::uint8_t>(state.range(0));
+    const auto levels = tolvane::AvailableResamplerSimd();
+    tolvane::UseResamplerSimd(state.range(1) ? levels.back() : levels.front());
     for (auto _ : state) {
         tolvane::Bitmap destination;
         tolvane::ResampleBitmap(&source, &destination, 600, 800, filter);
         benchmark::DoNotOptimize(destination.Row(0));
     }
+    tolvane::UseResamplerSimd(levels.back());
 }
 
 void Encode(benchmark::State& state) {
@@ -44,7 +49,7 @@ void Encode(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Decode)->Unit(benchmark::kMillisecond);
-BENCHMARK(Resample)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(Resample)->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(Encode)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -52,6 +52,9 @@ struct FlatGroups {
     // Per group: every pair is two neighbouring pixels (all but the groups
     // at the ends of a line, where terms are reflected).
     std::vector<std::uint8_t> pairsAdjacent;
+    // Per group: the terms are consecutive pixels, first pixel first (all
+    // but the groups where terms are reflected at the ends of a line).
+    std::vector<std::uint8_t> contiguous;
 
     explicit FlatGroups(const TGroupList& groups) {
         start.reserve(groups.size());
@@ -84,6 +87,11 @@ struct FlatGroups {
                                               (static_cast<std::uint32_t>(a.Weight) & 0xFFFFu)));
             }
             pairsAdjacent.push_back(adjacent ? 1 : 0);
+            bool consecutive = true;
+            for (std::int32_t k = 1; k < g.Count; ++k)
+                consecutive = consecutive && g.Contributors[static_cast<std::size_t>(k)].Pixel ==
+                                                 g.Contributors[0].Pixel + k;
+            contiguous.push_back(consecutive ? 1 : 0);
         }
     }
 };
