@@ -7,6 +7,7 @@ TOLVANE_PACKAGES=(
     libgtest-dev libbenchmark-dev
     qpdf poppler-utils libjpeg-turbo-progs
     xvfb xauth fp-utils clang-format fonts-dejavu-core git
+    dpkg-dev file desktop-file-utils man-db
 )
 
 tolvane_install_packages() {

@@ -80,6 +80,34 @@ QString Trim(const QString& s) {
     return s.mid(b, e - b);
 }
 
+// The order a person counts in: case folded, and runs of digits compared by
+// their value ("2.jpg" before "10.jpg"). Does not depend on the locale.
+bool NaturalLess(const QString& a, const QString& b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i, ej = j;
+            while (ei < a.size() && a[ei].isDigit()) ++ei;
+            while (ej < b.size() && b[ej].isDigit()) ++ej;
+            // Without leading zeros, the longer run is the larger number.
+            QStringView x = QStringView(a).mid(i, ei - i), y = QStringView(b).mid(j, ej - j);
+            while (x.size() > 1 && x[0] == '0') x = x.mid(1);
+            while (y.size() > 1 && y[0] == '0') y = y.mid(1);
+            if (x.size() != y.size()) return x.size() < y.size();
+            if (const int c = x.compare(y); c != 0) return c < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const QChar x = a[i].toCaseFolded(), y = b[j].toCaseFolded();
+        if (x != y) return x < y;
+        ++i;
+        ++j;
+    }
+    if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+    return a < b;  // equal but for case or zeros: a fixed order all the same
+}
+
 void Name(QWidget* w, const char* objectName, const QString& accessibleName) {
     w->setObjectName(objectName);
     w->setAccessibleName(accessibleName);
@@ -530,9 +558,6 @@ void TForm1::AddFromShell(bool selectedOnly) {
 }
 
 int TForm1::AddFiles(const QStringList& paths) {
-    QCollator natural;
-    natural.setNumericMode(true);
-    natural.setCaseSensitivity(Qt::CaseInsensitive);
     int added = 0;
     for (const QString& given : paths) {
         const QFileInfo info(given);
@@ -541,9 +566,7 @@ int TForm1::AddFiles(const QStringList& paths) {
             // A folder: its JPEG files, in the order a person counts them.
             for (const QFileInfo& f : QDir(info.absoluteFilePath()).entryInfoList(QDir::Files))
                 files << f.absoluteFilePath();
-            std::sort(files.begin(), files.end(), [&](const QString& a, const QString& b) {
-                return natural.compare(a, b) < 0;
-            });
+            std::sort(files.begin(), files.end(), &NaturalLess);
         } else if (info.isFile()) {
             files << info.absoluteFilePath();
         }

@@ -441,27 +441,34 @@ void PaintStrips() {
         kCard);
 }
 
+// The program's icon: a page with hills on a blue tile, drawn on a 128-unit
+// grid and scaled to each size the desktop asks for (icon.png is the 128 one,
+// for the window). packaging/tolvane.svg is the same drawing.
 void PaintIcon() {
-    QImage icon(128, 128, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kAccent);
-    p.drawRoundedRect(QRectF(8, 8, 112, 112), 24, 24);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(34, 26, 60, 76), 6, 6);
-    p.setBrush(kLine);
-    QPainterPath hills;
-    hills.moveTo(40, 84);
-    hills.lineTo(56, 62);
-    hills.lineTo(68, 76);
-    hills.lineTo(76, 68);
-    hills.lineTo(88, 84);
-    hills.closeSubpath();
-    p.drawPath(hills);
-    p.end();
-    if (!icon.save(g_out + "/icon.png", "PNG")) std::exit(1);
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        QImage icon(size, size, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 128.0, size / 128.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccent);
+        p.drawRoundedRect(QRectF(8, 8, 112, 112), 24, 24);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(34, 26, 60, 76), 6, 6);
+        p.setBrush(kLine);
+        QPainterPath hills;
+        hills.moveTo(40, 84);
+        hills.lineTo(56, 62);
+        hills.lineTo(68, 76);
+        hills.lineTo(76, 68);
+        hills.lineTo(88, 84);
+        hills.closeSubpath();
+        p.drawPath(hills);
+        p.end();
+        if (!icon.save(g_out + QString("/icon-%1.png").arg(size), "PNG")) std::exit(1);
+        if (size == 128 && !icon.save(g_out + "/icon.png", "PNG")) std::exit(1);
+    }
 }
 
 }  // namespace
