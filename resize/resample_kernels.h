@@ -47,13 +47,16 @@ struct FlatGroups {
     std::vector<Divider> divider;
     // For the row pass: the terms two by two, as byte offsets of the pixels
     // and both 16-bit weights in one int32 (an odd last term is paired with
-    // a weight of 0). Weights lie within +-257, so they fit 16 bits.
+    // a weight of 0; see below for the gaps). Weights lie within +-257, so they fit 16 bits.
     std::vector<std::int32_t> pairStart, pairCount, pairOffset, pairWeight;
+    // Each pair's packed weights four times over: one 128-bit lane's worth,
+    // loaded as they are by the AVX2 loop.
+    std::vector<std::int32_t> pairWeight4;
     // Per group: every pair is two neighbouring pixels (all but the groups
     // at the ends of a line, where terms are reflected).
     std::vector<std::uint8_t> pairsAdjacent;
-    // Per group: the terms are consecutive pixels, first pixel first (all
-    // but the groups where terms are reflected at the ends of a line).
+    // Per group: the pairs are one run of consecutive pixels, first pixel
+    // first (all but the groups where terms are reflected at the ends).
     std::vector<std::uint8_t> contiguous;
 
     explicit FlatGroups(const TGroupList& groups) {
@@ -71,27 +74,43 @@ struct FlatGroups {
             }
             divider.emplace_back(total);
 
+            // Where the pixels only rise (everywhere but where terms are
+            // reflected at the ends of a line), the gaps that weights
+            // rounded to 0 left are filled with weight-0 terms: the sums stay
+            // the same, and the group becomes one run of neighbours.
+            bool rising = g.Count > 0;
+            for (std::int32_t k = 1; k < g.Count; ++k)
+                rising = rising && g.Contributors[static_cast<std::size_t>(k)].Pixel >
+                                       g.Contributors[static_cast<std::size_t>(k - 1)].Pixel;
+            std::vector<TContributor> terms;
+            if (rising) {
+                for (std::int32_t k = 0; k < g.Count; ++k) {
+                    const TContributor& c = g.Contributors[static_cast<std::size_t>(k)];
+                    while (!terms.empty() && terms.back().Pixel + 1 < c.Pixel)
+                        terms.push_back({terms.back().Pixel + 1, 0});
+                    terms.push_back(c);
+                }
+            } else {
+                terms.assign(g.Contributors.begin(), g.Contributors.begin() + g.Count);
+            }
+            const auto n = static_cast<std::int32_t>(terms.size());
             pairStart.push_back(static_cast<std::int32_t>(pairWeight.size()));
-            pairCount.push_back((g.Count + 1) / 2);
+            pairCount.push_back((n + 1) / 2);
             bool adjacent = true;
-            for (std::int32_t k = 0; k < g.Count; k += 2) {
-                const TContributor& a = g.Contributors[static_cast<std::size_t>(k)];
-                const TContributor& b = k + 1 < g.Count
-                                            ? g.Contributors[static_cast<std::size_t>(k + 1)]
-                                            : TContributor{a.Pixel + 1, 0};
+            for (std::int32_t k = 0; k < n; k += 2) {
+                const TContributor& a = terms[static_cast<std::size_t>(k)];
+                const TContributor& b = k + 1 < n ? terms[static_cast<std::size_t>(k + 1)]
+                                                  : TContributor{a.Pixel + 1, 0};
                 pairOffset.push_back(3 * a.Pixel);
                 pairOffset.push_back(3 * b.Pixel);
                 adjacent = adjacent && b.Pixel == a.Pixel + 1;
                 pairWeight.push_back(
                     static_cast<std::int32_t>((static_cast<std::uint32_t>(b.Weight) << 16) |
                                               (static_cast<std::uint32_t>(a.Weight) & 0xFFFFu)));
+                pairWeight4.insert(pairWeight4.end(), 4, pairWeight.back());
             }
             pairsAdjacent.push_back(adjacent ? 1 : 0);
-            bool consecutive = true;
-            for (std::int32_t k = 1; k < g.Count; ++k)
-                consecutive = consecutive && g.Contributors[static_cast<std::size_t>(k)].Pixel ==
-                                                 g.Contributors[0].Pixel + k;
-            contiguous.push_back(consecutive ? 1 : 0);
+            contiguous.push_back(rising ? 1 : 0);
         }
     }
 };

@@ -50,31 +50,27 @@ void Rows(const std::uint8_t* const* s, std::uint8_t* const* d, std::int32_t new
         for (int r = 0; r < N; ++r) acc[r] = _mm256_setzero_si256();
         std::int32_t k = 0;
         if (g.contiguous[gi]) {
-            // Four consecutive pixels (two pairs) from one 16-byte load; a
-            // byte shuffle per pair picks its channels and widens them to
-            // 16 bits (b0 b1 g0 g1 r0 r1 0 0). The load reaches at most 7
-            // bytes past the last term's pixel (an odd group's weight-0
-            // partner included): row padding, the next row or the slack.
-            const __m128i pick0 =
-                _mm_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
-            const __m128i pick1 =
-                _mm_setr_epi8(6, -1, 9, -1, 7, -1, 10, -1, 8, -1, 11, -1, -1, -1, -1, -1);
+            // Four consecutive pixels (two pairs) from one 16-byte load,
+            // copied to both lanes; one byte shuffle picks each lane's pair
+            // and widens its channels to 16 bits (b0 b1 g0 g1 r0 r1 0 0),
+            // and the two pairs' weights come from memory as they are. The
+            // load reaches at most 7 bytes past the last term's pixel (an odd
+            // group's weight-0 partner included): row padding, the next row
+            // or the slack.
+            const __m256i pick =
+                _mm256_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1,  //
+                                 6, -1, 9, -1, 7, -1, 10, -1, 8, -1, 11, -1, -1, -1, -1, -1);
             const std::int32_t first = off[0];
-            __m128i sum0[N], sum1[N];
-            for (int r = 0; r < N; ++r) sum0[r] = sum1[r] = _mm_setzero_si128();
+            const std::int32_t* w4 = &g.pairWeight4[4 * static_cast<std::size_t>(g.pairStart[gi])];
             for (; k + 1 < pairs; k += 2) {
-                const __m128i w0 = _mm_set1_epi32(wt[k]), w1 = _mm_set1_epi32(wt[k + 1]);
+                const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w4 + 4 * k));
                 for (int r = 0; r < N; ++r) {
-                    const __m128i bytes =
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(s[r] + first + 6 * k));
-                    sum0[r] =
-                        _mm_add_epi32(sum0[r], _mm_madd_epi16(_mm_shuffle_epi8(bytes, pick0), w0));
-                    sum1[r] =
-                        _mm_add_epi32(sum1[r], _mm_madd_epi16(_mm_shuffle_epi8(bytes, pick1), w1));
+                    const __m256i bytes = _mm256_broadcastsi128_si256(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(s[r] + first + 6 * k)));
+                    acc[r] = _mm256_add_epi32(
+                        acc[r], _mm256_madd_epi16(_mm256_shuffle_epi8(bytes, pick), w));
                 }
             }
-            for (int r = 0; r < N; ++r)
-                acc[r] = _mm256_zextsi128_si256(_mm_add_epi32(sum0[r], sum1[r]));
         }
         // Pairs k and k + 1 in the low and high lanes.
         for (; k + 1 < pairs; k += 2) {
