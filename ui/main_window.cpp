@@ -371,7 +371,9 @@ void TForm1::ConnectHandlers() {
                                               {ImgBtnHeight1, 3}, {ImgBtnHeight2, 4},
                                               {ImgBtnQ1, 5},      {ImgBtnQ2, 6}};
     for (const auto& [b, action] : spins) {
-        b->OnMouseDown = [this, action = action](const TWMMouse&) { SpinMouseDown(action); };
+        b->OnMouseDown = [this, action = action](const TWMMouse&) {
+            Guarded([&] { SpinMouseDown(action); });
+        };
         b->OnMouseUp = [this](const TWMMouse&) { ImgBtnWidth1MouseUp(); };
     }
 }
@@ -429,7 +431,7 @@ void TForm1::FormCreate() {
     Panel3->move(skin::kSizeModeButton.topLeft());
     place(ImgBtnDropDown, QRect(QPoint(0, 0), skin::kSizeModeButton.size()), ImageDropDown);
     ImageProgress->move(skin::kProgress.topLeft());
-    ImageProgress->resize(1, skin::kProgress.height());
+    ResetProgress();
     ResizeMode = 1;
     SpinAction = 0;
     Timer1->stop();
@@ -768,8 +770,10 @@ void TForm1::ImgBtnDropDownClick() {
 }
 
 void TForm1::SpinMouseDown(int action) {
+    // A press steps at once, as spin buttons do; holding it repeats.
     SpinAction = action;
-    Timer1->start();
+    SpinStep();
+    if (SpinAction != 0) Timer1->start();
 }
 
 void TForm1::ImgBtnWidth1MouseUp() {
@@ -778,6 +782,10 @@ void TForm1::ImgBtnWidth1MouseUp() {
 }
 
 void TForm1::Timer1Timer() {
+    SpinStep();
+}
+
+void TForm1::SpinStep() {
     if (SpinAction == 0) return;
     QLineEdit* field = SpinAction <= 2 ? Edit1 : SpinAction <= 4 ? Edit2 : Edit3;
     std::int32_t value = 0;
@@ -802,8 +810,32 @@ void TForm1::AdvanceProgress(const std::string&, std::int32_t, std::int32_t) {
     // An empty list (emptied during the run) gives no step: there is nothing
     // left to measure progress against, and the bar stays where it is.
     if (count == 0) return;
-    form->ImageProgress->resize(form->ImageProgress->width() + kBarWidth / count,
-                                skin::kProgress.height());
+    ++form->progressCalls_;
+    int width = form->ImageProgress->width() + kBarWidth / count;
+    if (count > kBarWidth) {
+        // More files than the bar has pixels: a whole-pixel step would be 0
+        // and the bar would never move. It grows by a fraction of a pixel a
+        // call instead, and is full after as many calls as there are files.
+        width = std::min(kBarWidth,
+                         1 + static_cast<int>(static_cast<std::int64_t>(form->progressCalls_) *
+                                              kBarWidth / count));
+    }
+    form->ImageProgress->resize(width, skin::kProgress.height());
+}
+
+void TForm1::SelectEntry(const QString& path) {
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = ListView1->topLevelItem(i);
+        if (ItemFullPath(item) != path) continue;
+        ListView1->setCurrentItem(item);
+        ListView1->scrollToItem(item);
+        return;
+    }
+}
+
+void TForm1::ResetProgress() {
+    progressCalls_ = 0;
+    ImageProgress->resize(1, skin::kProgress.height());
 }
 
 void TForm1::ImgBtnStopClick() {
@@ -832,6 +864,28 @@ void TForm1::ImgBtnConvertClick() {
                              "\rPlease add jpg files to the left blank first!");
         return;
     }
+    // The fields are read before the save dialog, so a typo does not cost
+    // the user the dialog; a value that does not fit its field is refused.
+    const std::int32_t quality = tolvane::StrToInt(Edit3->text().toStdString());
+    const std::int32_t width = tolvane::StrToInt(Edit2->text().toStdString());
+    const std::int32_t height = tolvane::StrToInt(Edit1->text().toStdString());
+    if (ResizeMode != 0) {
+        const struct {
+            const char* caption;
+            std::int32_t value, low, high;
+        } fields[] = {
+            {"Width", height, 0, 65535}, {"Height", width, 0, 65535}, {"Quality", quality, 1, 100}};
+        for (const auto& f : fields) {
+            if (f.value >= f.low && f.value <= f.high) continue;
+            dialogs::ShowMessage(dialogs::Kind::Error,
+                                 QString("\r%1 must be a whole number from %2 to %3, not %4.")
+                                     .arg(f.caption)
+                                     .arg(f.low)
+                                     .arg(f.high)
+                                     .arg(f.value));
+            return;
+        }
+    }
     Label1->show();
     const QString output = dialogs::AskSaveFileName(this, LastFileName);
     if (output.isEmpty()) {
@@ -845,7 +899,7 @@ void TForm1::ImgBtnConvertClick() {
         TForm1* form;
         ~Idle() {
             form->running_ = false;
-            form->ImageProgress->resize(1, skin::kProgress.height());
+            form->ResetProgress();
             form->ImgBtnConvert->show();
             form->ImgBtnStop->hide();
             form->Label1->hide();
@@ -857,9 +911,7 @@ void TForm1::ImgBtnConvertClick() {
         paths.push_back(ItemFullPath(ListView1->topLevelItem(i)).toStdString());
     ImgBtnConvert->hide();
     ImgBtnStop->show();
-    const std::int32_t quality = tolvane::StrToInt(Edit3->text().toStdString());
-    const std::int32_t width = tolvane::StrToInt(Edit2->text().toStdString());
-    const std::int32_t height = tolvane::StrToInt(Edit1->text().toStdString());
+    ResetProgress();
 
     running_ = true;
     closing_ = false;
@@ -879,15 +931,25 @@ void TForm1::ImgBtnConvertClick() {
                                  QString("\rStop converting") + QChar(0xEC) + "!");
             break;
         case tolvane::crAborted:
-            dialogs::ShowMessage(Kind::Error, "\rAborted!");
+            dialogs::ShowMessage(Kind::Error,
+                                 "\rAborted!\n\n" + QString::fromStdString(report.error));
             break;
         case tolvane::crDone:
             dialogs::ShowMessage(Kind::Information,
                                  "\rCongratulation! Converting Successed!" + skipped);
             break;
-        case tolvane::crNoFiles:
-            dialogs::ShowMessage(Kind::Information, "\rNo files existing!" + skipped);
+        case tolvane::crNoFiles: {
+            // Which file was refused, and why; it is selected in the list.
+            QString refused;
+            if (!report.failedFile.empty()) {
+                const QString file = QString::fromStdString(report.failedFile);
+                refused = "\n\n" + QFileInfo(file).fileName() + ": " +
+                          QString::fromStdString(report.reason);
+                SelectEntry(file);
+            }
+            dialogs::ShowMessage(Kind::Information, "\rNo files existing!" + refused + skipped);
             break;
+        }
         default:
             break;
     }

@@ -76,6 +76,8 @@ class TForm1 : public QWidget {
     static QImage PreviewImage(const QImage& picture, int PW, int PH);
     static void AdvanceProgress(const std::string& text, std::int32_t total, std::int32_t done);
     static QString SkippedNote(const tolvane::ConvertReport& report);
+    // The progress bar back to its 1-pixel start, for the next run.
+    void ResetProgress();
 
     // Appends files given from outside (the command line, another start of
     // the program): a folder gives its JPEG files in natural order; files
@@ -108,6 +110,7 @@ class TForm1 : public QWidget {
     void SpinMouseDown(int action);
     void ImgBtnWidth1MouseUp();
     void Timer1Timer();
+    void SpinStep();  // one step of the held spin button
     void ImgBtnConvertClick();
     void ImgBtnStopClick();
 
@@ -139,9 +142,11 @@ class TForm1 : public QWidget {
     void MoveSelected(int step);
     void Preview(const QString& path);
     void SortList();
+    void SelectEntry(const QString& path);  // selects and shows its first entry
     QIcon FileTypeIcon(const QString& path) const;
 
     bool running_ = false;
+    int progressCalls_ = 0;  // progress calls of the run in hand
     bool closing_ = false;
 };
 

@@ -467,12 +467,13 @@ class TestMainWindow : public QObject {
         const struct {
             QLineEdit* field;
             const char* start;
-            int action, ticks;
+            int action, ticks;  // the press steps once, then each tick
             const char* end;
         } cases[] = {{form->Edit3, "99", 5, 3, "100"},    {form->Edit3, "2", 6, 3, "1"},
-                     {form->Edit3, "500", 5, 2, "500"},   {form->Edit3, "500", 6, 2, "498"},
+                     {form->Edit3, "500", 5, 2, "500"},   {form->Edit3, "500", 6, 2, "497"},
                      {form->Edit1, "4999", 1, 3, "5000"}, {form->Edit1, "0", 2, 2, "0"},
-                     {form->Edit1, "-5", 1, 2, "-3"},     {form->Edit2, "10", 4, 1, "9"}};
+                     {form->Edit1, "-5", 1, 2, "-2"},     {form->Edit2, "10", 4, 1, "8"},
+                     {form->Edit2, "10", 3, 0, "11"}};
         for (const auto& c : cases) {
             c.field->setText(c.start);
             form->SpinMouseDown(c.action);
@@ -483,15 +484,18 @@ class TestMainWindow : public QObject {
             QCOMPARE(form->SpinAction, 0);
             QVERIFY(!form->Timer1->isActive());
         }
-        // A click shorter than a tick changes nothing, and a release outside
-        // the button still ends the repeat.
+        // A click shorter than a tick steps once, and a release outside the
+        // button still ends the repeat.
         form->Edit3->setText("50");
         QTest::mousePress(form->ImgBtnQ1, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(form->SpinAction, 5);
         QTest::mouseRelease(form->ImgBtnQ1, Qt::LeftButton, {}, QPoint(300, 300));
         QCOMPARE(form->SpinAction, 0);
         QVERIFY(!form->Timer1->isActive());
-        QCOMPARE(form->Edit3->text(), QString("50"));
+        QCOMPARE(form->Edit3->text(), QString("51"));
+        form->Edit2->setText("600");
+        QTest::mouseClick(form->ImgBtnHeight2, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(form->Edit2->text(), QString("599"));
     }
 
     void convertWithEmptyListOrCancelledDialog() {
@@ -552,6 +556,31 @@ class TestMainWindow : public QObject {
         QVERIFY(!Exists(*dir / "none.pdf"));
     }
 
+    void refusalsAndFailuresSayWhichFileAndWhy() {
+        // A grayscale file in "Original size": the Part's text, then which
+        // file and why; the entry is selected.
+        Files({"a.jpg"});
+        WriteJpeg(*dir / "gray.jpg", {.components = 1});
+        AddItems({"a.jpg", "gray.jpg"});
+        form->ComboBox2->setCurrentIndex(1);
+        answer = QString::fromStdString(*dir / "out.pdf");
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.last().text,
+                 QString("\rNo files existing!\n\ngray.jpg: not a supported JPEG (baseline or "
+                         "progressive, with 3 or 4 colour components)"));
+        QCOMPARE(form->ListView1->currentItem(), form->ListView1->topLevelItem(1));
+        QVERIFY(!Exists(*dir / "out.pdf"));
+
+        // A disk that is full: the Part's text, then the reason naming the file.
+        form->ListView1->clear();
+        AddItems({"a.jpg"});
+        answer = "/dev/full";
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.last().kind, dialogs::Kind::Error);
+        QCOMPARE(messages.last().text,
+                 QString("\rAborted!\n\ncannot write '/dev/full': No space left on device"));
+    }
+
     void notAnIntegerIsReportedAfterIdle() {
         Files({"a.jpg"});
         AddItems({"a.jpg"});
@@ -575,15 +604,64 @@ class TestMainWindow : public QObject {
         const struct {
             int items;
             QList<int> widths;
-        } cases[] = {{1, {177, 177}}, {3, {59, 117, 175, 233, 233}}, {177, {1, 1}}, {0, {1}}};
+        } cases[] = {{1, {177, 177}},
+                     {3, {59, 117, 175, 233, 233}},
+                     {177, {1, 2, 3, 4}},
+                     {500, {1, 1, 2, 2}},
+                     {0, {1}}};
         for (const auto& c : cases) {
             form->ListView1->clear();
             for (int i = 0; i < c.items; ++i) new QTreeWidgetItem(form->ListView1, {"x"});
-            form->ImageProgress->resize(1, 27);
+            form->ResetProgress();
             for (int w : c.widths) {
                 TForm1::AdvanceProgress("x", 0, 0);
                 QCOMPARE(form->ImageProgress->width(), w);
             }
+        }
+        // More files than pixels: the bar still grows and is full at the end.
+        for (int items : {177, 500}) {
+            form->ListView1->clear();
+            for (int i = 0; i < items; ++i) new QTreeWidgetItem(form->ListView1, {"x"});
+            form->ResetProgress();
+            int last = 1;
+            for (int i = 0; i < items; ++i) {
+                TForm1::AdvanceProgress("x", 0, 0);
+                QVERIFY(form->ImageProgress->width() >= last);
+                last = form->ImageProgress->width();
+            }
+            QCOMPARE(last, 176);
+        }
+    }
+
+    void fieldsOutOfRangeAreRefusedBeforeTheDialog() {
+        Files({"a.jpg"});
+        AddItems({"a.jpg"});
+        bool asked = false;
+        dialogs::AskSaveFileName = [&](QWidget*, const QString&) {
+            asked = true;
+            return QString::fromStdString(*dir / "x.pdf");
+        };
+        const struct {
+            QLineEdit* field;
+            const char* text;
+            const char* message;
+        } cases[] = {
+            {form->Edit3, "300", "\rQuality must be a whole number from 1 to 100, not 300."},
+            {form->Edit3, "0", "\rQuality must be a whole number from 1 to 100, not 0."},
+            {form->Edit1, "70000", "\rWidth must be a whole number from 0 to 65535, not 70000."},
+            {form->Edit2, "-1", "\rHeight must be a whole number from 0 to 65535, not -1."},
+            {form->Edit2, "abc", "'abc' is not a valid integer value"},
+        };
+        for (const auto& c : cases) {
+            const QString saved = c.field->text();
+            c.field->setText(c.text);
+            messages.clear();
+            QTest::mouseClick(form->ImgBtnConvert, Qt::LeftButton, {}, QPoint(40, 40));
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages[0].text, QString(c.message));
+            QVERIFY(!asked);
+            QVERIFY(!Exists(*dir / "x.pdf"));
+            c.field->setText(saved);
         }
     }
 
