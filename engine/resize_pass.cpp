@@ -61,17 +61,46 @@ class ParallelPass {
           filterSelector_(filterSelector),
           outcomes_(files.size()),
           lookahead_(static_cast<std::size_t>(2 * workers)) {
-        for (int w = 0; w < workers; ++w) threads_.emplace_back([this] { Work(); });
+        try {
+            for (int w = 0; w < workers; ++w) {
+                {
+                    std::lock_guard lock(mutex_);
+                    ++working_;
+                }
+                threads_.emplace_back([this] {
+                    Work();
+                    std::lock_guard lock(mutex_);
+                    --working_;
+                    finished_.notify_all();
+                });
+            }
+        } catch (...) {
+            // No thread to be had: stop those that started, and give up.
+            {
+                std::lock_guard lock(mutex_);
+                cancelled_ = true;
+                working_ = static_cast<int>(threads_.size());
+            }
+            wake_.notify_all();
+            for (std::thread& t : threads_) t.join();
+            throw;
+        }
     }
 
     // Stops the workers (a source in flight is finished) and removes the
     // copies that were written but never reported.
     ~ParallelPass() {
-        {
-            std::lock_guard lock(mutex_);
-            cancelled_ = true;
-        }
+        std::unique_lock lock(mutex_);
+        cancelled_ = true;
         wake_.notify_all();
+        // The window's events keep running while the last pictures finish.
+        while (working_ > 0) {
+            finished_.wait_for(lock, std::chrono::milliseconds(4));
+            lock.unlock();
+            PumpMessagesNow();
+            lock.lock();
+        }
+        lock.unlock();
         for (std::thread& t : threads_) t.join();
         for (std::size_t i = reported_; i < outcomes_.size(); ++i)
             if (outcomes_[i].written) DeleteFile(CopyName(folder_, static_cast<std::int32_t>(i)));
@@ -146,6 +175,7 @@ class ParallelPass {
     std::size_t reported_ = 0;  // sources the caller has reported
     const std::size_t lookahead_;
     bool cancelled_ = false;
+    int working_ = 0;  // workers that have not returned yet
     std::vector<std::thread> threads_;
 };
 
