@@ -30,6 +30,7 @@
 #include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/links.h"
+#include "ui/skin/colours.h"
 #include "ui/skin/geometry.h"
 
 QPointer<TForm1> Form1;
@@ -108,6 +109,32 @@ bool NaturalLess(const QString& a, const QString& b) {
     return a < b;  // equal but for case or zeros: a fixed order all the same
 }
 
+QPalette SkinPalette() {
+    QPalette p(skin::kCard, skin::kPage);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, skin::kPage);
+        p.setColor(group, QPalette::WindowText, skin::kInk);
+        p.setColor(group, QPalette::Base, skin::kCard);
+        p.setColor(group, QPalette::AlternateBase, skin::kPage);
+        p.setColor(group, QPalette::Text, skin::kInk);
+        p.setColor(group, QPalette::PlaceholderText, skin::kMuted);
+        p.setColor(group, QPalette::Button, skin::kPage);
+        p.setColor(group, QPalette::ButtonText, skin::kInk);
+        p.setColor(group, QPalette::Highlight, skin::kAccent);
+        p.setColor(group, QPalette::HighlightedText, Qt::white);
+        p.setColor(group, QPalette::ToolTipBase, skin::kCard);
+        p.setColor(group, QPalette::ToolTipText, skin::kInk);
+        p.setColor(group, QPalette::Light, Qt::white);
+        p.setColor(group, QPalette::Mid, skin::kLine);
+        p.setColor(group, QPalette::Dark, skin::kMuted);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Text, skin::kGrey);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, skin::kGrey);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, skin::kGrey);
+    p.setColor(QPalette::Disabled, QPalette::Base, skin::kPage);
+    return p;
+}
+
 void Name(QWidget* w, const char* objectName, const QString& accessibleName) {
     w->setObjectName(objectName);
     w->setAccessibleName(accessibleName);
@@ -147,6 +174,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     font.setFamily("DejaVu Sans");
     font.setPixelSize(11);
     setFont(font);
+    // The skin is light whatever the desktop's theme: the lists, fields and
+    // menus take the skin's colours, or a dark theme would put light text on
+    // white cards.
+    setPalette(SkinPalette());
     StartWindowMove = [this] {
         if (windowHandle()) windowHandle()->startSystemMove();
     };

@@ -556,6 +556,28 @@ class TestMainWindow : public QObject {
         QVERIFY(!Exists(*dir / "none.pdf"));
     }
 
+    void theSkinKeepsItsColoursUnderADarkTheme() {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark(QColor(30, 30, 30), QColor(45, 45, 45));
+        dark.setColor(QPalette::Base, QColor(20, 20, 20));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        TForm1 themed;
+        for (QWidget* w : std::initializer_list<QWidget*>{themed.ListView1, themed.ShellTreeView1,
+                                                          themed.ShellListView1, themed.Edit1,
+                                                          themed.ComboBox2}) {
+            const QPalette p = w->palette();
+            // Light cards with dark text, as the skin around them.
+            QVERIFY2(p.color(QPalette::Base).lightness() > 200, qPrintable(w->objectName()));
+            QVERIFY2(
+                p.color(QPalette::Base).lightness() - p.color(QPalette::Text).lightness() > 100 ||
+                    w == themed.ListView1 || w == themed.ComboBox2,
+                qPrintable(w->objectName()));
+        }
+        QCOMPARE(themed.ListView1->palette().color(QPalette::Text), QColor(Qt::red));
+        QApplication::setPalette(desktop);
+    }
+
     void refusalsAndFailuresSayWhichFileAndWhy() {
         // A grayscale file in "Original size": the Part's text, then which
         // file and why; the entry is selected.

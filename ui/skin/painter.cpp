@@ -14,22 +14,23 @@
 #include <cstdio>
 #include <functional>
 
+#include "ui/skin/colours.h"
 #include "ui/skin/geometry.h"
 
 namespace {
 
 // The palette.
-const QColor kInk(0x22, 0x2b, 0x3a);
-const QColor kMuted(0x6b, 0x77, 0x8a);
-const QColor kPage(0xe9, 0xee, 0xf5);
-const QColor kCard(0xff, 0xff, 0xff);
-const QColor kLine(0xc8, 0xd2, 0xe0);
-const QColor kTitleTop(0x1f, 0x3a, 0x66);
-const QColor kTitleBottom(0x17, 0x2b, 0x4c);
-const QColor kAccent(0x2f, 0x6f, 0xd0);
-const QColor kAccentDark(0x1f, 0x53, 0xa3);
-const QColor kDanger(0xc9, 0x3c, 0x3c);
-const QColor kGrey(0xb4, 0xbb, 0xc6);
+using skin::kAccent;
+using skin::kAccentDark;
+using skin::kCard;
+using skin::kDanger;
+using skin::kGrey;
+using skin::kInk;
+using skin::kLine;
+using skin::kMuted;
+using skin::kPage;
+using skin::kTitleBottom;
+using skin::kTitleTop;
 
 QString g_out;
 
