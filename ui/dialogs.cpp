@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace dialogs {
 namespace {
@@ -12,6 +13,17 @@ void RealShowMessage(Kind kind, const QString& text) {
     QMessageBox box(kind == Kind::Error ? QMessageBox::Critical : QMessageBox::Information,
                     kind == Kind::Error ? "Error" : "Information", shown, QMessageBox::Ok);
     box.exec();
+}
+
+bool RealShowDoneOfferingOpen(const QString& text) {
+    QString shown = text;
+    shown.replace('\r', '\n');
+    QMessageBox box(QMessageBox::Information, "Information", shown, QMessageBox::Ok);
+    QPushButton* open = box.addButton("Open", QMessageBox::AcceptRole);
+    open->setAccessibleName("Open the PDF");
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == open;
 }
 
 QString RealAskSaveFileName(QWidget* parent, const QString& lastName) {
@@ -30,6 +42,7 @@ QString RealAskSaveFileName(QWidget* parent, const QString& lastName) {
 
 std::function<void(Kind, const QString&)> ShowMessage = RealShowMessage;
 std::function<QString(QWidget*, const QString&)> AskSaveFileName = RealAskSaveFileName;
+std::function<bool(const QString&)> ShowDoneOfferingOpen = RealShowDoneOfferingOpen;
 
 void ShowErrorBox(const QString& text) {
     ShowMessage(Kind::Error, text);

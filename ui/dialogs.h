@@ -15,6 +15,10 @@ enum class Kind { Information, Error };
 // as a line break.
 extern std::function<void(Kind kind, const QString& text)> ShowMessage;
 
+// Shows the message of a finished run (information, OK) with a second
+// button "Open"; true when the user chose Open.
+extern std::function<bool(const QString& text)> ShowDoneOfferingOpen;
+
 // Asks for the PDF to write ("PDF Document (*.pdf)", default suffix "pdf",
 // asks before replacing a file), starting at `lastName`. Empty on cancel.
 extern std::function<QString(QWidget* parent, const QString& lastName)> AskSaveFileName;

@@ -918,7 +918,16 @@ void TForm1::ImgBtnConvertClick() {
         }
     }
     Label1->show();
-    const QString output = dialogs::AskSaveFileName(this, LastFileName);
+    // The dialog starts in the last output folder, or else the first
+    // picture's, with that picture's folder name as the PDF's name.
+    const QString firstFolder = Trim(ListView1->topLevelItem(0)->text(1) + "\r\n");
+    QString suggested = QDir(firstFolder).dirName();
+    if (suggested.isEmpty()) suggested = "pictures";
+    const QString startFolder =
+        LastFileName.isEmpty() ? firstFolder : QFileInfo(LastFileName).absolutePath();
+    const QString output = dialogs::AskSaveFileName(
+        this,
+        QDir(startFolder.isEmpty() ? QDir::homePath() : startFolder).filePath(suggested + ".pdf"));
     if (output.isEmpty()) {
         Label1->hide();
         return;
@@ -966,8 +975,9 @@ void TForm1::ImgBtnConvertClick() {
                                  "\rAborted!\n\n" + QString::fromStdString(report.error));
             break;
         case tolvane::crDone:
-            dialogs::ShowMessage(Kind::Information,
-                                 "\rCongratulation! Converting Successed!" + skipped);
+            // The box offers to open the new PDF with the desktop's viewer.
+            if (dialogs::ShowDoneOfferingOpen("\rCongratulation! Converting Successed!" + skipped))
+                OpenUrl(QUrl::fromLocalFile(output));
             break;
         case tolvane::crNoFiles: {
             // Which file was refused, and why; it is selected in the list.

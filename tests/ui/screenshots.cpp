@@ -104,13 +104,15 @@ int main(int argc, char** argv) {
         Capture(form.frameGeometry(), "run-in-progress.png");
         captured = true;
     });
-    dialogs::ShowMessage = [&](dialogs::Kind, const QString& text) {
+    dialogs::ShowDoneOfferingOpen = [&](const QString& text) {
         QMessageBox box(QMessageBox::Information, "Information", QString(text).replace('\r', '\n'),
                         QMessageBox::Ok, &form);
+        box.addButton("Open", QMessageBox::AcceptRole);
         box.show();
         box.move(form.mapToGlobal(QPoint(250, 200)));
         Settle();
         Capture(form.frameGeometry(), "result-box.png");
+        return false;
     };
     form.ImgBtnConvertClick();
     if (!captured) qWarning("the run ended before the progress shot");

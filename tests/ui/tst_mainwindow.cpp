@@ -36,7 +36,9 @@ class TestMainWindow : public QObject {
     TForm1* form = nullptr;
     TempDir* dir = nullptr;
     QList<Shown> messages;
-    QString answer;  // what the save dialog answers; empty cancels
+    QString answer;           // what the save dialog answers; empty cancels
+    QString dialogStart;      // where the save dialog was asked to start
+    bool chooseOpen = false;  // the answer to "Open" after a run
     int moves = 0;
 
     void Files(const QStringList& names) {
@@ -80,7 +82,15 @@ class TestMainWindow : public QObject {
         dialogs::ShowMessage = [this](dialogs::Kind k, const QString& t) {
             messages.append({k, t});
         };
-        dialogs::AskSaveFileName = [this](QWidget*, const QString&) { return answer; };
+        dialogs::AskSaveFileName = [this](QWidget*, const QString& start) {
+            dialogStart = start;
+            return answer;
+        };
+        dialogs::ShowDoneOfferingOpen = [this](const QString& t) {
+            messages.append({dialogs::Kind::Information, t});
+            return chooseOpen;
+        };
+        chooseOpen = false;
         form = new TForm1;
         form->StartWindowMove = [this] { ++moves; };
         form->OpenUrl = [](const QUrl&) {};
@@ -601,6 +611,29 @@ class TestMainWindow : public QObject {
         QCOMPARE(messages.last().kind, dialogs::Kind::Error);
         QCOMPARE(messages.last().text,
                  QString("\rAborted!\n\ncannot write '/dev/full': No space left on device"));
+    }
+
+    void theSaveDialogSuggestsANameAndOpensTheResult() {
+        // First run: the first picture's folder, named after it.
+        const std::string album = *dir / "Summer 2026";
+        std::filesystem::create_directories(album);
+        WriteJpeg(album + "/a.jpg", {.width = 40, .height = 30});
+        new QTreeWidgetItem(form->ListView1, {"a.jpg", QString::fromStdString(album) + "/"});
+        form->ComboBox2->setCurrentIndex(1);
+        const QString out = QString::fromStdString(*dir / "out/first.pdf");
+        std::filesystem::create_directories(*dir / "out");
+        answer = out;
+        QList<QUrl> opened;
+        form->OpenUrl = [&](const QUrl& url) { opened << url; };
+        chooseOpen = true;
+        form->ImgBtnConvertClick();
+        QCOMPARE(dialogStart, QString::fromStdString(album + "/Summer 2026.pdf"));
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(out)});
+        // Next run: the last output folder, the same suggested name.
+        chooseOpen = false;
+        form->ImgBtnConvertClick();
+        QCOMPARE(dialogStart, QString::fromStdString(*dir / "out/Summer 2026.pdf"));
+        QCOMPARE(opened.size(), 1);
     }
 
     void notAnIntegerIsReportedAfterIdle() {
