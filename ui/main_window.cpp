@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,14 +10,17 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -198,6 +200,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Timer1->setInterval(100);
 
     ConnectHandlers();
+    ConnectKeys();
 
     FormCreate();
     ShellTreeView1->SetFolder(QDir::homePath());
@@ -407,6 +410,61 @@ void TForm1::ConnectHandlers() {
         };
         b->OnMouseUp = [this](const TWMMouse&) { ImgBtnWidth1MouseUp(); };
     }
+}
+
+void TForm1::ConnectKeys() {
+    for (QLineEdit* field : {Edit1, Edit2, Edit3}) field->installEventFilter(this);
+    auto key = [this](QWidget* where, const QKeySequence& keys, void (TForm1::*handler)()) {
+        auto* shortcut = new QShortcut(keys, where);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, Guard(handler));
+    };
+    key(ListView1, QKeySequence::Delete, &TForm1::ImgBtnDelClick);
+    key(ListView1, QKeySequence(Qt::CTRL | Qt::Key_Up), &TForm1::ImgBtnUpClick);
+    key(ListView1, QKeySequence(Qt::CTRL | Qt::Key_Down), &TForm1::ImgBtnDownClick);
+    key(ShellListView1, QKeySequence(Qt::Key_Return), &TForm1::ImgBtnAddClick);
+    key(ShellListView1, QKeySequence(Qt::Key_Enter), &TForm1::ImgBtnAddClick);
+    key(this, QKeySequence(Qt::Key_F1), &TForm1::ImgBtnHelpClick);
+    key(this, QKeySequence(Qt::CTRL | Qt::Key_Return), &TForm1::ConvertKey);
+    key(this, QKeySequence(Qt::Key_Escape), &TForm1::StopKey);
+    // Moving through either list with the keyboard shows the picture. (A
+    // click shows it too, on release; a change while a button is down is
+    // that click's.)
+    connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (current && QApplication::mouseButtons() == Qt::NoButton)
+            Guarded([&] { Preview(ItemFullPath(current)); });
+    });
+    ShellListView1->OnCurrentChanged = [this](const QString& path) {
+        if (QApplication::mouseButtons() == Qt::NoButton) Guarded([&] { Preview(path); });
+    };
+    // Every picture button says what it does and its key.
+    const std::pair<TImgBtn*, const char*> keys[] = {{ImgBtnAdd, "Enter in the file list"},
+                                                     {ImgBtnDel, "Delete"},
+                                                     {ImgBtnUp, "Ctrl+Up"},
+                                                     {ImgBtnDown, "Ctrl+Down"},
+                                                     {ImgBtnConvert, "Ctrl+Enter"},
+                                                     {ImgBtnStop, "Esc"},
+                                                     {ImgBtnHelp, "F1"},
+                                                     {ImgBtnWidth1, "Up in the field"},
+                                                     {ImgBtnWidth2, "Down in the field"},
+                                                     {ImgBtnHeight1, "Up in the field"},
+                                                     {ImgBtnHeight2, "Down in the field"},
+                                                     {ImgBtnQ1, "Up in the field"},
+                                                     {ImgBtnQ2, "Down in the field"}};
+    for (TImgBtn* b : findChildren<TImgBtn*>()) {
+        QString tip = b->toolTip().isEmpty() ? b->accessibleName() : b->toolTip();
+        for (const auto& [button, keyName] : keys)
+            if (button == b) tip += QString(" (%1)").arg(keyName);
+        b->setToolTip(tip);
+    }
+}
+
+void TForm1::ConvertKey() {
+    if (!running_ && ImgBtnConvert->isVisible()) ImgBtnConvertClick();
+}
+
+void TForm1::StopKey() {
+    if (running_) ImgBtnStopClick();
 }
 
 void TForm1::Guarded(const std::function<void()>& work) noexcept {
@@ -819,18 +877,40 @@ void TForm1::Timer1Timer() {
 void TForm1::SpinStep() {
     if (SpinAction == 0) return;
     QLineEdit* field = SpinAction <= 2 ? Edit1 : SpinAction <= 4 ? Edit2 : Edit3;
-    std::int32_t value = 0;
-    if (!tolvane::TryStrToInt(field->text().toStdString(), value)) {
+    if (std::int32_t value = 0; !tolvane::TryStrToInt(field->text().toStdString(), value)) {
         // Reported once per press: the repeat ends here.
         ImgBtnWidth1MouseUp();
         tolvane::StrToInt(field->text().toStdString());
     }
-    const bool up = SpinAction % 2 == 1;
-    const bool quality = SpinAction >= 5;
+    StepField(field, SpinAction % 2 == 1);
+}
+
+void TForm1::StepField(QLineEdit* field, bool up) {
+    const std::int32_t value = tolvane::StrToInt(field->text().toStdString());
+    const bool quality = field == Edit3;
     if (up && value <= (quality ? 99 : 4999))
         field->setText(QString::number(value + 1));
     else if (!up && value >= (quality ? 2 : 1))
         field->setText(QString::number(value - 1));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field || (field != Edit1 && field != Edit2 && field != Edit3))
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+        Guarded([&] { StepField(field, key == Qt::Key_Up); });
+        return true;
+    }
+    if (event->type() == QEvent::Wheel) {
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (delta == 0) return false;
+        Guarded([&] { StepField(field, delta > 0); });
+        return true;
+    }
+    return false;
 }
 
 void TForm1::AdvanceProgress(const std::string&, std::int32_t, std::int32_t) {

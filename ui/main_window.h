@@ -111,11 +111,17 @@ class TForm1 : public QWidget {
     void ImgBtnWidth1MouseUp();
     void Timer1Timer();
     void SpinStep();  // one step of the held spin button
+    // One step of a number field, within the spin buttons' bounds.
+    void StepField(QLineEdit* field, bool up);
     void ImgBtnConvertClick();
     void ImgBtnStopClick();
+    void ConvertKey();  // Ctrl+Enter: Convert, unless a run is on
+    void StopKey();     // Esc: Stop, when a run is on
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    // The number fields: the Up and Down keys and the mouse wheel step them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The window's parts, made in this order by the constructor.
@@ -127,6 +133,7 @@ class TForm1 : public QWidget {
     void CreateSettings();
     void CreateButtonStrips();
     void ConnectHandlers();
+    void ConnectKeys();
 
     // Wraps a handler so that an error it raises is shown in the error box
     // where it happened, instead of unwinding through Qt's event code.

@@ -129,6 +129,11 @@ TShellListView::TShellListView(QWidget* parent)
     details_->setModel(proxy_);
     selection_ = list_->selectionModel();
     details_->setSelectionModel(selection_);
+    connect(selection_, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (OnCurrentChanged && current.isValid())
+                    OnCurrentChanged(model_->filePath(proxy_->mapToSource(current)));
+            });
     details_->setRootIsDecorated(false);
     details_->setSortingEnabled(false);
     details_->setColumnWidth(0, 150);

@@ -60,6 +60,8 @@ class TShellListView : public QStackedWidget {
     void ClearSelection();
 
     std::function<void()> OnClick, OnDblClick, OnEndDrag;
+    // The current item moved (with the keyboard, say): its path.
+    std::function<void(const QString& path)> OnCurrentChanged;
 
   private:
     QModelIndex RootIndex() const;

@@ -636,6 +636,40 @@ class TestMainWindow : public QObject {
         QCOMPARE(opened.size(), 1);
     }
 
+    void keysAndTheWheel() {
+        // The number fields step with Up and Down and with the wheel.
+        form->show();
+        form->Edit2->setText("600");
+        QTest::keyClick(form->Edit2, Qt::Key_Up);
+        QTest::keyClick(form->Edit2, Qt::Key_Up);
+        QCOMPARE(form->Edit2->text(), QString("602"));
+        QTest::keyClick(form->Edit3, Qt::Key_Down);
+        QCOMPARE(form->Edit3->text(), QString("99"));
+        QWheelEvent wheel(QPointF(5, 5), form->Edit1->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->Edit1, &wheel);
+        QCOMPARE(form->Edit1->text(), QString("799"));
+
+        // Pages: Ctrl+Down moves the selected one, Delete removes it; moving
+        // through the list shows the picture.
+        Files({"a.jpg", "b.jpg", "c.jpg"});
+        AddItems({"a.jpg", "b.jpg", "c.jpg"});
+        form->ListView1->setFocus();
+        form->ListView1->setCurrentItem(form->ListView1->topLevelItem(0));
+        QTest::keyClick(form->ListView1, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(Names(), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
+        QTest::keyClick(form->ListView1, Qt::Key_Delete);
+        QCOMPARE(Names(), (QStringList{"b.jpg", "c.jpg"}));
+        const QPixmap before = form->Image7->Picture();
+        form->ListView1->setCurrentItem(form->ListView1->topLevelItem(1));
+        QVERIFY(form->Image7->Picture().cacheKey() != before.cacheKey());
+
+        // Every picture button has a tooltip; those with a key name it.
+        for (TImgBtn* b : form->findChildren<TImgBtn*>()) QVERIFY(!b->toolTip().isEmpty());
+        QCOMPARE(form->ImgBtnDel->toolTip(), QString("Remove selected jpg (Delete)"));
+        QCOMPARE(form->ImgBtnConvert->toolTip(), QString("Convert (Ctrl+Enter)"));
+    }
+
     void notAnIntegerIsReportedAfterIdle() {
         Files({"a.jpg"});
         AddItems({"a.jpg"});
