@@ -55,6 +55,11 @@ TShellTreeView::TShellTreeView(QWidget* parent) : QTreeWidget(parent) {
     setFrameShape(QFrame::NoFrame);
     setRootIsDecorated(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // The column is as wide as the widest folder name shown, and the tree
+    // scrolls sideways rather than cut names short.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     AddFolderItem(nullptr, QDir::homePath(), "Home");
     AddFolderItem(nullptr, "/", "/");
     connect(this, &QTreeWidget::itemExpanded, this,
@@ -188,7 +193,9 @@ void TShellListView::SetViewStyle(TViewStyle style) {
     // Start every style from the same plain settings.
     list_->setWordWrap(false);
     list_->setSpacing(0);
-    list_->setUniformItemSizes(style != TViewStyle::vsIcon);
+    // Small icons sit in a fixed grid; in the List style every column is as
+    // wide as its longest name, so no name is cut short.
+    list_->setUniformItemSizes(style == TViewStyle::vsSmallIcon);
     switch (style) {
         case TViewStyle::vsIcon:
             list_->setViewMode(QListView::IconMode);

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -668,6 +670,37 @@ class TestMainWindow : public QObject {
         for (TImgBtn* b : form->findChildren<TImgBtn*>()) QVERIFY(!b->toolTip().isEmpty());
         QCOMPARE(form->ImgBtnDel->toolTip(), QString("Remove selected jpg (Delete)"));
         QCOMPARE(form->ImgBtnConvert->toolTip(), QString("Convert (Ctrl+Enter)"));
+    }
+
+    void longNamesAreShownWhole() {
+        const QString name = "Café Zürich and the long summer evening by the lake 2026.jpg";
+        WriteJpeg(*dir / "a.jpg", {});
+        WriteJpeg(*dir / name.toStdString(), {});
+        const std::string folder =
+            *dir / "A folder with a rather long name, from the summer of 2026";
+        std::filesystem::create_directories(folder);
+        form->show();
+        Browse();
+        QListView* list = form->ShellListView1->findChild<QListView*>();
+        QVERIFY(list);
+        QTRY_COMPARE(form->ShellListView1->Count(), 2);
+        for (int i = 0; i < list->model()->rowCount(list->rootIndex()); ++i) {
+            const QModelIndex index = list->model()->index(i, 0, list->rootIndex());
+            const int text = list->fontMetrics().horizontalAdvance(index.data().toString());
+            QVERIFY2(list->visualRect(index).width() >= text, qPrintable(index.data().toString()));
+        }
+        // The tree: the long folder's name fits its column, which scrolls.
+        QTreeWidgetItem* current = form->ShellTreeView1->currentItem();
+        QVERIFY(current);
+        current->setExpanded(true);
+        QTreeWidgetItem* longFolder = nullptr;
+        for (int i = 0; i < current->childCount(); ++i)
+            if (current->child(i)->text(0).startsWith("A folder")) longFolder = current->child(i);
+        QVERIFY(longFolder);
+        QTRY_VERIFY(form->ShellTreeView1->visualItemRect(longFolder).right() >=
+                    form->ShellTreeView1->visualItemRect(longFolder).left() +
+                        form->ShellTreeView1->fontMetrics().horizontalAdvance(longFolder->text(0)));
+        QTRY_VERIFY(form->ShellTreeView1->horizontalScrollBar()->maximum() > 0);
     }
 
     void notAnIntegerIsReportedAfterIdle() {
