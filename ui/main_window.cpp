@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QShortcut>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QWheelEvent>
@@ -29,6 +30,7 @@
 #include "platform/pump.h"
 #include "platform/str_to_int.h"
 #include "resize/jpeg_codec.h"
+#include "ui/conversion_list.h"
 #include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/links.h"
@@ -254,7 +256,25 @@ void TForm1::CreateShellViews() {
 }
 
 void TForm1::CreateConversionList() {
-    ListView1 = new QTreeWidget(this);
+    auto* pages = new TConversionList(this);
+    ListView1 = pages;
+    // Files and folders dropped on the list go where they are dropped.
+    pages->OnDropFiles = [this](const QStringList& paths, int row) {
+        Guarded([&] {
+            if (droppingFromShell_) {
+                droppingFromShell_ = false;
+                droppedFromShell_ = true;
+            }
+            int ignored = 0;
+            InsertFiles(paths, row, &ignored);
+            if (ignored > 0)
+                QToolTip::showText(
+                    QCursor::pos(),
+                    ignored == 1 ? QString("1 file is not a JPEG and was left out")
+                                 : QString("%1 files are not JPEGs and were left out").arg(ignored),
+                    ListView1);
+        });
+    };
     Name(ListView1, "ListView1", "Files to convert");
     ListView1->setGeometry(skin::kConversionList);
     ListView1->setColumnCount(2);
@@ -400,6 +420,7 @@ void TForm1::ConnectHandlers() {
     connect(Timer1, &QTimer::timeout, this, Guard(&TForm1::Timer1Timer));
     ShellListView1->OnClick = Guard(&TForm1::ShellListView1Click);
     ShellListView1->OnDblClick = Guard(&TForm1::ShellListView1DblClick);
+    ShellListView1->OnStartDrag = [this] { droppingFromShell_ = true; };
     ShellListView1->OnEndDrag = Guard(&TForm1::ShellListView1EndDrag);
     const std::pair<TImgBtn*, int> spins[] = {{ImgBtnWidth1, 1},  {ImgBtnWidth2, 2},
                                               {ImgBtnHeight1, 3}, {ImgBtnHeight2, 4},
@@ -649,7 +670,12 @@ void TForm1::AddFromShell(bool selectedOnly) {
 }
 
 int TForm1::AddFiles(const QStringList& paths) {
+    return InsertFiles(paths, ListView1->topLevelItemCount(), nullptr);
+}
+
+int TForm1::InsertFiles(const QStringList& paths, int row, int* ignored) {
     int added = 0;
+    row = std::clamp(row, 0, ListView1->topLevelItemCount());
     for (const QString& given : paths) {
         const QFileInfo info(given);
         QStringList files;
@@ -662,8 +688,14 @@ int TForm1::AddFiles(const QStringList& paths) {
             files << info.absoluteFilePath();
         }
         for (const QString& f : files) {
-            if (!ShellListView1AddFolder(false, f)) continue;
-            AppendItem(f);
+            if (!ShellListView1AddFolder(false, f)) {
+                if (ignored) ++*ignored;
+                continue;
+            }
+            const auto slash = f.lastIndexOf('/');
+            auto* item = new QTreeWidgetItem({f.mid(slash + 1), f.left(slash + 1)});
+            item->setFlags((item->flags() | Qt::ItemIsEditable) & ~Qt::ItemIsDropEnabled);
+            ListView1->insertTopLevelItem(row++, item);
             Delegate(ListView1)->icon = FileTypeIcon(f);
             ++added;
         }
@@ -681,6 +713,10 @@ void TForm1::ImgBtnAddsClick() {
 }
 
 void TForm1::ShellListView1EndDrag() {
+    // A drop on the conversion list has put the files where they were
+    // dropped; a drag that ended anywhere else appends them.
+    droppingFromShell_ = false;
+    if (std::exchange(droppedFromShell_, false)) return;
     // Wherever the drag ended; the items show the current image list's icon.
     const int count = ShellListView1->Count();
     for (int i = 0; i < count; ++i)

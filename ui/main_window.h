@@ -83,6 +83,8 @@ class TForm1 : public QWidget {
     // the program): a folder gives its JPEG files in natural order; files
     // that are not named as JPEGs are left out. Returns how many were added.
     int AddFiles(const QStringList& paths);
+    // The same at `row`; counts the files left out in `ignored`.
+    int InsertFiles(const QStringList& paths, int row, int* ignored);
 
     // Handlers.
     void ImageBgMouseDown(Qt::MouseButton button, int x, int y);
@@ -154,6 +156,8 @@ class TForm1 : public QWidget {
 
     bool running_ = false;
     int progressCalls_ = 0;  // progress calls of the run in hand
+    // A drag from the file list is under way / was dropped on the list.
+    bool droppingFromShell_ = false, droppedFromShell_ = false;
     bool closing_ = false;
 };
 

@@ -32,10 +32,11 @@ template <typename View>
 class DragView : public View {
   public:
     using View::View;
-    std::function<void()> onEndDrag;
+    std::function<void()> onStartDrag, onEndDrag;
 
   protected:
     void startDrag(Qt::DropActions actions) override {
+        if (onStartDrag) onStartDrag();
         View::startDrag(actions);  // runs the whole drag
         if (onEndDrag) onEndDrag();
     }
@@ -127,6 +128,9 @@ TShellListView::TShellListView(QWidget* parent)
     auto* details = new DragView<QTreeView>(this);
     list_ = list;
     details_ = details;
+    list->onStartDrag = details->onStartDrag = [this] {
+        if (OnStartDrag) OnStartDrag();
+    };
     list->onEndDrag = details->onEndDrag = [this] {
         if (OnEndDrag) OnEndDrag();
     };

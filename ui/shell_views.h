@@ -59,7 +59,7 @@ class TShellListView : public QStackedWidget {
     void Select(int index, bool selected = true);
     void ClearSelection();
 
-    std::function<void()> OnClick, OnDblClick, OnEndDrag;
+    std::function<void()> OnClick, OnDblClick, OnStartDrag, OnEndDrag;
     // The current item moved (with the keyboard, say): its path.
     std::function<void(const QString& path)> OnCurrentChanged;
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "resize/jpeg_codec.h"
 #include "tests/support/test_support.h"
 #include "ui/application.h"
+#include "ui/conversion_list.h"
 #include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/main_window.h"
@@ -701,6 +703,53 @@ class TestMainWindow : public QObject {
                     form->ShellTreeView1->visualItemRect(longFolder).left() +
                         form->ShellTreeView1->fontMetrics().horizontalAdvance(longFolder->text(0)));
         QTRY_VERIFY(form->ShellTreeView1->horizontalScrollBar()->maximum() > 0);
+    }
+
+    // Sends a drag with `mime` over ListView1 and drops it at `pos`.
+    bool Drop(QMimeData* mime, QPoint pos) {
+        QWidget* target = form->ListView1->viewport();
+        QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted()) return false;
+        QDragMoveEvent move(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(pos), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
+    }
+
+    void dropsFromOutsideAndReorderingByDrag() {
+        form->show();
+        const std::string folder = *dir / "album";
+        std::filesystem::create_directories(folder);
+        for (const char* n : {"10.jpg", "9.jpg", "notes.txt"}) WriteJpeg(folder + "/" + n, {});
+        Files({"a.jpg", "b.jpg"});
+        WriteFile(*dir / "c.png", {1});
+        AddItems({"a.jpg", "b.jpg"});
+        QTreeWidget* list = form->ListView1;
+        // A folder and files dropped below the last page: appended, the
+        // folder's JPEGs in natural order, the others left out.
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(QString::fromStdString(folder)),
+                       QUrl::fromLocalFile(QString::fromStdString(*dir / "c.png"))});
+        QVERIFY(Drop(mime, QPoint(10, list->viewport()->height() - 2)));
+        delete mime;
+        QCOMPARE(Names(), (QStringList{"a.jpg", "b.jpg", "9.jpg", "10.jpg"}));
+        // A file dropped on the upper half of the first page goes before it.
+        mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(QString::fromStdString(*dir / "b.jpg"))});
+        const QRect first = list->visualItemRect(list->topLevelItem(0));
+        QVERIFY(Drop(mime, QPoint(10, first.top() + 1)));
+        delete mime;
+        QCOMPARE(Names(), (QStringList{"b.jpg", "a.jpg", "b.jpg", "9.jpg", "10.jpg"}));
+        // A page dragged within the list moves to where it is dropped.
+        mime = new QMimeData;
+        mime->setData(TConversionList::kRowMime, "0");
+        const QRect fourth = list->visualItemRect(list->topLevelItem(3));
+        QVERIFY(Drop(mime, QPoint(10, fourth.bottom() - 1)));
+        delete mime;
+        QCOMPARE(Names(), (QStringList{"a.jpg", "b.jpg", "9.jpg", "b.jpg", "10.jpg"}));
+        QCOMPARE(list->topLevelItem(2)->text(1), QString::fromStdString(folder) + "/");
     }
 
     void notAnIntegerIsReportedAfterIdle() {
