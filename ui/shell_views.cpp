@@ -1,21 +1,70 @@
 #include "ui/shell_views.h"
 
+#include <QCache>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QHeaderView>
 #include <QListView>
+#include <QPointer>
+#include <QSet>
+#include <QThreadPool>
+#include <exception>
+
+#include "resize/jpeg_codec.h"
 
 namespace {
 
+// A picture's thumbnail, made on a worker thread from libjpeg's 1/8-scale
+// decode (never the whole picture), scaled to fit `side`. Null when the
+// file cannot be decoded.
+QImage MakeThumbnail(const QString& path, int side) {
+    try {
+        tolvane::Bitmap bitmap;
+        tolvane::DecodeJpegFile(path.toStdString(), bitmap, 0, 8);
+        const QImage image(bitmap.Row(0), bitmap.Width(), bitmap.Height(),
+                           static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888);
+        return image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB888);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 // Keeps the folder chain above the list's folder and, inside that folder,
-// the items that pass the filter.
+// the items that pass the filter. With thumbnails on (the Large icons
+// style), a picture's icon is its thumbnail once made; until then, and for
+// files that cannot be decoded, the file type's icon.
 class FilterProxy : public QSortFilterProxyModel {
   public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
     QString folder;
     TAddFolderFilter filter;
+    bool thumbnails = false;
+    static constexpr int kThumbnailSide = 48;
 
     void Refilter() { invalidateFilter(); }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == kThumbnailRole ||
+            (thumbnails && role == Qt::DecorationRole && index.column() == 0)) {
+            auto* fs = static_cast<QFileSystemModel*>(sourceModel());
+            const QModelIndex source = mapToSource(index);
+            if (!fs->isDir(source)) {
+                const QFileInfo info = fs->fileInfo(source);
+                const QString key = info.absoluteFilePath() + '|' +
+                                    QString::number(info.lastModified().toMSecsSinceEpoch()) + '|' +
+                                    QString::number(info.size());
+                if (const QImage* made = made_.object(key); made && !made->isNull())
+                    return role == kThumbnailRole ? QVariant(true)
+                                                  : QVariant(QIcon(QPixmap::fromImage(*made)));
+                if (role == Qt::DecorationRole) Request(key, info.absoluteFilePath());
+            }
+            if (role == kThumbnailRole) return false;
+        }
+        return QSortFilterProxyModel::data(index, role);
+    }
 
   protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
@@ -25,6 +74,35 @@ class FilterProxy : public QSortFilterProxyModel {
         if (!filter) return true;
         return filter(fs->isDir(index), fs->filePath(index));
     }
+
+  private:
+    // Makes the thumbnail in the background; the view is told when it is
+    // there. Each picture is asked for once.
+    void Request(const QString& key, const QString& path) const {
+        if (asked_.contains(key)) return;
+        asked_.insert(key);
+        QPointer<const FilterProxy> self(this);
+        QThreadPool::globalInstance()->start([self, key, path] {
+            QImage thumbnail = MakeThumbnail(path, kThumbnailSide);
+            // Back on the window's thread (the application object outlives
+            // the list), where the list may have gone meanwhile.
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, key, path, thumbnail] {
+                    if (!self) return;
+                    auto* proxy = const_cast<FilterProxy*>(self.data());
+                    proxy->made_.insert(key, new QImage(thumbnail));
+                    auto* fs = static_cast<QFileSystemModel*>(proxy->sourceModel());
+                    const QModelIndex index = proxy->mapFromSource(fs->index(path));
+                    if (index.isValid())
+                        emit proxy->dataChanged(index, index, {Qt::DecorationRole});
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+    mutable QCache<QString, QImage> made_{2000};
+    mutable QSet<QString> asked_;
 };
 
 // Views that report the end of a drag that began in them, wherever it ended.
@@ -194,6 +272,7 @@ QModelIndex TShellListView::RootIndex() const {
 
 void TShellListView::SetViewStyle(TViewStyle style) {
     style_ = style;
+    static_cast<FilterProxy*>(proxy_)->thumbnails = style == TViewStyle::vsIcon;
     // Start every style from the same plain settings.
     list_->setWordWrap(false);
     list_->setSpacing(0);
@@ -203,8 +282,8 @@ void TShellListView::SetViewStyle(TViewStyle style) {
     switch (style) {
         case TViewStyle::vsIcon:
             list_->setViewMode(QListView::IconMode);
-            list_->setIconSize(QSize(32, 32));
-            list_->setGridSize(QSize(96, 64));
+            list_->setIconSize(QSize(48, 48));
+            list_->setGridSize(QSize(96, 80));
             list_->setFlow(QListView::LeftToRight);
             list_->setWrapping(true);
             list_->setWordWrap(true);
@@ -242,6 +321,10 @@ int TShellListView::Count() const {
 
 bool TShellListView::IsSelected(int index) const {
     return selection_->isRowSelected(index, RootIndex());
+}
+
+bool TShellListView::HasThumbnail(int index) const {
+    return proxy_->index(index, 0, RootIndex()).data(kThumbnailRole).toBool();
 }
 
 QString TShellListView::Path(int index) const {

@@ -17,6 +17,10 @@ class QItemSelectionModel;
 
 enum class TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 
+// The list's model answers this role with whether an item's thumbnail has
+// been made (the Large icons style shows thumbnails).
+inline constexpr int kThumbnailRole = Qt::UserRole + 40;
+
 // Folders only. The top level holds the user's home folder and the file
 // system root; a folder's subfolders are read when it is first expanded.
 class TShellTreeView : public QTreeWidget {
@@ -56,6 +60,8 @@ class TShellListView : public QStackedWidget {
     QString Path(int index) const;
     // The first selected item's path in list order, or empty.
     QString FirstSelectedPath() const;
+    // Whether item `index` shows its thumbnail yet.
+    bool HasThumbnail(int index) const;
     void Select(int index, bool selected = true);
     void ClearSelection();
 

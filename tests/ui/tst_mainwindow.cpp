@@ -752,6 +752,24 @@ class TestMainWindow : public QObject {
         QCOMPARE(list->topLevelItem(2)->text(1), QString::fromStdString(folder) + "/");
     }
 
+    void largeIconsShowThumbnails() {
+        Files({"a.jpg", "b.jpg"});
+        WriteFile(*dir / "broken.jpg", {0xFF, 0xD8, 0xFF});
+        form->show();
+        Browse();
+        QTRY_COMPARE(form->ShellListView1->Count(), 3);
+        form->ImageBgMouseDown(Qt::LeftButton, 300, 90);  // the Large icons marker
+        QCOMPARE(form->ShellListView1->ViewStyle(), TViewStyle::vsIcon);
+        QListView* list = form->ShellListView1->findChild<QListView*>();
+        for (int i = 0; i < 3; ++i)  // as painting the view asks
+            list->model()->index(i, 0, list->rootIndex()).data(Qt::DecorationRole);
+        QTRY_VERIFY(form->ShellListView1->HasThumbnail(0) && form->ShellListView1->HasThumbnail(1));
+        QVERIFY(!form->ShellListView1->HasThumbnail(2));  // broken: the type icon stays
+        // Other styles show the file type's icon.
+        form->ImageBgMouseDown(Qt::LeftButton, 220, 90);
+        QCOMPARE(form->ShellListView1->ViewStyle(), TViewStyle::vsList);
+    }
+
     void notAnIntegerIsReportedAfterIdle() {
         Files({"a.jpg"});
         AddItems({"a.jpg"});
