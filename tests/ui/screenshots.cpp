@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
     QRect listArea = QRect(form.mapToGlobal(QPoint(208, 78)), QSize(364, 288));
     for (const auto& s : styles) {
         form.ImageBgMouseDown(Qt::RightButton, s.x, 90);
+        if (form.ShellListView1->ViewStyle() == TViewStyle::vsIcon)  // thumbnails being made
+            for (int i = 0; i < 250 && !form.ShellListView1->HasThumbnail(0); ++i) QTest::qWait(20);
         Capture(listArea, s.file);
     }
     form.ImageBgMouseDown(Qt::RightButton, 230, 90);
