@@ -146,13 +146,28 @@ void Name(QWidget* w, const char* objectName, const QString& accessibleName) {
 
 // A picture control named for tests and accessibility tools, showing a
 // picture of the skin at its own size.
+// A picture of the skin: painted at twice the density too, which a HiDPI
+// screen gets, so the skin stays sharp there.
+QPixmap SkinPicture(const QString& file) {
+    if (qApp->devicePixelRatio() > 1.0) {
+        QString dense = file;
+        dense.insert(dense.lastIndexOf('.'), "@2x");
+        QPixmap picture(":/skin/" + dense);
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(2.0);
+            return picture;
+        }
+    }
+    return QPixmap(":/skin/" + file);
+}
+
 TPicture* NewPicture(QWidget* owner, const char* name, const QString& file,
                      const QString& accessible) {
     auto* p = new TPicture(owner);
     Name(p, name, accessible);
     if (!file.isEmpty()) {
-        p->SetPicture(QPixmap(":/skin/" + file));
-        p->resize(p->Picture().size());
+        p->SetPicture(SkinPicture(file));
+        p->resize(p->Picture().deviceIndependentSize().toSize());
     }
     return p;
 }
@@ -499,7 +514,8 @@ void TForm1::Guarded(const std::function<void()>& work) noexcept {
 }
 
 void TForm1::FormCreate() {
-    setMask(WindowMask(ImageBg->Picture().toImage(), size()));
+    // The mask is in window pixels: from the background at its own density.
+    setMask(WindowMask(QImage(":/skin/bg.jpg"), size()));
     PanelImage->hide();
     auto place = [](TImgBtn* b, const QRect& box, TPicture* strip) {
         b->raise();
@@ -557,7 +573,15 @@ void TForm1::FormCreate() {
 void TForm1::SliceButtonStrip(TImgBtn* Button, TPicture* Strip, int FrameWidth, int FrameHeight,
                               int SourceX, int SourceY) {
     const QPixmap& strip = Strip->Picture();
-    auto frame = [&](int x) { return strip.copy(x, SourceY, FrameWidth, FrameHeight); };
+    // Window pixels to the strip's own (two each on a HiDPI strip).
+    const qreal density = strip.devicePixelRatio();
+    auto frame = [&](int x) {
+        QPixmap f = strip.copy(
+            QRectF(x * density, SourceY * density, FrameWidth * density, FrameHeight * density)
+                .toRect());
+        f.setDevicePixelRatio(density);
+        return f;
+    };
     Button->SetPic(frame(SourceX));
     Button->SetPicUp(frame(SourceX + FrameWidth + 1));
     Button->SetPicDown(frame(SourceX + 2 * FrameWidth + 2));

@@ -6,9 +6,9 @@
 void TPicture::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
+    const QSize size = picture_.deviceIndependentSize().toSize();
     if (Center)
-        painter.drawPixmap((width() - picture_.width()) / 2, (height() - picture_.height()) / 2,
-                           picture_);
+        painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, picture_);
     else
         painter.drawPixmap(0, 0, picture_);
 }

@@ -42,7 +42,20 @@ QFont Font(int pixels, bool bold = false) {
     return f;
 }
 
-void Save(const QImage& image, const QString& name) {
+// Every picture is painted twice: at the window's own pixels and, for
+// screens at twice the density, at two device pixels per window pixel
+// ("name@2x.png"). Drawing is in window pixels either way.
+int g_scale = 1;
+
+QImage Canvas(int width, int height, QImage::Format format) {
+    QImage image(width * g_scale, height * g_scale, format);
+    image.setDevicePixelRatio(g_scale);
+    return image;
+}
+
+void Save(const QImage& image, const QString& file) {
+    QString name = file;
+    if (g_scale != 1) name.insert(name.lastIndexOf('.'), QString("@%1x").arg(g_scale));
     const QString path = g_out + "/" + name;
     const bool jpeg = name.endsWith(".jpg");
     if (!image.convertToFormat(QImage::Format_RGB888)
@@ -73,7 +86,7 @@ using FramePainter = std::function<void(QPainter&, const QRect& r, Look look)>;
 // A strip: four frames of w x h side by side with a divider column between.
 void Strip(const QString& name, int w, int h, const FramePainter& frame,
            const QColor& under = kPage) {
-    QImage img(4 * w + 3, h, QImage::Format_RGB32);
+    QImage img = Canvas(4 * w + 3, h, QImage::Format_RGB32);
     img.fill(under);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -193,7 +206,7 @@ FramePainter TextButton(const QString& label, int px, const QColor& ink, const Q
 }
 
 void PaintBackground() {
-    QImage img(769, 547, QImage::Format_RGB32);
+    QImage img = Canvas(769, 547, QImage::Format_RGB32);
     img.fill(kPage);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -269,7 +282,7 @@ void PaintMarkers() {
                    {"marker_small.png", 101, "Small icons", 101},
                    {"marker_details.png", 97, "Details", 97}};
     for (const auto& m : markers) {
-        QImage img(m.w, 23, QImage::Format_RGB32);
+        QImage img = Canvas(m.w, 23, QImage::Format_RGB32);
         img.fill(kCard);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -283,7 +296,7 @@ void PaintMarkers() {
 }
 
 void PaintSmallPictures() {
-    QImage bar(176, 27, QImage::Format_RGB32);
+    QImage bar = Canvas(176, 27, QImage::Format_RGB32);
     bar.fill(QColor(0xdd, 0xe4, 0xee));
     {
         QPainter p(&bar);
@@ -299,7 +312,7 @@ void PaintSmallPictures() {
     }
     Save(bar, "progress.png");
 
-    QImage header(489, 40, QImage::Format_RGB32);
+    QImage header = Canvas(489, 40, QImage::Format_RGB32);
     header.fill(kCard);
     {
         QPainter p(&header);
@@ -309,7 +322,7 @@ void PaintSmallPictures() {
     }
     Save(header, "header.png");
 
-    QImage placeholder(128, 128, QImage::Format_RGB32);
+    QImage placeholder = Canvas(128, 128, QImage::Format_RGB32);
     placeholder.fill(kCard);
     {
         QPainter p(&placeholder);
@@ -483,10 +496,14 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     g_out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_out);
-    PaintBackground();
-    PaintMarkers();
-    PaintSmallPictures();
-    PaintStrips();
+    for (int scale : {1, 2}) {
+        g_scale = scale;
+        PaintBackground();
+        PaintMarkers();
+        PaintSmallPictures();
+        PaintStrips();
+    }
+    g_scale = 1;
     PaintIcon();
     return 0;
 }
