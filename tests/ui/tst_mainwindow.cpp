@@ -750,6 +750,23 @@ class TestMainWindow : public QObject {
         delete mime;
         QCOMPARE(Names(), (QStringList{"a.jpg", "b.jpg", "9.jpg", "b.jpg", "10.jpg"}));
         QCOMPARE(list->topLevelItem(2)->text(1), QString::fromStdString(folder) + "/");
+
+        // A drag from the file list dropped on the list: inserted where it
+        // was dropped, and not appended again when the drag ends.
+        Browse();
+        QTRY_COMPARE(form->ShellListView1->Count(), 2);
+        form->ShellListView1->Select(0);  // a.jpg
+        form->ShellListView1->OnStartDrag();
+        mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(form->ShellListView1->Path(0))});
+        QVERIFY(Drop(mime, QPoint(10, list->visualItemRect(list->topLevelItem(0)).top() + 1)));
+        delete mime;
+        form->ShellListView1EndDrag();
+        QCOMPARE(Names(), (QStringList{"a.jpg", "a.jpg", "b.jpg", "9.jpg", "b.jpg", "10.jpg"}));
+        // Dropped anywhere else: appended, as the Part has it.
+        form->ShellListView1->OnStartDrag();
+        form->ShellListView1EndDrag();
+        QCOMPARE(Names().last(), QString("a.jpg"));
     }
 
     void largeIconsShowThumbnails() {
