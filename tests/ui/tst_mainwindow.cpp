@@ -593,7 +593,7 @@ class TestMainWindow : public QObject {
     }
 
     void refusalsAndFailuresSayWhichFileAndWhy() {
-        // A grayscale file in "Original size": the Part's text, then which
+        // A grayscale file in "Original size": the result's own text, then which
         // file and why; the entry is selected.
         Files({"a.jpg"});
         WriteJpeg(*dir / "gray.jpg", {.components = 1});
@@ -607,7 +607,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->ListView1->currentItem(), form->ListView1->topLevelItem(1));
         QVERIFY(!Exists(*dir / "out.pdf"));
 
-        // A disk that is full: the Part's text, then the reason naming the file.
+        // A disk that is full: the result's own text, then the reason naming the file.
         form->ListView1->clear();
         AddItems({"a.jpg"});
         answer = "/dev/full";
@@ -763,7 +763,7 @@ class TestMainWindow : public QObject {
         delete mime;
         form->ShellListView1EndDrag();
         QCOMPARE(Names(), (QStringList{"a.jpg", "a.jpg", "b.jpg", "9.jpg", "b.jpg", "10.jpg"}));
-        // Dropped anywhere else: appended, as the Part has it.
+        // Dropped anywhere else: appended, as a drag always did.
         form->ShellListView1->OnStartDrag();
         form->ShellListView1EndDrag();
         QCOMPARE(Names().last(), QString("a.jpg"));
