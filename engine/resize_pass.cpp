@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/pump.h"
+#include "resize/jpeg_codec.h"
 #include "resize/resize_file.h"
 
 namespace tolvane {
@@ -223,6 +224,11 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
         return true;
     }
 
+    // The workers' pictures share the memory one picture may take.
+    SetPicturesAtOnce(workers);
+    struct Alone {
+        ~Alone() { SetPicturesAtOnce(1); }
+    } alone;
     std::vector<std::string> whyNot(Files.size());
     for (std::size_t i = 0; i < Files.size(); ++i) whyNot[i] = WhyNotAFile(Files[i]);
     ParallelPass pass(Files, whyNot, CopyFolder, Quality, TargetWidth, TargetHeight, FilterSelector,

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csetjmp>
 #include <cstddef>
@@ -31,6 +32,9 @@
 
 namespace tolvane {
 namespace {
+
+// How many pictures are decoded at the same time; they share the budget.
+std::atomic<int> g_picturesAtOnce{1};
 
 // Progressive files can hold any number of scans, and a crafted one with
 // thousands of tiny scans takes a very long time to decode. No encoder
@@ -362,7 +366,11 @@ std::uint64_t ImageMemoryBudget() {
             memory = std::min<std::uint64_t>(memory, limit.rlim_cur);
         return memory / 2;
     }();
-    return budget;
+    return budget / static_cast<std::uint64_t>(std::max(1, g_picturesAtOnce.load()));
+}
+
+void SetPicturesAtOnce(int count) noexcept {
+    g_picturesAtOnce = count < 1 ? 1 : count;
 }
 
 void ReadJpegSize(const std::string& path, int& width, int& height) {

@@ -28,7 +28,9 @@ class JpegWriteError : public JpegError {
 // the address space where a limit is set. libjpeg's whole-frame buffers are
 // capped at this, and decoding a frame whose pixels alone need more fails
 // with a JpegError naming the file instead of exhausting the machine.
+// With several pictures decoded at once, they share it equally.
 std::uint64_t ImageMemoryBudget();
+void SetPicturesAtOnce(int count) noexcept;
 
 // Decodes `path` with libjpeg's default settings into a Bgr24 bitmap, at full
 // size or, with `scaleDenom` 2, 4 or 8, at that fraction of it (libjpeg's
