@@ -64,18 +64,17 @@ class Job {
         return code;
     }
 
-    // The work list is a copy of the files. Always true.
-    bool TakeFiles(const std::vector<std::string>& files) {
+    // The work list is a copy of the files.
+    void TakeFiles(const std::vector<std::string>& files) {
         for (const std::string& path : files) pages_.push_back({path, path, {}});
-        return true;
     }
 
     // "Same size": the work list is the copies the resize pass writes into
-    // this run's folder. False when there is nothing to embed; `code` then
-    // holds the result.
-    bool ResizeFiles(const std::vector<std::string>& files, std::uint8_t quality,
-                     std::uint16_t width, std::uint16_t height, std::uint8_t filterSelector,
-                     std::int32_t& code) {
+    // this run's folder. Returns 0, or the result code when there is nothing
+    // to embed.
+    std::int32_t ResizeFiles(const std::vector<std::string>& files, std::uint8_t quality,
+                             std::uint16_t width, std::uint16_t height,
+                             std::uint8_t filterSelector) {
         copies_.emplace(RunFolder::Create());
         std::vector<std::string> copyNames;
         ResizeLog log;
@@ -83,18 +82,12 @@ class Job {
         const bool passed = ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height,
                                               filterSelector, copies_->Path(), &log);
         report_.skipped = std::move(log.skipped);
-        if (passed && StopRequested()) {
-            code = crStopped;
-            return false;
-        }
+        if (passed && StopRequested()) return crStopped;
         // With no copy, an empty PDF would only replace the user's file.
-        if (!passed || copyNames.empty()) {
-            code = crNoFiles;
-            return false;
-        }
+        if (!passed || copyNames.empty()) return crNoFiles;
         for (std::size_t k = 0; k < copyNames.size(); ++k)
             pages_.push_back({copyNames[k], log.sources[k], {}});
-        return true;
+        return 0;
     }
 
     // Total. Measuring only reads, so it shares the files with other
@@ -208,9 +201,11 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     job.Progress(ConvertPhase::Starting, kConverting, 0, 0);
 
     std::int32_t code = 0;
-    if (Resize ? !job.ResizeFiles(Files, Quality, TargetWidth, TargetHeight, FilterSelector, code)
-               : !job.TakeFiles(Files))
-        return job.Finished(code);
+    if (Resize)
+        code = job.ResizeFiles(Files, Quality, TargetWidth, TargetHeight, FilterSelector);
+    else
+        job.TakeFiles(Files);
+    if (code != 0) return job.Finished(code);
     job.Measure();
     if ((code = job.Probe()) != 0) return job.Finished(code);
 

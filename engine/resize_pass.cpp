@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/files.h"
@@ -62,6 +63,8 @@ class ParallelPass {
           filterSelector_(filterSelector),
           outcomes_(files.size()),
           lookahead_(static_cast<std::size_t>(2 * workers)) {
+        // The workers' pictures share the memory one picture may take.
+        SetPicturesAtOnce(workers);
         try {
             for (int w = 0; w < workers; ++w) {
                 {
@@ -84,6 +87,7 @@ class ParallelPass {
             }
             wake_.notify_all();
             for (std::thread& t : threads_) t.join();
+            SetPicturesAtOnce(1);
             throw;
         }
     }
@@ -91,18 +95,15 @@ class ParallelPass {
     // Stops the workers (a source in flight is finished) and removes the
     // copies that were written but never reported.
     ~ParallelPass() {
-        std::unique_lock lock(mutex_);
-        cancelled_ = true;
-        wake_.notify_all();
-        // The window's events keep running while the last pictures finish.
-        while (working_ > 0) {
-            finished_.wait_for(lock, std::chrono::milliseconds(4));
-            lock.unlock();
-            PumpMessagesNow();
-            lock.lock();
+        {
+            std::unique_lock lock(mutex_);
+            cancelled_ = true;
+            wake_.notify_all();
+            // The window's events keep running while the last pictures finish.
+            WaitPumping(lock, [this] { return working_ == 0; });
         }
-        lock.unlock();
         for (std::thread& t : threads_) t.join();
+        SetPicturesAtOnce(1);
         for (std::size_t i = reported_; i < outcomes_.size(); ++i)
             if (outcomes_[i].written) DeleteFile(CopyName(folder_, static_cast<std::int32_t>(i)));
     }
@@ -112,12 +113,7 @@ class ParallelPass {
     // Waits for source `i`, keeping the window's events running.
     Outcome Take(std::size_t i) {
         std::unique_lock lock(mutex_);
-        while (!outcomes_[i].done) {
-            finished_.wait_for(lock, std::chrono::milliseconds(4));
-            lock.unlock();
-            PumpMessagesNow();
-            lock.lock();
-        }
+        WaitPumping(lock, [this, i] { return outcomes_[i].done; });
         return std::move(outcomes_[i]);
     }
 
@@ -131,6 +127,18 @@ class ParallelPass {
     }
 
   private:
+    // Waits until `ready` holds, running the window's events every few ms
+    // (with the lock released) rather than blocking them.
+    template <typename Ready>
+    void WaitPumping(std::unique_lock<std::mutex>& lock, Ready ready) {
+        while (!ready()) {
+            finished_.wait_for(lock, std::chrono::milliseconds(4));
+            lock.unlock();
+            PumpMessagesNow();
+            lock.lock();
+        }
+    }
+
     void Work() {
         for (;;) {
             std::size_t i = 0;
@@ -201,47 +209,33 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
     const auto count = static_cast<std::int32_t>(Files.size());
     const int workers = std::min(ResizeWorkers(), count);
 
-    if (workers <= 1) {
-        for (std::int32_t i = 0; i < count; ++i) {
-            if (ResizeStopRequested.load(std::memory_order_relaxed)) break;
-            const std::string& source = Files[static_cast<std::size_t>(i)];
-            if (std::string why = WhyNotAFile(source); !why.empty()) {
-                if (Log) Log->skipped.push_back({source, why});
-            } else {
-                const std::string copy = CopyName(CopyFolder, i);
-                std::string whyNot;
-                if (ResizeJpegFile(source, copy, Quality, TargetWidth, TargetHeight, FilterSelector,
-                                   &whyNot)) {
-                    Copies.push_back(copy);
-                    if (Log) Log->sources.push_back(source);
-                } else if (Log) {
-                    Log->skipped.push_back({source, whyNot});
-                }
-                if (Progress) Progress(source, count - 1, i + 1);
-            }
-            PumpMessages();
-        }
-        return true;
-    }
-
-    // The workers' pictures share the memory one picture may take.
-    SetPicturesAtOnce(workers);
-    struct Alone {
-        ~Alone() { SetPicturesAtOnce(1); }
-    } alone;
+    // With several workers, every source is looked at up front and handed
+    // to them; alone, each is looked at and resized in its turn. Either way
+    // the sources are reported here, in list order.
     std::vector<std::string> whyNot(Files.size());
-    for (std::size_t i = 0; i < Files.size(); ++i) whyNot[i] = WhyNotAFile(Files[i]);
-    ParallelPass pass(Files, whyNot, CopyFolder, Quality, TargetWidth, TargetHeight, FilterSelector,
-                      workers);
+    std::optional<ParallelPass> pass;
+    if (workers > 1) {
+        for (std::size_t i = 0; i < Files.size(); ++i) whyNot[i] = WhyNotAFile(Files[i]);
+        pass.emplace(Files, whyNot, CopyFolder, Quality, TargetWidth, TargetHeight, FilterSelector,
+                     workers);
+    }
     for (std::int32_t i = 0; i < count; ++i) {
         if (ResizeStopRequested.load(std::memory_order_relaxed)) break;
         const auto k = static_cast<std::size_t>(i);
         const std::string& source = Files[k];
+        if (!pass) whyNot[k] = WhyNotAFile(source);
         if (!whyNot[k].empty()) {
             if (Log) Log->skipped.push_back({source, whyNot[k]});
         } else {
-            Outcome outcome = pass.Take(k);
-            if (outcome.error) std::rethrow_exception(outcome.error);
+            Outcome outcome;
+            if (pass) {
+                outcome = pass->Take(k);
+                if (outcome.error) std::rethrow_exception(outcome.error);
+            } else {
+                outcome.written =
+                    ResizeJpegFile(source, CopyName(CopyFolder, i), Quality, TargetWidth,
+                                   TargetHeight, FilterSelector, &outcome.whyNot);
+            }
             if (outcome.written) {
                 Copies.push_back(CopyName(CopyFolder, i));
                 if (Log) Log->sources.push_back(source);
@@ -250,7 +244,7 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
             }
             if (Progress) Progress(source, count - 1, i + 1);
         }
-        pass.Reported(k);
+        if (pass) pass->Reported(k);
         PumpMessages();
     }
     return true;
