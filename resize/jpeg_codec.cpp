@@ -245,40 +245,56 @@ Stream OpenStream(const std::string& path) {
     return file;
 }
 
-// Whatever stood at `path` (a leftover copy, or a link someone planted) is
-// removed, not written through: the copy is always a new file.
-Stream CreateCopy(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw JpegWriteError(std::strerror(errno));
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) throw JpegWriteError(std::strerror(errno));
-    Stream file(::fdopen(fd, "wb"));
-    if (!file) {
+// A JPEG file being written: a new file every time (whatever stood at the
+// name, a leftover copy or a link someone planted, is removed, not written
+// through), removed again unless Keep() succeeds. Errors are JpegWriteError.
+class NewJpegFile {
+  public:
+    explicit NewJpegFile(const std::string& path) : path_(path) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            throw JpegWriteError(std::strerror(errno));
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) throw JpegWriteError(std::strerror(errno));
+        file_.reset(::fdopen(fd, "wb"));
+        if (!file_) {
+            const int err = errno;
+            ::close(fd);
+            ::unlink(path.c_str());
+            throw JpegWriteError(std::strerror(err));
+        }
+    }
+    ~NewJpegFile() {
+        if (!file_) return;
+        file_.reset();
+        ::unlink(path_.c_str());
+    }
+    NewJpegFile(const NewJpegFile&) = delete;
+    NewJpegFile& operator=(const NewJpegFile&) = delete;
+
+    std::FILE* get() const { return file_.get(); }
+    // Closes the file for good; a failure to close removes it.
+    void Keep() {
+        if (std::fclose(file_.release()) == 0) return;
         const int err = errno;
-        ::close(fd);
-        ::unlink(path.c_str());
+        ::unlink(path_.c_str());
         throw JpegWriteError(std::strerror(err));
     }
-    return file;
-}
 
-// Closes a copy that libjpeg has written; a copy that fails here or failed
-// before is removed. `why` is libjpeg's message when it failed.
-void FinishCopy(Stream file, const std::string& path, bool written, const char* why) {
-    if (written) {
-        if (std::fclose(file.release()) == 0) return;
-        why = std::strerror(errno);
-    }
-    file.reset();
-    ::unlink(path.c_str());
-    throw JpegWriteError(why);
+  private:
+    std::string path_;
+    Stream file_;
+};
+
+// The error for a picture whose pixels need more memory than it may take.
+JpegError TooLarge(const std::string& name, std::uint64_t width, std::uint64_t height) {
+    return JpegError("'" + name + "': not enough memory to decode a picture of " +
+                     std::to_string(width) + " x " + std::to_string(height) + " pixels");
 }
 
 std::string DescribeFailure(const ErrorManager& err, const std::string& name,
                             const jpeg_decompress_struct& cinfo) {
-    if (OutOfMemory(err))
-        return "'" + name + "': not enough memory to decode a picture of " +
-               std::to_string(cinfo.image_width) + " x " + std::to_string(cinfo.image_height) +
-               " pixels";
+    if (OutOfMemory(err)) return TooLarge(name, cinfo.image_width, cinfo.image_height).what();
     return "'" + name + "': " + err.message;
 }
 
@@ -393,8 +409,8 @@ bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide, int scale
         if (std::uint64_t{3} * static_cast<std::uint64_t>(width) *
                 static_cast<std::uint64_t>(height) >
             ImageMemoryBudget())
-            throw JpegError("'" + path + "': not enough memory to decode a picture of " +
-                            std::to_string(width) + " x " + std::to_string(height) + " pixels");
+            throw TooLarge(path, static_cast<std::uint64_t>(width),
+                           static_cast<std::uint64_t>(height));
         Bitmap bitmap(width, height);
         std::vector<std::uint8_t*> rows(static_cast<std::size_t>(height));
         for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = bitmap.Row(y);
@@ -424,20 +440,9 @@ bool TranscodeJpegFile(const std::string& path, const std::string& copyPath, int
         Stream file = OpenStream(path);
         Decompression jpeg(file.get(), path);
         if (jpeg.Width() <= 0 || jpeg.Height() <= 0) return false;
-        Stream copy = CreateCopy(copyPath);
-        bool written = false;
-        std::string why;
-        try {
-            jpeg.Transcode(copy.get(), quality);
-            written = true;
-        } catch (const JpegWriteError& e) {
-            why = e.what();
-        } catch (...) {
-            copy.reset();
-            ::unlink(copyPath.c_str());
-            throw;
-        }
-        FinishCopy(std::move(copy), copyPath, written, why.c_str());
+        NewJpegFile copy(copyPath);
+        jpeg.Transcode(copy.get(), quality);
+        copy.Keep();
         return true;
     });
 }
@@ -453,7 +458,7 @@ void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality) 
     std::vector<const std::uint8_t*> rows(static_cast<std::size_t>(source->Height()));
     for (int y = 0; y < source->Height(); ++y) rows[static_cast<std::size_t>(y)] = source->Row(y);
 
-    Stream file = CreateCopy(path);
+    NewJpegFile file(path);
     jpeg_compress_struct cinfo{};
     ErrorManager err{};
     InitErrorManager(err);
@@ -462,7 +467,8 @@ void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality) 
         StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(source->Width()),
                    static_cast<JDIMENSION>(source->Height()), quality, file.get());
     jpeg_destroy_compress(&cinfo);
-    FinishCopy(std::move(file), path, encoded, err.message);
+    if (!encoded) throw JpegWriteError(err.message);
+    file.Keep();
 }
 
 }  // namespace tolvane
