@@ -677,9 +677,16 @@ QIcon TForm1::FileTypeIcon(const QString& path) const {
 }
 
 void TForm1::AppendItem(const QString& path) {
+    InsertItem(path, ListView1->topLevelItemCount());
+}
+
+void TForm1::InsertItem(const QString& path, int row) {
+    // An entry keeps the file name and its folder; names are edited in
+    // place, and nothing is dropped onto an entry (drops go between them).
     const auto slash = path.lastIndexOf('/');
-    auto* item = new QTreeWidgetItem(ListView1, {path.mid(slash + 1), path.left(slash + 1)});
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    auto* item = new QTreeWidgetItem({path.mid(slash + 1), path.left(slash + 1)});
+    item->setFlags((item->flags() | Qt::ItemIsEditable) & ~Qt::ItemIsDropEnabled);
+    ListView1->insertTopLevelItem(row, item);
 }
 
 void TForm1::AddFromShell(bool selectedOnly) {
@@ -716,10 +723,7 @@ int TForm1::InsertFiles(const QStringList& paths, int row, int* ignored) {
                 if (ignored) ++*ignored;
                 continue;
             }
-            const auto slash = f.lastIndexOf('/');
-            auto* item = new QTreeWidgetItem({f.mid(slash + 1), f.left(slash + 1)});
-            item->setFlags((item->flags() | Qt::ItemIsEditable) & ~Qt::ItemIsDropEnabled);
-            ListView1->insertTopLevelItem(row++, item);
+            InsertItem(f, row++);
             Delegate(ListView1)->icon = FileTypeIcon(f);
             ++added;
         }
@@ -876,10 +880,7 @@ void TForm1::Preview(const QString& path) {
             }
         }
     }
-    tolvane::Bitmap bitmap;
-    tolvane::DecodeJpegFile(file, bitmap, 0, denom);
-    const QImage picture(bitmap.Row(0), bitmap.Width(), bitmap.Height(),
-                         static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888);
+    const QImage picture = DecodeJpegImage(path, denom);
     const QImage image = denom == 1
                              ? PreviewImage(picture, PW, PH)
                              : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -147,6 +147,7 @@ class TForm1 : public QWidget {
 
     void FormCreate();
     void AppendItem(const QString& path);
+    void InsertItem(const QString& path, int row);
     void AddFromShell(bool selectedOnly);
     void MoveSelected(int step);
     void Preview(const QString& path);

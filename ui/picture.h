@@ -3,9 +3,15 @@
 // where the picture does not cover the control, what lies behind shows.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+
+// Decodes a JPEG for the screen with the program's own decoder, at
+// 1/scaleDenom of its size (1, 2, 4 or 8), into an image of its own. Throws
+// the decoder's JpegError, naming the file, when it cannot.
+QImage DecodeJpegImage(const QString& path, int scaleDenom = 1);
 
 class TPicture : public QWidget {
     Q_OBJECT

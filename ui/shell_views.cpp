@@ -12,7 +12,7 @@
 #include <QThreadPool>
 #include <exception>
 
-#include "resize/jpeg_codec.h"
+#include "ui/picture.h"
 
 namespace {
 
@@ -21,12 +21,8 @@ namespace {
 // file cannot be decoded.
 QImage MakeThumbnail(const QString& path, int side) {
     try {
-        tolvane::Bitmap bitmap;
-        tolvane::DecodeJpegFile(path.toStdString(), bitmap, 0, 8);
-        const QImage image(bitmap.Row(0), bitmap.Width(), bitmap.Height(),
-                           static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888);
-        return image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_RGB888);
+        return DecodeJpegImage(path, 8).scaled(side, side, Qt::KeepAspectRatio,
+                                               Qt::SmoothTransformation);
     } catch (const std::exception&) {
         return {};
     }
