@@ -30,32 +30,42 @@ void FileHandle::reset() {
     fd_ = -1;
 }
 
-FileHandle OpenForReading(const std::string& path) {
+namespace {
+
+// The one way a source is opened; when it fails, `why` (if given) says why
+// in a few words.
+FileHandle OpenShared(const std::string& path, std::string* why) {
+    auto fail = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return FileHandle();
+    };
+    if (path.empty()) return fail("an empty file name");
     // O_NONBLOCK keeps a FIFO or device under a picture's name from blocking
     // the open; anything but a regular file is refused. It has no effect on
     // reads of regular files.
     FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!file) return {};
+    if (!file) {
+        if (errno == ENOENT) return fail("no such file");
+        if (errno == EACCES) return fail("permission denied");
+        return fail(std::strerror(errno));
+    }
     struct stat st {};
-    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    if (::flock(file.get(), LOCK_SH | LOCK_NB) != 0) return {};
+    if (::fstat(file.get(), &st) != 0) return fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+    if (::flock(file.get(), LOCK_SH | LOCK_NB) != 0) return fail("locked by another program");
     return file;
 }
 
+}  // namespace
+
+FileHandle OpenForReading(const std::string& path) {
+    return OpenShared(path, nullptr);
+}
+
 std::string WhyNotReadable(const std::string& path) {
-    if (path.empty()) return "an empty file name";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT) return "no such file";
-        if (errno == EACCES) return "permission denied";
-        return std::strerror(errno);
-    }
-    FileHandle file(fd);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return std::strerror(errno);
-    if (!S_ISREG(st.st_mode)) return "not a regular file";
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) return "locked by another program";
-    return {};
+    std::string why;
+    OpenShared(path, &why);
+    return why;
 }
 
 bool FileExists(const std::string& path) {
