@@ -1,4 +1,5 @@
 // tolvane-cli: the conversion job for scripts and batch use.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,59 +10,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cli/check.h"
+#include "cli/options.h"
 #include "engine/convert.h"
+#include "engine/jpeg_probe.h"
 #include "engine/resize_pass.h"
+#include "platform/files.h"
+#include "platform/run_folder.h"
 
 namespace {
 
 using namespace tolvane;
-
-constexpr int kExitUsage = 4;
-
-const char kHelp[] = R"(Usage: tolvane-cli -o OUTPUT.pdf [options] FILE...
-
-Writes one PDF with one page per JPEG FILE, in the order given. Each page is
-as large as its image in pixels (one pixel per point).
-
-Without --resize the files' bytes are embedded unchanged ("Original size").
-Files must be baseline or progressive JPEGs with 3 (RGB) or 4 (CMYK)
-components; anything else is refused and no PDF is written.
-
-Options:
-  -o, --output FILE      the PDF to write (required); an existing file is
-                         replaced only when the new one is complete. A pipe,
-                         terminal or device is written straight through;
-                         - is standard output
-  --resize WIDTHxHEIGHT  decode, resample and re-encode every file at this
-                         size ("Same size"); 0 for one side keeps the aspect
-                         ratio, 0x0 re-encodes at the image's own size.
-                         Sources that are missing or cannot be brought to
-                         the size are skipped and named on stderr; when none
-                         is left, nothing is written (exit 1). Grayscale and
-                         CMYK sources become RGB
-  --quality N            JPEG quality of resized pages, 1 to 100 (default 100)
-  --filter NAME          lanczos3 (default) or tent
-  --jobs N               resize N pictures at once (default: one per
-                         processor thread; 1: one after another). The PDF is
-                         the same whatever N
-  -h, --help             show this help
-  --version              show the version
-
-Exit status:
-  0  the PDF was written
-  1  nothing was written: a file is missing or not a supported JPEG, or
-     (with --resize) no source gave a page
-  2  writing the PDF failed; no output was left behind
-  3  stopped (Ctrl-C, or the terminal closed); no output was left behind
-  4  bad usage, or the output or a source could not be handled
-
-Ctrl-C (and SIGTERM, SIGHUP, SIGQUIT) stops the conversion at the next safe
-point; a PDF already at the output path is left as it was, and no temporary
-file is left behind.
-)";
 
 // Progress-bar state; the job's callback is a plain function.
 bool g_showProgress = false;
@@ -131,108 +95,75 @@ void InstallSignalHandlers() {
     sigprocmask(SIG_UNBLOCK, &stops, nullptr);
 }
 
-[[noreturn]] void UsageError(const std::string& message) {
-    std::fprintf(stderr, "tolvane-cli: %s\nTry 'tolvane-cli --help'.\n", message.c_str());
-    std::exit(kExitUsage);
-}
-
-bool ParseNumber(const std::string& text, unsigned long max, unsigned long& value) {
-    if (text.empty() || text.size() > 10) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    value = std::strtoul(text.c_str(), nullptr, 10);
-    return value <= max;
-}
-
-struct Options {
-    std::string output;
-    std::vector<std::string> files;
-    bool resize = false;
-    std::uint16_t width = 0, height = 0;
-    std::uint8_t quality = 100;
-    std::uint8_t filter = 0;  // 0 selects Lanczos-3, nonzero the tent filter
-    int jobs = 0;             // 0: one per hardware thread
-};
-
-Options ParseArguments(int argc, char** argv) {
-    Options o;
-    bool haveOutput = false;
-    auto value = [&](int& i, const std::string& name) -> std::string {
-        if (i + 1 >= argc) UsageError("option '" + name + "' needs a value");
-        return argv[++i];
-    };
-    bool optionsDone = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (optionsDone || arg.empty() || arg[0] != '-' || arg == "-") {
-            o.files.push_back(arg);
-        } else if (arg == "--") {
-            optionsDone = true;
-        } else if (arg == "-h" || arg == "--help") {
-            std::fputs(kHelp, stdout);
-            std::exit(0);
-        } else if (arg == "--version") {
-            std::printf("tolvane-cli %s\n", TOLVANE_VERSION);
-            std::exit(0);
-        } else if (arg == "-o" || arg == "--output") {
-            o.output = value(i, arg);
-            haveOutput = true;
-        } else if (arg == "--resize") {
-            const std::string v = value(i, arg);
-            const auto x = v.find_first_of("xX");
-            unsigned long w = 0, h = 0;
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), 65535, w) ||
-                !ParseNumber(v.substr(x + 1), 65535, h))
-                UsageError("--resize wants WIDTHxHEIGHT with whole numbers from 0 to 65535, not '" +
-                           v + "'");
-            o.resize = true;
-            o.width = static_cast<std::uint16_t>(w);
-            o.height = static_cast<std::uint16_t>(h);
-        } else if (arg == "--quality") {
-            const std::string v = value(i, arg);
-            unsigned long q = 0;
-            if (!ParseNumber(v, 100, q) || q < 1)
-                UsageError("--quality wants a whole number from 1 to 100, not '" + v + "'");
-            o.quality = static_cast<std::uint8_t>(q);
-        } else if (arg == "--jobs") {
-            const std::string v = value(i, arg);
-            unsigned long n = 0;
-            if (!ParseNumber(v, 256, n) || n < 1)
-                UsageError("--jobs wants a whole number from 1 to 256, not '" + v + "'");
-            o.jobs = static_cast<int>(n);
-        } else if (arg == "--filter") {
-            const std::string v = value(i, arg);
-            if (v == "lanczos3")
-                o.filter = 0;
-            else if (v == "tent")
-                o.filter = 1;
-            else
-                UsageError("--filter wants 'lanczos3' or 'tent', not '" + v + "'");
-        } else {
-            UsageError("unknown option '" + arg + "'");
+// Standard input as a file: spooled into a private folder of this run,
+// removed with it. `shown` maps the spool's name back to what the user typed.
+class StdinSpool {
+  public:
+    // Reads all of standard input; false when a stop signal came first.
+    bool Read() {
+        folder_.emplace(RunFolder::Create());
+        path_ = folder_->Path() + "stdin.jpg";
+        FileHandle file(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!file) throw std::runtime_error("cannot spool standard input: " + Errno());
+        char buffer[65536];
+        for (;;) {
+            if (g_signalled) return false;
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw std::runtime_error("cannot read standard input: " + Errno());
+            if (n == 0) return true;
+            for (ssize_t done = 0; done < n;) {
+                const ssize_t w =
+                    ::write(file.get(), buffer + done, static_cast<std::size_t>(n - done));
+                if (w < 0 && errno == EINTR) continue;
+                if (w < 0) throw std::runtime_error("cannot spool standard input: " + Errno());
+                done += w;
+            }
         }
     }
-    if (!haveOutput || o.output.empty()) UsageError("no output file given (-o OUTPUT.pdf)");
-    if (o.files.empty()) UsageError("no input files given");
-    return o;
-}
+    const std::string& Path() const { return path_; }
+    // The name to show for `path`, and `text` with the spool's name replaced.
+    std::string Shown(const std::string& text) const {
+        if (path_.empty()) return text;
+        std::string out = text;
+        for (auto at = out.find(path_); at != std::string::npos; at = out.find(path_, at + 1))
+            out.replace(at, path_.size(), kStdinName);
+        return out;
+    }
+
+    static constexpr const char* kStdinName = "(standard input)";
+
+  private:
+    static std::string Errno() { return std::strerror(errno); }
+    std::optional<RunFolder> folder_;
+    std::string path_;
+};
 
 // The input that is the very file at the output path, if any: the PDF would
 // replace a picture the user still wants.
-std::string InputAtOutput(const Options& o) {
+std::string InputAtOutput(const cli::Options& o) {
     struct stat out {};
-    if (o.output == "-" || ::stat(o.output.c_str(), &out) != 0 || !S_ISREG(out.st_mode)) return {};
+    if (o.output.empty() || o.output == "-" || ::stat(o.output.c_str(), &out) != 0 ||
+        !S_ISREG(out.st_mode))
+        return {};
     for (const std::string& file : o.files) {
         struct stat in {};
-        if (::stat(file.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+        if (file != "-" && ::stat(file.c_str(), &in) == 0 && in.st_dev == out.st_dev &&
+            in.st_ino == out.st_ino)
             return file;
     }
     return {};
 }
 
+bool IsGrayJpeg(const std::string& path) {
+    JpegHeader header;
+    return !path.empty() && ReadJpegHeader(path, header) && header.components == 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace tolvane::cli;
     const Options o = ParseArguments(argc, argv);
     if (const std::string input = InputAtOutput(o); !input.empty()) {
         std::fprintf(stderr, "tolvane-cli: the output '%s' is the input '%s'; no PDF written\n",
@@ -242,37 +173,61 @@ int main(int argc, char** argv) {
     InstallSignalHandlers();
     SetResizeWorkers(o.jobs);
 
+    StdinSpool spool;
+    std::vector<std::string> files = o.files;
+    std::vector<std::string> shown = o.files;
+    try {
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            if (files[k] != "-") continue;
+            if (spool.Path().empty() && !spool.Read()) {
+                std::fprintf(stderr, "tolvane-cli: stopped; no PDF written\n");
+                return kExitStopped;
+            }
+            files[k] = spool.Path();
+            shown[k] = StdinSpool::kStdinName;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tolvane-cli: %s\n", e.what());
+        return kExitUsage;
+    }
+    if (o.check) return CheckFiles(o, files, shown);
+
     g_showProgress = ::isatty(STDERR_FILENO) != 0;
-    g_fileCount = o.files.size();
+    g_fileCount = files.size();
 
     std::int32_t result = 0;
     try {
-        result = ConvertJpegsToPdf(o.files, o.output, &OnProgress, o.resize, o.quality, o.width,
-                                   o.height, o.filter, &g_report);
+        result = ConvertJpegsToPdf(files, o.output, &OnProgress, o.resize, o.quality, o.width,
+                                   o.height, o.filter, &g_report, o.convert);
     } catch (const std::exception& e) {
         ClearProgressLine();
-        std::fprintf(stderr, "tolvane-cli: %s\n", e.what());
+        std::fprintf(stderr, "tolvane-cli: %s\n", spool.Shown(e.what()).c_str());
         return kExitUsage;
     }
     ClearProgressLine();
     for (const SkippedSource& s : g_report.skipped)
-        std::fprintf(stderr, "tolvane-cli: skipped '%s': %s\n", s.path.c_str(), s.reason.c_str());
+        std::fprintf(stderr, "tolvane-cli: skipped '%s': %s\n", spool.Shown(s.path).c_str(),
+                     s.reason.c_str());
     switch (result) {
         case crDone:
-            return 0;
+            return kExitWritten;
         case crNoFiles:
-            if (g_report.reason.empty())
+            if (g_report.reason.empty()) {
                 std::fprintf(stderr, "tolvane-cli: no source gave a page; no PDF written\n");
-            else
+            } else {
                 std::fprintf(stderr, "tolvane-cli: refused '%s': %s; no PDF written\n",
-                             g_report.failedFile.c_str(), g_report.reason.c_str());
-            return 1;
+                             spool.Shown(g_report.failedFile).c_str(), g_report.reason.c_str());
+                if (IsGrayJpeg(g_report.failedFile))
+                    std::fprintf(stderr, "tolvane-cli: it is grayscale; --accept-gray takes it\n");
+            }
+            return kExitRefused;
         case crAborted:
-            std::fprintf(stderr, "tolvane-cli: %s; no PDF written\n", g_report.error.c_str());
-            return 2;
+            std::fprintf(stderr, "tolvane-cli: %s; no PDF written\n",
+                         spool.Shown(g_report.error).c_str());
+            return kExitWriteFailed;
         case crStopped:
             std::fprintf(stderr, "tolvane-cli: stopped; no PDF written\n");
-            return 3;
+            return kExitStopped;
         default:
             return kExitUsage;
     }

@@ -44,13 +44,20 @@ struct Page {
     std::string path;
     std::string source;
     JpegFrameInfo frame;
+    PagePlacement place;
 };
+
+std::string BaseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 // One call of ConvertJpegsToPdf, phase by phase: build the work list
 // (resizing in "Same size"), measure, probe, create the output, write.
 class Job {
   public:
-    Job(ProgressProc progress, ConvertReport& report) : progress_(progress), report_(report) {}
+    Job(ProgressProc progress, ConvertReport& report, const ConvertOptions& options)
+        : progress_(progress), report_(report), options_(options) {}
 
     void Progress(ConvertPhase phase, const std::string& text, std::int32_t total,
                   std::int32_t done) {
@@ -66,7 +73,7 @@ class Job {
 
     // The work list is a copy of the files.
     void TakeFiles(const std::vector<std::string>& files) {
-        for (const std::string& path : files) pages_.push_back({path, path, {}});
+        for (const std::string& path : files) pages_.push_back({path, path, {}, {}});
     }
 
     // "Same size": the work list is the copies the resize pass writes into
@@ -79,14 +86,15 @@ class Job {
         std::vector<std::string> copyNames;
         ResizeLog log;
         report_.phase = ConvertPhase::Resizing;
-        const bool passed = ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height,
-                                              filterSelector, copies_->Path(), &log);
+        const bool passed =
+            ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height, filterSelector,
+                              copies_->Path(), &log, options_.autoRotate);
         report_.skipped = std::move(log.skipped);
         if (passed && StopRequested()) return crStopped;
         // With no copy, an empty PDF would only replace the user's file.
         if (!passed || copyNames.empty()) return crNoFiles;
         for (std::size_t k = 0; k < copyNames.size(); ++k)
-            pages_.push_back({copyNames[k], log.sources[k], {}});
+            pages_.push_back({copyNames[k], log.sources[k], {}, {}});
         return 0;
     }
 
@@ -103,28 +111,54 @@ class Job {
         }
     }
 
-    // Reads every frame header; the first entry that fails ends the job.
-    // Returns 0 when all passed, else the result code.
+    // Reads every frame header and places every page; the first entry that
+    // fails ends the job. Returns 0 when all passed, else the result code.
     std::int32_t Probe() {
         for (Page& page : pages_) {
             if (StopRequested()) return crStopped;
             JpegFrameInfo& info = page.frame;
+            PictureOnPage picture;
             if (page.path.empty() || !FileExists(page.path) ||
-                !ProbeJpegFrame(page.path, info.Width, info.Height, info.IsCmyk)) {
+                !ProbePage(page.path, info, picture)) {
                 report_.failedFile = page.source;
                 report_.reason = WhyNotReadable(page.path);
                 if (report_.reason.empty()) report_.reason = kNotAJpeg;
                 return crNoFiles;
             }
+            page.place = PlacePicture(options_.page, picture);
             PumpMessages();
         }
         return 0;
     }
 
+    // One page's frame, and what places it: the header alone by default,
+    // the whole header walk when an option needs more.
+    bool ProbePage(const std::string& path, JpegFrameInfo& info, PictureOnPage& picture) const {
+        const bool more = options_.autoRotate || options_.acceptGray || options_.page.fileDpi;
+        if (!more) {
+            if (!ProbeJpegFrame(path, info.Width, info.Height, info.IsCmyk)) return false;
+            picture.width = info.Width;
+            picture.height = info.Height;
+            return true;
+        }
+        JpegHeader header;
+        if (!ReadJpegHeader(path, header)) return false;
+        const int n = header.components;
+        if (n != 3 && n != 4 && !(n == 1 && options_.acceptGray)) return false;
+        info.Width = header.width;
+        info.Height = header.height;
+        info.IsCmyk = n == 4 ? 1 : 0;
+        info.IsGray = n == 1 ? 1 : 0;
+        picture = {header.width, header.height, options_.autoRotate ? header.orientation : 1,
+                   header.xDpi, header.yDpi};
+        return true;
+    }
+
     // Writes every object in order, with the stop checkpoints between them.
     // Returns crStopped at a checkpoint, else crDone; errors propagate.
     std::int32_t Write(PdfOutput& out, bool removeCopies) {
-        const PdfLayout layout{static_cast<std::int32_t>(pages_.size())};
+        const PdfLayout layout{static_cast<std::int32_t>(pages_.size()), !options_.info.Empty(),
+                               options_.bookmarks};
         const std::int32_t n = layout.pages;
         PdfObjects objects(out, layout);
         WriteCatalog(objects);
@@ -137,7 +171,8 @@ class Job {
         EndPageTree(objects);
         for (std::int32_t p = 0; p < n; ++p) {
             if (StopRequested()) return crStopped;
-            WritePage(objects, p, pages_[static_cast<std::size_t>(p)].frame);
+            const Page& page = pages_[static_cast<std::size_t>(p)];
+            WritePage(objects, p, page.frame, page.place);
             PumpMessages();
         }
         std::uint32_t done = 0;
@@ -170,8 +205,14 @@ class Job {
         }
         for (std::int32_t p = 0; p < n; ++p) {
             if (StopRequested()) return crStopped;
-            WritePageContent(objects, p, pages_[static_cast<std::size_t>(p)].frame);
+            WritePageContent(objects, p, pages_[static_cast<std::size_t>(p)].place);
             PumpMessages();
+        }
+        if (layout.info) WriteInfo(objects, options_.info);
+        if (layout.outline) {
+            std::vector<std::string> titles;
+            for (const Page& page : pages_) titles.push_back(BaseName(page.source));
+            WriteOutline(objects, titles);
         }
         objects.Finish();
         out.Flush();
@@ -181,6 +222,7 @@ class Job {
   private:
     ProgressProc progress_;
     ConvertReport& report_;
+    const ConvertOptions& options_;
     std::vector<Page> pages_;
     std::uint32_t total_ = 0;
     std::optional<RunFolder> copies_;  // "Same size": gone at every exit
@@ -191,13 +233,14 @@ class Job {
 std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std::string& OutputPath,
                                ProgressProc Progress, bool Resize, std::uint8_t Quality,
                                std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                               std::uint8_t FilterSelector, ConvertReport* Report) {
+                               std::uint8_t FilterSelector, ConvertReport* Report,
+                               const ConvertOptions& Options) {
     ConvertStopRequested = false;
     if (OutputPath.empty() || Files.empty()) return crNoFiles;
 
     ConvertReport unused;
     ConvertReport& report = Report ? *Report : unused;
-    Job job(Progress, report);
+    Job job(Progress, report, Options);
     job.Progress(ConvertPhase::Starting, kConverting, 0, 0);
 
     std::int32_t code = 0;

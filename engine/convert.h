@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/page_setup.h"
+#include "engine/pdf_document.h"
 #include "engine/progress.h"
 
 namespace tolvane {
@@ -16,6 +18,17 @@ inline constexpr std::int32_t crNoFiles =
 inline constexpr std::int32_t crDone = -2;     // the PDF was written completely
 inline constexpr std::int32_t crAborted = -3;  // writing failed; no output left behind
 inline constexpr std::int32_t crStopped = -4;  // stopped on request; no output left behind
+
+// What a run may do beyond one page per picture, each page the picture's
+// size. All off by default, and then the PDF is byte for byte the same as
+// without options.
+struct ConvertOptions {
+    bool autoRotate = false;  // pages stand upright as the EXIF orientation says
+    bool acceptGray = false;  // one-component JPEGs are embedded as /DeviceGray
+    PageSetup page;           // page size, margins, density
+    DocumentInfo info;        // title, author, subject, keywords
+    bool bookmarks = false;   // an outline entry per page, named after its file
+};
 
 // Cleared when a job starts and read at the job's checkpoints.
 extern std::atomic<bool> ConvertStopRequested;
@@ -43,6 +56,7 @@ void RequestStop() noexcept;
 std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std::string& OutputPath,
                                ProgressProc Progress, bool Resize, std::uint8_t Quality,
                                std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                               std::uint8_t FilterSelector, ConvertReport* Report = nullptr);
+                               std::uint8_t FilterSelector, ConvertReport* Report = nullptr,
+                               const ConvertOptions& Options = {});
 
 }  // namespace tolvane

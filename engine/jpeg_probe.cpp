@@ -1,8 +1,12 @@
 #include "engine/jpeg_probe.h"
 
+#include <libexif/exif-data.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -29,6 +33,8 @@ class FileSource {
         pos_ += delta;
         return pos_ >= 0;
     }
+    std::int64_t Position() const { return pos_; }
+    void SetPosition(std::int64_t pos) { pos_ = static_cast<off_t>(pos); }
 
   private:
     int fd_;
@@ -50,6 +56,8 @@ class MemorySource {
         pos_ += delta;
         return pos_ >= 0;
     }
+    std::int64_t Position() const { return pos_; }
+    void SetPosition(std::int64_t pos) { pos_ = pos; }
 
   private:
     const std::uint8_t* data_;
@@ -65,29 +73,32 @@ bool ReadU16(Source& src, std::uint32_t& value) {
     return true;
 }
 
-template <typename Source>
-bool Walk(Source& src, std::int32_t& Width, std::int32_t& Height, std::uint8_t& IsCmyk) {
+// The first baseline or progressive frame header.
+struct Frame {
+    bool progressive = false;
+    std::int32_t width = 0, height = 0;
+    std::uint8_t components = 0;
+};
+
+// Walks the segments up to the first SOF0 or SOF2 and reads it. Every
+// segment before it is shown to `visit(src, marker, length)`, which may read
+// from the segment's start; the walk goes on from where the segment ends.
+template <typename Source, typename Visit>
+bool WalkToFrame(Source& src, Frame& frame, Visit visit) {
     std::uint32_t marker = 0;
     if (!ReadU16(src, marker) || marker != 0xFFD8) return false;
     for (;;) {
         if (!ReadU16(src, marker)) return false;
         if (marker == 0xFFC0 || marker == 0xFFC2) {
             std::uint32_t h = 0, w = 0;
-            std::uint8_t components = 0;
             // Segment length and sample precision are skipped.
-            if (!src.Skip(3) || !ReadU16(src, h) || !ReadU16(src, w) || !src.Read(&components, 1))
+            if (!src.Skip(3) || !ReadU16(src, h) || !ReadU16(src, w) ||
+                !src.Read(&frame.components, 1))
                 return false;
-            Height = static_cast<std::int32_t>(h);
-            Width = static_cast<std::int32_t>(w);
-            if (components == 3) {
-                IsCmyk = 0;
-                return true;
-            }
-            if (components == 4) {
-                IsCmyk = 1;
-                return true;
-            }
-            return false;
+            frame.progressive = marker == 0xFFC2;
+            frame.height = static_cast<std::int32_t>(h);
+            frame.width = static_cast<std::int32_t>(w);
+            return true;
         }
         if (marker == 0xFFFF || marker == 0xFFD9) return false;
         // Any other value, marker or not, is skipped by the length after it.
@@ -95,8 +106,103 @@ bool Walk(Source& src, std::int32_t& Width, std::int32_t& Height, std::uint8_t& 
         // every step still advances at least 2 bytes and the walk ends.
         std::uint32_t length = 0;
         if (!ReadU16(src, length)) return false;
+        const std::int64_t start = src.Position();
+        visit(src, marker, length);
+        src.SetPosition(start);
         if (!src.Skip(static_cast<std::int64_t>(length) - 2)) return false;
     }
+}
+
+template <typename Source>
+bool Walk(Source& src, std::int32_t& Width, std::int32_t& Height, std::uint8_t& IsCmyk) {
+    Frame frame;
+    if (!WalkToFrame(src, frame, [](Source&, std::uint32_t, std::uint32_t) {})) return false;
+    // The sides are written even for a frame that is refused.
+    Width = frame.width;
+    Height = frame.height;
+    if (frame.components != 3 && frame.components != 4) return false;
+    IsCmyk = frame.components == 4 ? 1 : 0;
+    return true;
+}
+
+// The segments that ReadJpegHeader looks into.
+struct Segments {
+    bool haveJfif = false;
+    std::vector<std::uint8_t> jfif;  // the APP0 "JFIF" payload
+    std::vector<std::uint8_t> exif;  // the first APP1 "Exif" payload
+};
+
+template <typename Source>
+void CollectSegment(Source& src, std::uint32_t marker, std::uint32_t length, Segments& seg) {
+    if (length < 2) return;
+    const std::size_t size = length - 2;
+    auto startsWith = [&](const std::vector<std::uint8_t>& bytes, const char* id, std::size_t n) {
+        return bytes.size() >= n && std::equal(id, id + n, bytes.begin());
+    };
+    if (marker == 0xFFE0 && !seg.haveJfif && size >= 14) {
+        std::vector<std::uint8_t> bytes(14);
+        if (src.Read(bytes.data(), bytes.size()) && startsWith(bytes, "JFIF\0", 5)) {
+            seg.jfif = std::move(bytes);
+            seg.haveJfif = true;
+        }
+    } else if (marker == 0xFFE1 && seg.exif.empty() && size >= 6) {
+        std::vector<std::uint8_t> bytes(size);
+        if (src.Read(bytes.data(), bytes.size()) && startsWith(bytes, "Exif\0\0", 6))
+            seg.exif = std::move(bytes);
+    }
+}
+
+// JFIF: units at 7 (1 dots per inch, 2 per centimetre), then the densities.
+void ReadJfifDensity(const std::vector<std::uint8_t>& jfif, JpegHeader& header) {
+    const int units = jfif[7];
+    const double x = (jfif[8] << 8) | jfif[9];
+    const double y = (jfif[10] << 8) | jfif[11];
+    if ((units != 1 && units != 2) || x <= 0 || y <= 0) return;
+    const double perInch = units == 2 ? 2.54 : 1.0;
+    header.xDpi = x * perInch;
+    header.yDpi = y * perInch;
+    header.densityFrom = "JFIF";
+}
+
+void ReadExif(const std::vector<std::uint8_t>& exif, JpegHeader& header) {
+    struct Unref {
+        void operator()(ExifData* d) const { exif_data_unref(d); }
+    };
+    std::unique_ptr<ExifData, Unref> data(exif_data_new());
+    if (!data) return;
+    // Only what the file states: no default entries filled in.
+    exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_load_data(data.get(), exif.data(), static_cast<unsigned int>(exif.size()));
+    const ExifByteOrder order = exif_data_get_byte_order(data.get());
+    ExifContent* ifd0 = data->ifd[EXIF_IFD_0];
+    if (!ifd0) return;
+    auto entry = [&](ExifTag tag, ExifFormat format) -> ExifEntry* {
+        ExifEntry* e = exif_content_get_entry(ifd0, tag);
+        return e && e->format == format && e->components >= 1 && e->data ? e : nullptr;
+    };
+    if (ExifEntry* e = entry(EXIF_TAG_ORIENTATION, EXIF_FORMAT_SHORT)) {
+        const int value = exif_get_short(e->data, order);
+        if (value >= 1 && value <= 8) header.orientation = value;
+    }
+    if (header.xDpi > 0) return;  // a JFIF density comes first
+    auto rational = [&](ExifTag tag) {
+        ExifEntry* e = entry(tag, EXIF_FORMAT_RATIONAL);
+        if (!e) return 0.0;
+        const ExifRational r = exif_get_rational(e->data, order);
+        return r.denominator ? static_cast<double>(r.numerator) / r.denominator : 0.0;
+    };
+    const double x = rational(EXIF_TAG_X_RESOLUTION);
+    double y = rational(EXIF_TAG_Y_RESOLUTION);
+    if (x <= 0) return;
+    if (y <= 0) y = x;
+    int unit = 2;  // inches unless the file says otherwise
+    if (ExifEntry* e = entry(EXIF_TAG_RESOLUTION_UNIT, EXIF_FORMAT_SHORT))
+        unit = exif_get_short(e->data, order);
+    if (unit != 2 && unit != 3) return;
+    const double perInch = unit == 3 ? 2.54 : 1.0;
+    header.xDpi = x * perInch;
+    header.yDpi = y * perInch;
+    header.densityFrom = "EXIF";
 }
 
 }  // namespace
@@ -108,6 +214,32 @@ bool ProbeJpegFrame(const std::string& FileName, std::int32_t& Width, std::int32
         if (!file) return false;
         FileSource src(file.get());
         return Walk(src, Width, Height, IsCmyk);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ReadJpegHeader(const std::string& FileName, JpegHeader& header) noexcept {
+    try {
+        header = JpegHeader{};
+        FileHandle file = OpenForReading(FileName);
+        if (!file) return false;
+        FileSource src(file.get());
+        Segments segments;
+        Frame frame;
+        if (!WalkToFrame(src, frame,
+                         [&](FileSource& s, std::uint32_t marker, std::uint32_t length) {
+                             CollectSegment(s, marker, length, segments);
+                         }))
+            return false;
+        header.hasFrame = true;
+        header.progressive = frame.progressive;
+        header.width = frame.width;
+        header.height = frame.height;
+        header.components = frame.components;
+        if (segments.haveJfif) ReadJfifDensity(segments.jfif, header);
+        if (!segments.exif.empty()) ReadExif(segments.exif, header);
+        return true;
     } catch (...) {
         return false;
     }

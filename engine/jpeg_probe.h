@@ -11,7 +11,27 @@ struct JpegFrameInfo {
     std::uint8_t IsCmyk = 0;  // 1: four components (CMYK), 0: three (RGB)
     std::int32_t Width = 0;
     std::int32_t Height = 0;
+    std::uint8_t IsGray = 0;  // 1: one component (taken only when grayscale is accepted)
 };
+
+// Everything the header tells about a picture, for pre-flight checks and
+// for placing it on a page.
+struct JpegHeader {
+    bool hasFrame = false;     // a baseline or progressive frame header was found
+    bool progressive = false;  // SOF2 rather than SOF0
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t components = 0;   // 1 gray, 3 RGB (YCbCr), 4 CMYK
+    std::int32_t orientation = 1;  // the EXIF orientation, 1 to 8; 1 without one
+    double xDpi = 0, yDpi = 0;     // stated density in dots per inch; 0 when none
+    std::string densityFrom;       // "JFIF" or "EXIF" when a density is stated
+};
+
+// Walks the header like ProbeJpegFrame, reading the JFIF density and the
+// EXIF orientation and density on the way (EXIF through libexif). False when
+// the file cannot be opened or no baseline or progressive frame header is
+// found before the walk ends. Never throws.
+bool ReadJpegHeader(const std::string& FileName, JpegHeader& header) noexcept;
 
 // True when the file starts with SOI and its first frame header is baseline
 // (SOF0) or progressive (SOF2) with 3 or 4 components; the outputs then hold

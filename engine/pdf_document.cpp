@@ -40,6 +40,7 @@ void PdfObjects::Finish() {
     out_.Line("<<");
     out_.Line("/Size " + std::to_string(layout_.ObjectCount() + 1));
     out_.Line("/Root " + Ref(PdfLayout::Catalog()));
+    if (layout_.info) out_.Line("/Info " + Ref(layout_.Info()));
     out_.Line(">>");
     out_.Line("startxref");
     out_.Line(std::to_string(xref));
@@ -54,6 +55,10 @@ void WriteCatalog(PdfObjects& objects) {
     out.Line("/Pages " + Ref(PdfLayout::PageTree()));
     // The first page's object, even in a document without pages.
     out.Line("/OpenAction [" + Ref(objects.Layout().Page(0)) + " /XYZ -32768 -32768 1 ]");
+    if (objects.Layout().outline) {
+        out.Line("/Outlines " + Ref(objects.Layout().Outline()));
+        out.Line("/PageMode /UseOutlines");
+    }
     out.Line(">>");
     objects.End();
 }
@@ -79,6 +84,11 @@ void EndPageTree(PdfObjects& objects) {
 }
 
 void WritePage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame) {
+    WritePage(objects, page, frame, PlacePicture({}, {frame.Width, frame.Height}));
+}
+
+void WritePage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame,
+               const PagePlacement& place) {
     PdfOutput& out = objects.Out();
     const PdfLayout& layout = objects.Layout();
     objects.Begin(layout.Page(page));
@@ -88,10 +98,11 @@ void WritePage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fram
     out.Line("/Resources");
     out.Line("<<");
     out.Line("/XObject << /Im0 " + Ref(layout.Image(page)) + " >>");
-    out.Line("/ProcSet [ /PDF /ImageC ]");
+    out.Line(frame.IsGray ? "/ProcSet [ /PDF /ImageB ]" : "/ProcSet [ /PDF /ImageC ]");
     out.Line(">>");
-    out.Line("/MediaBox [ 0 0 " + std::to_string(frame.Width) + " " + std::to_string(frame.Height) +
+    out.Line("/MediaBox [ 0 0 " + PdfNumber(place.mediaWidth) + " " + PdfNumber(place.mediaHeight) +
              " ]");
+    if (place.rotate != 0) out.Line("/Rotate " + std::to_string(place.rotate));
     out.Line("/Contents " + Ref(layout.Content(page)));
     out.Line(">>");
     objects.End();
@@ -108,7 +119,9 @@ void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fra
     out.Line("/Height " + std::to_string(frame.Height));
     out.Line("/BitsPerComponent 8");
     out.Line("/Filter [/DCTDecode]");
-    if (frame.IsCmyk) {
+    if (frame.IsGray) {
+        out.Line("/ColorSpace /DeviceGray");
+    } else if (frame.IsCmyk) {
         // Adobe's CMYK JPEGs store the inks inverted.
         out.Line("/ColorSpace /DeviceCMYK");
         out.Line("/Decode[1 0 1 0 1 0 1 0]");
@@ -121,6 +134,115 @@ void WritePageContent(PdfObjects& objects, std::int32_t page, const JpegFrameInf
     const std::int32_t number = objects.Layout().Content(page);
     objects.Mark(number);
     WriteContentStream(objects.Out(), number, frame.Width, frame.Height);
+}
+
+void WritePageContent(PdfObjects& objects, std::int32_t page, const PagePlacement& place) {
+    const std::int32_t number = objects.Layout().Content(page);
+    objects.Mark(number);
+    std::string matrix;
+    for (double value : place.matrix) matrix += (matrix.empty() ? "" : " ") + PdfNumber(value);
+    WriteContentStream(objects.Out(), number, matrix);
+}
+
+void WriteInfo(PdfObjects& objects, const DocumentInfo& info) {
+    PdfOutput& out = objects.Out();
+    objects.Begin(objects.Layout().Info());
+    out.Line("<<");
+    const std::pair<const char*, const std::string*> entries[] = {
+        {"/Title", &info.title},
+        {"/Author", &info.author},
+        {"/Subject", &info.subject},
+        {"/Keywords", &info.keywords},
+    };
+    for (const auto& [key, value] : entries)
+        if (!value->empty()) out.Line(std::string(key) + " " + PdfTextString(*value));
+    out.Line("/Producer (Tolvane " TOLVANE_VERSION ")");
+    out.Line(">>");
+    objects.End();
+}
+
+void WriteOutline(PdfObjects& objects, const std::vector<std::string>& titles) {
+    PdfOutput& out = objects.Out();
+    const PdfLayout& layout = objects.Layout();
+    const std::int32_t n = layout.pages;
+    objects.Begin(layout.Outline());
+    out.Line("<<");
+    out.Line("/Type /Outlines");
+    if (n > 0) {
+        out.Line("/First " + Ref(layout.OutlineEntry(0)));
+        out.Line("/Last " + Ref(layout.OutlineEntry(n - 1)));
+    }
+    out.Line("/Count " + std::to_string(n));
+    out.Line(">>");
+    objects.End();
+    for (std::int32_t p = 0; p < n; ++p) {
+        objects.Begin(layout.OutlineEntry(p));
+        out.Line("<<");
+        out.Line("/Title " + PdfTextString(titles.at(static_cast<std::size_t>(p))));
+        out.Line("/Parent " + Ref(layout.Outline()));
+        if (p > 0) out.Line("/Prev " + Ref(layout.OutlineEntry(p - 1)));
+        if (p + 1 < n) out.Line("/Next " + Ref(layout.OutlineEntry(p + 1)));
+        out.Line("/Dest [" + Ref(layout.Page(p)) + " /Fit ]");
+        out.Line(">>");
+        objects.End();
+    }
+}
+
+namespace {
+
+// Decodes one UTF-8 sequence at `i`, moving past it; U+FFFD for a broken one.
+char32_t NextCodePoint(const std::string& s, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i++);
+    if (lead < 0x80) return lead;
+    int more = 0;
+    char32_t cp = 0, min = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        more = 1, cp = lead & 0x1F, min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        more = 2, cp = lead & 0x0F, min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        more = 3, cp = lead & 0x07, min = 0x10000;
+    } else {
+        return 0xFFFD;
+    }
+    for (int k = 0; k < more; ++k) {
+        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
+    return cp;
+}
+
+}  // namespace
+
+std::string PdfTextString(const std::string& text) {
+    bool plain = true;
+    for (unsigned char c : text)
+        if (c < 0x20 || c > 0x7E) plain = false;
+    if (plain) {
+        std::string out = "(";
+        for (char c : text) {
+            if (c == '(' || c == ')' || c == '\\') out += '\\';
+            out += c;
+        }
+        return out + ")";
+    }
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out = "<FEFF";
+    auto unit = [&](std::uint32_t u) {
+        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = NextCodePoint(text, i);
+        if (cp >= 0x10000) {
+            unit(0xD800 + ((cp - 0x10000) >> 10));
+            unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            unit(cp);
+        }
+    }
+    return out + ">";
 }
 
 }  // namespace tolvane

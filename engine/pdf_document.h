@@ -11,22 +11,44 @@
 #include <vector>
 
 #include "engine/jpeg_probe.h"
+#include "engine/page_setup.h"
 #include "engine/pdf_writer.h"
 
 namespace tolvane {
 
 // Object numbers of a document of `pages` pages: 1 the catalog, 2 the page
 // tree, then the N page objects, the N images and the N content streams.
+// Documents with details or bookmarks go on with the information
+// dictionary, then the outline and its N entries.
 struct PdfLayout {
     std::int32_t pages = 0;
+    bool info = false;
+    bool outline = false;
 
     static constexpr std::int32_t Catalog() { return 1; }
     static constexpr std::int32_t PageTree() { return 2; }
     std::int32_t Page(std::int32_t p) const { return 3 + p; }
     std::int32_t Image(std::int32_t p) const { return pages + 3 + p; }
     std::int32_t Content(std::int32_t p) const { return 2 * pages + 3 + p; }
-    std::int32_t ObjectCount() const { return 3 * pages + 2; }
+    std::int32_t Info() const { return 3 * pages + 3; }
+    std::int32_t Outline() const { return 3 * pages + 3 + (info ? 1 : 0); }
+    std::int32_t OutlineEntry(std::int32_t p) const { return Outline() + 1 + p; }
+    std::int32_t ObjectCount() const {
+        return 3 * pages + 2 + (info ? 1 : 0) + (outline ? pages + 1 : 0);
+    }
 };
+
+// The document information dictionary's entries; empty ones are left out.
+struct DocumentInfo {
+    std::string title, author, subject, keywords;
+    bool Empty() const {
+        return title.empty() && author.empty() && subject.empty() && keywords.empty();
+    }
+};
+
+// A PDF text string for UTF-8 `text`: a literal string when it is plain
+// ASCII, else UTF-16BE with a byte order mark (invalid UTF-8 becomes U+FFFD).
+std::string PdfTextString(const std::string& text);
 
 class PdfObjects {
   public:
@@ -65,7 +87,11 @@ void BeginPageTree(PdfObjects& objects);
 void WritePageTreeKid(PdfObjects& objects, std::int32_t page);
 void EndPageTree(PdfObjects& objects);
 
+// A page as large as its image, which fills it.
 void WritePage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame);
+// A page placed by PlacePicture.
+void WritePage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame,
+               const PagePlacement& place);
 
 // An image's dictionary up to its colour space; BeginStream, the JPEG's
 // bytes and EndStream complete it.
@@ -73,5 +99,13 @@ void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fra
 
 // The content stream that draws page `page`'s image over the whole page.
 void WritePageContent(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame);
+// The content stream that draws page `page`'s image with the placement's matrix.
+void WritePageContent(PdfObjects& objects, std::int32_t page, const PagePlacement& place);
+
+// The information dictionary (layout.info).
+void WriteInfo(PdfObjects& objects, const DocumentInfo& info);
+// The outline (layout.outline): one entry per page, titled `titles[p]`,
+// opening the whole page.
+void WriteOutline(PdfObjects& objects, const std::vector<std::string>& titles);
 
 }  // namespace tolvane

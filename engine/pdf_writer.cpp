@@ -118,8 +118,12 @@ void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& so
 
 void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, std::int32_t Width,
                         std::int32_t Height) {
-    const std::string data =
-        "q\n" + std::to_string(Width) + " 0 0 " + std::to_string(Height) + " 0 0 cm\n/Im0 Do\nQ\n";
+    WriteContentStream(Output, ObjectNumber,
+                       std::to_string(Width) + " 0 0 " + std::to_string(Height) + " 0 0");
+}
+
+void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, const std::string& Matrix) {
+    const std::string data = "q\n" + Matrix + " cm\n/Im0 Do\nQ\n";
     Output.Line(std::to_string(ObjectNumber) + " 0 obj");
     Output.Line("<< /Length " + std::to_string(data.size()) + " >>");
     Output.Line("stream");

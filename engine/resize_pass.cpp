@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/jpeg_probe.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "resize/jpeg_codec.h"
@@ -36,6 +37,27 @@ std::string CopyName(const std::string& folder, std::int32_t index) {
     return folder + std::to_string(index) + ".jpg";
 }
 
+// What every source of a pass is brought to.
+struct ResizeSettings {
+    std::uint8_t quality;
+    std::uint16_t width, height;
+    std::uint8_t filterSelector;
+    bool autoRotate;
+};
+
+// Resizes one source into its copy; with auto-rotation, turned upright as
+// its EXIF orientation says.
+bool ResizeOne(const std::string& source, const std::string& copy, const ResizeSettings& settings,
+               std::string* whyNot) {
+    int orientation = 1;
+    if (settings.autoRotate) {
+        JpegHeader header;
+        if (ReadJpegHeader(source, header)) orientation = header.orientation;
+    }
+    return ResizeJpegFile(source, copy, settings.quality, settings.width, settings.height,
+                          settings.filterSelector, whyNot, orientation);
+}
+
 // What became of one source.
 struct Outcome {
     bool done = false;
@@ -52,15 +74,11 @@ struct Outcome {
 class ParallelPass {
   public:
     ParallelPass(const std::vector<std::string>& files, const std::vector<std::string>& whyNot,
-                 const std::string& folder, std::uint8_t quality, std::uint16_t width,
-                 std::uint16_t height, std::uint8_t filterSelector, int workers)
+                 const std::string& folder, const ResizeSettings& settings, int workers)
         : files_(files),
           whyNot_(whyNot),
           folder_(folder),
-          quality_(quality),
-          width_(width),
-          height_(height),
-          filterSelector_(filterSelector),
+          settings_(settings),
           outcomes_(files.size()),
           lookahead_(static_cast<std::size_t>(2 * workers)) {
         // The workers' pictures share the memory one picture may take.
@@ -154,8 +172,8 @@ class ParallelPass {
             if (whyNot_[i].empty()) {
                 try {
                     outcome.written =
-                        ResizeJpegFile(files_[i], CopyName(folder_, static_cast<std::int32_t>(i)),
-                                       quality_, width_, height_, filterSelector_, &outcome.whyNot);
+                        ResizeOne(files_[i], CopyName(folder_, static_cast<std::int32_t>(i)),
+                                  settings_, &outcome.whyNot);
                 } catch (...) {
                     outcome.error = std::current_exception();
                 }
@@ -172,9 +190,7 @@ class ParallelPass {
     const std::vector<std::string>& files_;
     const std::vector<std::string>& whyNot_;
     const std::string& folder_;
-    const std::uint8_t quality_;
-    const std::uint16_t width_, height_;
-    const std::uint8_t filterSelector_;
+    const ResizeSettings settings_;
 
     std::mutex mutex_;
     std::condition_variable wake_;      // workers: more may be taken, or stop
@@ -203,8 +219,9 @@ int ResizeWorkers() noexcept {
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
                        std::uint16_t TargetHeight, std::uint8_t FilterSelector,
-                       const std::string& CopyFolder, ResizeLog* Log) {
+                       const std::string& CopyFolder, ResizeLog* Log, bool AutoRotate) {
     ResizeStopRequested = false;
+    const ResizeSettings settings{Quality, TargetWidth, TargetHeight, FilterSelector, AutoRotate};
     if (Files.empty()) return false;
     const auto count = static_cast<std::int32_t>(Files.size());
     const int workers = std::min(ResizeWorkers(), count);
@@ -216,8 +233,7 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
     std::optional<ParallelPass> pass;
     if (workers > 1) {
         for (std::size_t i = 0; i < Files.size(); ++i) whyNot[i] = WhyNotAFile(Files[i]);
-        pass.emplace(Files, whyNot, CopyFolder, Quality, TargetWidth, TargetHeight, FilterSelector,
-                     workers);
+        pass.emplace(Files, whyNot, CopyFolder, settings, workers);
     }
     for (std::int32_t i = 0; i < count; ++i) {
         if (ResizeStopRequested.load(std::memory_order_relaxed)) break;
@@ -233,8 +249,7 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
                 if (outcome.error) std::rethrow_exception(outcome.error);
             } else {
                 outcome.written =
-                    ResizeJpegFile(source, CopyName(CopyFolder, i), Quality, TargetWidth,
-                                   TargetHeight, FilterSelector, &outcome.whyNot);
+                    ResizeOne(source, CopyName(CopyFolder, i), settings, &outcome.whyNot);
             }
             if (outcome.written) {
                 Copies.push_back(CopyName(CopyFolder, i));

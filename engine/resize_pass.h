@@ -34,10 +34,12 @@ struct ResizeLog {
 // Errors while handling a file (a source the decoder rejects, a copy that
 // cannot be written) propagate as exceptions naming the source; with several
 // workers, that of the first such source in list order, after the workers
-// have stopped.
+// have stopped. With `AutoRotate`, each copy is its picture turned upright as
+// its EXIF orientation says, and the target size is the upright picture's.
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
                        std::uint16_t TargetHeight, std::uint8_t FilterSelector,
-                       const std::string& CopyFolder, ResizeLog* Log = nullptr);
+                       const std::string& CopyFolder, ResizeLog* Log = nullptr,
+                       bool AutoRotate = false);
 
 }  // namespace tolvane

@@ -98,4 +98,45 @@ void Bitmap::SetFormat(PixelFormat format) {
     *this = std::move(converted);
 }
 
+Bitmap TurnUpright(const Bitmap& source, int orientation) {
+    const int w = source.Width(), h = source.Height();
+    const bool swap = orientation >= 5 && orientation <= 8;
+    Bitmap out(swap ? h : w, swap ? w : h, source.Format());
+    const int bpp = Bitmap::BytesPerPixel(source.Format());
+    for (int dy = 0; dy < out.Height(); ++dy) {
+        std::uint8_t* to = out.Row(dy);
+        for (int dx = 0; dx < out.Width(); ++dx, to += bpp) {
+            int sx = dx, sy = dy;
+            switch (orientation) {
+                case 2:
+                    sx = w - 1 - dx;
+                    break;
+                case 3:
+                    sx = w - 1 - dx, sy = h - 1 - dy;
+                    break;
+                case 4:
+                    sy = h - 1 - dy;
+                    break;
+                case 5:
+                    sx = dy, sy = dx;
+                    break;
+                case 6:
+                    sx = dy, sy = h - 1 - dx;
+                    break;
+                case 7:
+                    sx = w - 1 - dy, sy = h - 1 - dx;
+                    break;
+                case 8:
+                    sx = w - 1 - dy, sy = dx;
+                    break;
+                default:
+                    break;
+            }
+            const std::uint8_t* from = source.Row(sy) + static_cast<std::size_t>(sx) * bpp;
+            for (int k = 0; k < bpp; ++k) to[k] = from[k];
+        }
+    }
+    return out;
+}
+
 }  // namespace tolvane

@@ -60,4 +60,10 @@ class Bitmap {
     std::unique_ptr<std::uint8_t, Free> data_;
 };
 
+// The picture turned and mirrored as the EXIF orientation (1 to 8) says, so
+// that it stands upright: 6 turns it a quarter clockwise, 8 anticlockwise, 3
+// by a half; 2, 4, 5 and 7 mirror it. Orientations 5 to 8 swap width and
+// height; 1 and values out of range give a plain copy. Any pixel format.
+Bitmap TurnUpright(const Bitmap& source, int orientation);
+
 }  // namespace tolvane

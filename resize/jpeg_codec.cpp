@@ -49,6 +49,9 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
     bool messageSet;
     bool failed;
+    // Where warnings ("Premature end of JPEG file", "Corrupt JPEG data")
+    // go, if anywhere.
+    std::vector<std::string>* warnings;
 };
 
 extern "C" void OnFatalError(j_common_ptr cinfo) {
@@ -66,7 +69,21 @@ extern "C" void OnFatalError(j_common_ptr cinfo) {
 }
 
 extern "C" void OnMessage(j_common_ptr) {}
-extern "C" void OnEmitMessage(j_common_ptr, int) {}
+extern "C" void OnEmitMessage(j_common_ptr cinfo, int level) {
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    if (level >= 0 || !err->warnings) return;
+    char text[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, text);
+    // A damaged file can warn once per block: keep the first few kinds.
+    constexpr std::size_t kMaxWarnings = 8;
+    try {
+        auto& list = *err->warnings;
+        if (list.size() < kMaxWarnings && std::find(list.begin(), list.end(), text) == list.end())
+            list.emplace_back(text);
+    } catch (...) {
+        // Out of memory for a warning's text: it is left out.
+    }
+}
 
 extern "C" void OnProgress(j_common_ptr cinfo) {
     if (!cinfo->is_decompressor) return;
@@ -88,6 +105,7 @@ void InitErrorManager(ErrorManager& err) {
     err.messageSet = false;
     err.failed = false;
     err.jump = nullptr;
+    err.warnings = nullptr;
 }
 
 // True when libjpeg gave up for want of memory: a frame too large for the
@@ -302,8 +320,11 @@ std::string DescribeFailure(const ErrorManager& err, const std::string& name,
 // limit, its header read on construction, destroyed on every path.
 class Decompression {
   public:
-    Decompression(std::FILE* file, const std::string& name) : name_(name) {
+    Decompression(std::FILE* file, const std::string& name,
+                  std::vector<std::string>* warnings = nullptr)
+        : name_(name) {
         InitErrorManager(err_);
+        err_.warnings = warnings;
         cinfo_.err = &err_.pub;
         progress_.progress_monitor = OnProgress;
         if (!StepCreateAndReadHeader(&cinfo_, &err_, file, &progress_)) {
@@ -420,10 +441,11 @@ bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide, int scale
     });
 }
 
-bool DecodeJpegRows(const std::string& path, JpegRowSink& sink) {
+bool DecodeJpegRows(const std::string& path, JpegRowSink& sink,
+                    std::vector<std::string>* warnings) {
     return NamingFileOnBadAlloc(path, [&] {
         Stream file = OpenStream(path);
-        Decompression jpeg(file.get(), path);
+        Decompression jpeg(file.get(), path, warnings);
         if (!sink.Begin(jpeg.Width(), jpeg.Height())) return false;
         const std::size_t rowBytes = static_cast<std::size_t>(jpeg.Width()) * 3 + Bitmap::kSlack;
         std::vector<std::uint8_t> buffer(kRowBatch * rowBytes);

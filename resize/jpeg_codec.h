@@ -64,8 +64,11 @@ class JpegRowSink {
 };
 
 // Decodes like DecodeJpegFile, handing each row to `sink` instead of keeping
-// the whole picture. Returns false when the sink's Begin declined.
-bool DecodeJpegRows(const std::string& path, JpegRowSink& sink);
+// the whole picture. Returns false when the sink's Begin declined. With
+// `warnings`, the damage libjpeg reports and decodes past ("Premature end of
+// JPEG file", "Corrupt JPEG data: ...") is listed there, each kind once.
+bool DecodeJpegRows(const std::string& path, JpegRowSink& sink,
+                    std::vector<std::string>* warnings = nullptr);
 
 // Encodes a bitmap as a baseline three-component JPEG into a new file at
 // `path`: libjpeg's default compression parameters, then `quality` (clamped

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "resize/jpeg_codec.h"
 #include "resize/resampler.h"
@@ -77,15 +78,18 @@ class ResizingSink : public JpegRowSink {
         return true;
     }
 
-    // Why the picture was refused, in a few words.
-    std::string WhyRefused() const {
+    // Why the picture was refused, in a few words; sizes as shown, with
+    // width and height swapped back for a picture that is turned by 90.
+    std::string WhyRefused(bool swapped) const {
         const std::string limit = " (the limit is 1 to " + std::to_string(kMaxResampleSide) + ")";
+        auto size = [&](int w, int h) {
+            return swapped ? std::to_string(h) + " x " + std::to_string(w)
+                           : std::to_string(w) + " x " + std::to_string(h);
+        };
         if (width_ > kMaxResampleSide || height_ > kMaxResampleSide)
-            return "its " + std::to_string(width_) + " x " + std::to_string(height_) +
-                   " pixels are too many to resample" + limit;
+            return "its " + size(width_, height_) + " pixels are too many to resample" + limit;
         if (width_ <= 0 || height_ <= 0) return "it has no pixels";
-        return "its resized size would be " + std::to_string(targetWidth_) + " x " +
-               std::to_string(targetHeight_) + limit;
+        return "its resized size would be " + size(targetWidth_, targetHeight_) + limit;
     }
 
     // Rows wait until a batch is complete and then go through the row pass
@@ -132,11 +136,32 @@ namespace {
                     std::to_string(width) + " x " + std::to_string(height) + " pixels");
 }
 
+// The picture at its own size, turned upright: decoded whole, turned and
+// encoded again.
+bool TurnWhole(const std::string& SourcePath, const std::string& CopyPath, std::uint8_t Quality,
+               int orientation) {
+    Bitmap picture;
+    DecodeJpegFile(SourcePath, picture);
+    try {
+        picture = TurnUpright(picture, orientation);
+    } catch (const std::bad_alloc&) {
+        ThrowTooLarge(SourcePath, picture.Width(), picture.Height());
+    }
+    return SaveBitmapAsJpeg(picture, CopyPath, Quality);
+}
+
 bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uint8_t Quality,
             std::uint16_t TargetWidth, std::uint16_t TargetHeight, std::uint8_t FilterSelector,
-            std::string* whyNot) {
+            std::string* whyNot, int orientation) {
+    const bool turn = orientation >= 2 && orientation <= 8;
+    // The stored picture is resampled to the target turned back, then the
+    // result is turned: the same size as turning first, at a fraction of
+    // the cost.
+    if (orientation >= 5 && orientation <= 8) std::swap(TargetWidth, TargetHeight);
     if (TargetWidth == 0 && TargetHeight == 0) {
-        if (TranscodeJpegFile(SourcePath, CopyPath, Quality)) return true;
+        if (turn ? TurnWhole(SourcePath, CopyPath, Quality, orientation)
+                 : TranscodeJpegFile(SourcePath, CopyPath, Quality))
+            return true;
         if (whyNot) *whyNot = "it has no pixels";
         return false;
     }
@@ -145,12 +170,13 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
     DecodeJpegRows(SourcePath, sink);
     switch (sink.outcome()) {
         case ResizingSink::Outcome::Refused:
-            if (whyNot) *whyNot = sink.WhyRefused();
+            if (whyNot) *whyNot = sink.WhyRefused(orientation >= 5 && orientation <= 8);
             return false;
         case ResizingSink::Outcome::TooLarge:
             ThrowTooLarge(SourcePath, sink.width(), sink.height());
         case ResizingSink::Outcome::SameSize:
-            return TranscodeJpegFile(SourcePath, CopyPath, Quality);
+            return turn ? TurnWhole(SourcePath, CopyPath, Quality, orientation)
+                        : TranscodeJpegFile(SourcePath, CopyPath, Quality);
         case ResizingSink::Outcome::Resampled:
             break;
     }
@@ -161,6 +187,7 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
         ThrowTooLarge(SourcePath, sink.width(), sink.height());
     }
     sink.intermediate() = Bitmap();
+    if (turn) destination = TurnUpright(destination, orientation);
     return SaveBitmapAsJpeg(destination, CopyPath, Quality);
 }
 
@@ -168,10 +195,10 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
 
 bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                     std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                    std::uint8_t FilterSelector, std::string* whyNot) {
+                    std::uint8_t FilterSelector, std::string* whyNot, int orientation) {
     try {
         return Resize(SourcePath, CopyPath, Quality, TargetWidth, TargetHeight, FilterSelector,
-                      whyNot);
+                      whyNot, orientation);
     } catch (const JpegWriteError& e) {
         // The copy is ours, not the user's: the message names the source.
         throw JpegError("cannot write the resized copy of '" + SourcePath + "': " + e.what());

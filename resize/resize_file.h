@@ -21,9 +21,13 @@ class Bitmap;
 // Throws JpegError naming SourcePath for a source that cannot be read or
 // decoded, or needs more memory than a picture may take, and for a copy that
 // cannot be written ("cannot write the resized copy of '<source>': <why>").
+//
+// With an `orientation` other than 1 (EXIF 2 to 8), the copy is the picture
+// turned upright, and the target size is that of the upright picture.
 bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                     std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                    std::uint8_t FilterSelector, std::string* whyNot = nullptr);
+                    std::uint8_t FilterSelector, std::string* whyNot = nullptr,
+                    int orientation = 1);
 
 // Encodes the bitmap into FileName (created or replaced) at Quality. False,
 // writing nothing, when the bitmap has no pixels; throws JpegWriteError when

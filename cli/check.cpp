@@ -1,0 +1,105 @@
+#include "cli/check.h"
+
+#include <cstdio>
+
+#include "engine/jpeg_probe.h"
+#include "platform/files.h"
+#include "resize/jpeg_codec.h"
+
+namespace tolvane::cli {
+namespace {
+
+const char* kOrientations[] = {
+    "",
+    "upright",
+    "mirrored left to right",
+    "upside down",
+    "mirrored top to bottom",
+    "mirrored along the diagonal",
+    "turned: shown a quarter turn clockwise",
+    "mirrored along the other diagonal",
+    "turned: shown a quarter turn anticlockwise",
+};
+
+std::string Colours(int components) {
+    switch (components) {
+        case 1:
+            return "gray";
+        case 3:
+            return "RGB";
+        case 4:
+            return "CMYK";
+        default:
+            return std::to_string(components) + " components";
+    }
+}
+
+std::string Density(const JpegHeader& h) {
+    if (h.densityFrom.empty()) return "no density stated (72 dpi)";
+    auto number = [](double v) { return PdfNumber(v); };
+    const std::string x = number(h.xDpi), y = number(h.yDpi);
+    return (x == y ? x : x + " x " + y) + " dpi (" + h.densityFrom + ")";
+}
+
+// Reads every row and keeps nothing.
+class Discard : public JpegRowSink {
+  public:
+    bool Begin(int, int) override { return true; }
+    void Row(int, const std::uint8_t*) override {}
+};
+
+}  // namespace
+
+int CheckFiles(const Options& o, const std::vector<std::string>& files,
+               const std::vector<std::string>& shown) {
+    int result = kExitWritten;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const std::string& path = files[k];
+        std::string line = shown[k] + ": ";
+        JpegHeader header;
+        std::string why = WhyNotReadable(path);
+        if (why.empty() && !ReadJpegHeader(path, header))
+            why = "not a JPEG with a baseline or progressive frame";
+        const int n = header.components;
+        if (why.empty() && n == 1 && !o.convert.acceptGray)
+            why = "grayscale (one colour component); --accept-gray takes it";
+        else if (why.empty() && n != 1 && n != 3 && n != 4)
+            why = "not a supported JPEG (" + Colours(n) + ")";
+        if (!why.empty()) {
+            std::printf("%srefused: %s\n", line.c_str(), why.c_str());
+            result = kExitRefused;
+            continue;
+        }
+        line += "accepted: " + std::to_string(header.width) + " x " +
+                std::to_string(header.height) + ", " + Colours(n) + ", " +
+                (header.progressive ? "progressive" : "baseline") + ", orientation " +
+                std::to_string(header.orientation) + " (" + kOrientations[header.orientation] +
+                "), " + Density(header);
+        if (o.decode) {
+            std::vector<std::string> damage;
+            try {
+                Discard sink;
+                DecodeJpegRows(path, sink, &damage);
+            } catch (const std::exception& e) {
+                // The decoder's message names the file; the line does already.
+                std::string what = e.what();
+                const std::string prefix = "'" + path + "': ";
+                if (what.rfind(prefix, 0) == 0) what.erase(0, prefix.size());
+                damage.push_back(what);
+            }
+            if (damage.empty()) {
+                line += "; decodes cleanly";
+            } else {
+                line += "; damaged:";
+                for (const std::string& d : damage) line += " " + d + ";";
+                line.pop_back();
+                result = kExitRefused;
+            }
+        }
+        std::printf("%s\n", line.c_str());
+    }
+    std::fflush(stdout);
+    return result;
+}
+
+}  // namespace tolvane::cli

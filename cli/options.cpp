@@ -1,0 +1,361 @@
+#include "cli/options.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+namespace tolvane::cli {
+namespace {
+
+const char kDescription[] =
+    R"(Writes one PDF with one page per JPEG FILE, in the order given. Each page is
+as large as its image in pixels (one pixel per point) unless a page size or
+density is given.
+
+Without --resize the files' bytes are embedded unchanged ("Original size").
+Files must be baseline or progressive JPEGs with 3 (RGB) or 4 (CMYK)
+components (1, grayscale, with --accept-gray); anything else is refused and
+no PDF is written. A FILE of - is standard input.)";
+
+const char kFooter[] = R"(Exit status:
+  0  the PDF was written (--check: every file is accepted and sound)
+  1  nothing was written: a file is missing or not a supported JPEG, or
+     (with --resize) no source gave a page
+  2  writing the PDF failed; no output was left behind
+  3  stopped (Ctrl-C, or the terminal closed); no output was left behind
+  4  bad usage, or the output or a source could not be handled
+
+Ctrl-C (and SIGTERM, SIGHUP, SIGQUIT) stops the conversion at the next safe
+point; a PDF already at the output path is left as it was, and no temporary
+file is left behind.)";
+
+// Help in 79 columns: usage first, then the description, then each group
+// with its descriptions wrapped beside the option names.
+class HelpFormatter : public CLI::Formatter {
+  public:
+    std::string make_help(const CLI::App* app, std::string name,
+                          CLI::AppFormatMode mode) const override {
+        std::string out = make_usage(app, name) + "\n" + app->get_description() + "\n";
+        out += make_groups(app, mode) + "\n" + app->get_footer() + "\n";
+        for (auto at = out.find("\n\n\n"); at != std::string::npos; at = out.find("\n\n\n"))
+            out.erase(at, 1);
+        return out;
+    }
+    std::string make_usage(const CLI::App*, std::string) const override {
+        return "Usage: tolvane-cli -o OUTPUT.pdf [options] FILE...\n"
+               "       tolvane-cli --check [--decode] [--accept-gray] FILE...\n";
+    }
+    std::string make_option(const CLI::Option* opt, bool positional) const override {
+        std::string head = "  " + make_option_name(opt, positional) + make_option_opts(opt);
+        constexpr std::size_t kColumn = 25, kWidth = 79;
+        std::string out = head;
+        std::size_t at = head.size();
+        if (at + 2 > kColumn) {
+            out += "\n";
+            at = 0;
+        }
+        std::istringstream words(make_option_desc(opt));
+        std::string word;
+        bool first = true;
+        while (words >> word) {
+            if (!first && at + 1 + word.size() > kWidth) {
+                out += "\n";
+                at = 0;
+            }
+            if (at < kColumn) {
+                out.append(kColumn - at, ' ');
+                at = kColumn;
+            } else {
+                out += ' ';
+                ++at;
+            }
+            out += word;
+            at += word.size();
+            first = false;
+        }
+        return out + "\n";
+    }
+};
+
+bool ParseNumber(const std::string& text, unsigned long max, unsigned long& value) {
+    if (text.empty() || text.size() > 10) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    value = std::strtoul(text.c_str(), nullptr, 10);
+    return value <= max;
+}
+
+// Reads all of `fd`; false with errno set on a read error.
+bool ReadAll(int fd, std::string& out) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// The names in a --from-file list: one a line, or NUL-separated.
+std::vector<std::string> ReadList(const std::string& list, bool nulSeparated) {
+    std::string text;
+    int fd = STDIN_FILENO;
+    if (list != "-") {
+        fd = ::open(list.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) UsageError("cannot read the list '" + list + "': " + std::strerror(errno));
+    }
+    const bool ok = ReadAll(fd, text);
+    const int err = errno;
+    if (fd != STDIN_FILENO) ::close(fd);
+    if (!ok) UsageError("cannot read the list '" + list + "': " + std::strerror(err));
+    std::vector<std::string> names;
+    const char separator = nulSeparated ? '\0' : '\n';
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) names.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+struct RawValues {
+    std::string resize, quality, filter, jobs;
+    std::string pageSize, margin, dpi, orientation;
+    std::string fromFile;
+    bool nulSeparated = false;
+};
+
+void CheckValues(const RawValues& raw, Options& o) {
+    if (!raw.resize.empty()) {
+        const std::string& v = raw.resize;
+        const auto x = v.find_first_of("xX");
+        unsigned long w = 0, h = 0;
+        if (x == std::string::npos || !ParseNumber(v.substr(0, x), 65535, w) ||
+            !ParseNumber(v.substr(x + 1), 65535, h))
+            UsageError("--resize wants WIDTHxHEIGHT with whole numbers from 0 to 65535, not '" + v +
+                       "'");
+        o.resize = true;
+        o.width = static_cast<std::uint16_t>(w);
+        o.height = static_cast<std::uint16_t>(h);
+    }
+    if (!raw.quality.empty()) {
+        unsigned long q = 0;
+        if (!ParseNumber(raw.quality, 100, q) || q < 1)
+            UsageError("--quality wants a whole number from 1 to 100, not '" + raw.quality + "'");
+        o.quality = static_cast<std::uint8_t>(q);
+    }
+    if (!raw.jobs.empty()) {
+        unsigned long n = 0;
+        if (!ParseNumber(raw.jobs, 256, n) || n < 1)
+            UsageError("--jobs wants a whole number from 1 to 256, not '" + raw.jobs + "'");
+        o.jobs = static_cast<int>(n);
+    }
+    if (!raw.filter.empty()) {
+        if (raw.filter == "lanczos3")
+            o.filter = 0;
+        else if (raw.filter == "tent")
+            o.filter = 1;
+        else
+            UsageError("--filter wants 'lanczos3' or 'tent', not '" + raw.filter + "'");
+    }
+    PageSetup& page = o.convert.page;
+    std::string error;
+    if (!raw.pageSize.empty()) {
+        const auto size = ParsePageSize(raw.pageSize, error);
+        if (!size) UsageError("--page-size: " + error);
+        page.width = size->first;
+        page.height = size->second;
+    }
+    if (!raw.margin.empty()) {
+        const auto margin = ParseLength(raw.margin, error);
+        if (!margin) UsageError("--margin: " + error);
+        page.margin = *margin;
+        if (page.HasPageSize() && 2 * page.margin >= std::min(page.width, page.height))
+            UsageError("--margin " + raw.margin + " leaves no room on a page of that size");
+    }
+    if (!raw.dpi.empty()) {
+        unsigned long dpi = 0;
+        if (raw.dpi == "auto")
+            page.fileDpi = true;
+        else if (ParseNumber(raw.dpi, 100000, dpi) && dpi >= 1)
+            page.dpi = static_cast<double>(dpi);
+        else
+            UsageError("--dpi wants a whole number from 1 to 100000 or 'auto', not '" + raw.dpi +
+                       "'");
+    }
+    if (!raw.orientation.empty()) {
+        if (raw.orientation == "auto")
+            page.orientation = PageOrientation::Auto;
+        else if (raw.orientation == "portrait")
+            page.orientation = PageOrientation::Portrait;
+        else if (raw.orientation == "landscape")
+            page.orientation = PageOrientation::Landscape;
+        else
+            UsageError("--orientation wants 'auto', 'portrait' or 'landscape', not '" +
+                       raw.orientation + "'");
+        if (!page.HasPageSize()) UsageError("--orientation needs --page-size");
+    }
+}
+
+}  // namespace
+
+void UsageError(const std::string& message) {
+    std::fprintf(stderr, "tolvane-cli: %s\nTry 'tolvane-cli --help'.\n", message.c_str());
+    std::exit(kExitUsage);
+}
+
+Options ParseArguments(int argc, char** argv) {
+    Options o;
+    RawValues raw;
+    CLI::App app(kDescription, "tolvane-cli");
+    app.footer(kFooter);
+    app.allow_extras();
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.formatter(std::make_shared<HelpFormatter>());
+
+    const char* kInput = "Input and output";
+    app.add_option("-o,--output", o.output,
+                   "the PDF to write (required); an existing file is replaced only when the new "
+                   "one is complete. A pipe, terminal or device is written straight through; - "
+                   "is standard output")
+        ->type_name("FILE")
+        ->group(kInput);
+    app.add_option("--from-file", raw.fromFile,
+                   "read more FILE names from LIST, one a line (- for standard input); they "
+                   "follow those on the command line")
+        ->type_name("LIST")
+        ->group(kInput);
+    app.add_flag("-0,--null", raw.nulSeparated,
+                 "the names in the --from-file list end with a NUL byte, as find -print0 writes "
+                 "them")
+        ->group(kInput);
+    app.add_option("FILE", o.files, "the JPEG files, one page each, in this order")
+        ->type_name("")
+        ->group(kInput);
+
+    const char* kSameSize = "Same size";
+    app.add_option("--resize", raw.resize,
+                   "decode, resample and re-encode every file at this size (\"Same size\"); 0 "
+                   "for one side keeps the aspect ratio, 0x0 re-encodes at the image's own size. "
+                   "Sources that are missing or cannot be brought to the size are skipped and "
+                   "named on stderr; when none is left, nothing is written (exit 1). Grayscale "
+                   "and CMYK sources become RGB")
+        ->type_name("WIDTHxHEIGHT")
+        ->group(kSameSize);
+    app.add_option("--quality", raw.quality,
+                   "JPEG quality of resized pages, 1 to 100 (default 100)")
+        ->type_name("N")
+        ->group(kSameSize);
+    app.add_option("--filter", raw.filter, "lanczos3 (default) or tent")
+        ->type_name("NAME")
+        ->group(kSameSize);
+    app.add_option("--jobs", raw.jobs,
+                   "resize N pictures at once (default: one per processor thread; 1: one after "
+                   "another). The PDF is the same whatever N")
+        ->type_name("N")
+        ->group(kSameSize);
+
+    const char* kPages = "Pages";
+    app.add_flag("--auto-rotate", o.convert.autoRotate,
+                 "stand each page upright as the camera's EXIF orientation says; the image's "
+                 "bytes stay unchanged (with --resize, the picture is turned before resampling)")
+        ->group(kPages);
+    app.add_option("--page-size", raw.pageSize,
+                   "fit every picture on a page of this size, centred: A4, A3, A5, Letter, Legal "
+                   "or WIDTHxHEIGHT with mm, cm, in or pt (210x297mm)")
+        ->type_name("SIZE")
+        ->group(kPages);
+    app.add_option("--orientation", raw.orientation,
+                   "with --page-size: auto (default; landscape for a picture wider than high), "
+                   "portrait or landscape")
+        ->type_name("WHICH")
+        ->group(kPages);
+    app.add_option("--margin", raw.margin, "a margin on every side (12mm, 0.5in, 36pt)")
+        ->type_name("LENGTH")
+        ->group(kPages);
+    app.add_option("--dpi", raw.dpi,
+                   "make each page the picture's size at N dots per inch; auto uses the file's "
+                   "own density (JFIF or EXIF), 72 where it states none")
+        ->type_name("N|auto")
+        ->group(kPages);
+    app.add_flag("--accept-gray", o.convert.acceptGray,
+                 "embed one-component (grayscale) JPEGs unchanged as gray pages")
+        ->group(kPages);
+
+    const char* kDocument = "Document";
+    app.add_option("--title", o.convert.info.title, "the document's title")
+        ->type_name("TEXT")
+        ->group(kDocument);
+    app.add_option("--author", o.convert.info.author, "its author")
+        ->type_name("TEXT")
+        ->group(kDocument);
+    app.add_option("--subject", o.convert.info.subject, "its subject")
+        ->type_name("TEXT")
+        ->group(kDocument);
+    app.add_option("--keywords", o.convert.info.keywords, "its keywords")
+        ->type_name("TEXT")
+        ->group(kDocument);
+    app.add_flag("--bookmarks", o.convert.bookmarks,
+                 "add a bookmark per page, named after its file")
+        ->group(kDocument);
+
+    const char* kGeneral = "General";
+    app.set_help_flag("-h,--help", "show this help")->group(kGeneral);
+    app.set_version_flag("--version", "tolvane-cli " TOLVANE_VERSION, "show the version")
+        ->group(kGeneral);
+
+    const char* kCheck = "Checking";
+    app.add_flag("--check", o.check,
+                 "write nothing: say of each FILE whether it would be accepted, with its size, "
+                 "colours, coding, orientation and density")
+        ->group(kCheck);
+    app.add_flag("--decode", o.decode,
+                 "with --check: decode every accepted file fully and list the damage found")
+        ->group(kCheck);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        std::exit(app.exit(e));
+    } catch (const CLI::CallForVersion&) {
+        std::printf("tolvane-cli %s\n", TOLVANE_VERSION);
+        std::exit(kExitWritten);
+    } catch (const CLI::ArgumentMismatch& e) {
+        UsageError(std::string(e.what()).find("missing") != std::string::npos
+                       ? std::string("an option needs a value: ") + e.what()
+                       : e.what());
+    } catch (const CLI::ParseError& e) {
+        UsageError(e.what());
+    }
+    for (const std::string& extra : app.remaining())
+        if (extra.size() > 1 && extra[0] == '-') UsageError("unknown option '" + extra + "'");
+    // Anything else left over is a file after all.
+    for (const std::string& extra : app.remaining()) o.files.push_back(extra);
+
+    CheckValues(raw, o);
+    if (raw.nulSeparated && raw.fromFile.empty()) UsageError("-0 needs --from-file");
+    if (o.decode && !o.check) UsageError("--decode needs --check");
+    if (!raw.fromFile.empty()) {
+        if (raw.fromFile == "-")
+            for (const std::string& f : o.files)
+                if (f == "-") UsageError("standard input cannot be both the list and a picture");
+        for (std::string& name : ReadList(raw.fromFile, raw.nulSeparated))
+            o.files.push_back(std::move(name));
+    }
+    if (!o.check && o.output.empty()) UsageError("no output file given (-o OUTPUT.pdf)");
+    if (o.files.empty()) UsageError("no input files given");
+    return o;
+}
+
+}  // namespace tolvane::cli

@@ -1,0 +1,250 @@
+#include "engine/page_setup.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace tolvane {
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+// The box the picture takes on the upright page, in points.
+struct Box {
+    double x, y, width, height;
+};
+
+// Where stored pixel (s, t) (0..1, t from the top) shows on the upright
+// picture: X = sx*s + tx*t + x0, T = sy*s + ty*t + y0 (T from the top).
+struct Turn {
+    double sx, tx, x0, sy, ty, y0;
+};
+
+Turn TurnFor(std::int32_t orientation) {
+    switch (orientation) {
+        case 2:
+            return {-1, 0, 1, 0, 1, 0};  // mirrored left to right
+        case 3:
+            return {-1, 0, 1, 0, -1, 1};  // turned by 180
+        case 4:
+            return {1, 0, 0, 0, -1, 1};  // mirrored top to bottom
+        case 5:
+            return {0, 1, 0, 1, 0, 0};  // mirrored along the main diagonal
+        case 6:
+            return {0, -1, 1, 1, 0, 0};  // to be turned 90 clockwise
+        case 7:
+            return {0, -1, 1, -1, 0, 1};  // mirrored along the other diagonal
+        case 8:
+            return {0, 1, 0, -1, 0, 1};  // to be turned 90 anticlockwise
+        default:
+            return {1, 0, 0, 0, 1, 0};
+    }
+}
+
+// The matrix that maps the image's unit square (v = 1 its first row) into
+// `box` on a page, turned by `turn`.
+void MatrixFor(const Turn& turn, const Box& box, double m[6]) {
+    // s = u, t = 1 - v; x = box.x + w X, y = box.y + h (1 - T).
+    m[0] = box.width * turn.sx;
+    m[1] = -box.height * turn.sy;
+    m[2] = -box.width * turn.tx;
+    m[3] = box.height * turn.ty;
+    m[4] = box.x + box.width * (turn.tx + turn.x0);
+    m[5] = box.y + box.height - box.height * (turn.ty + turn.y0);
+}
+
+}  // namespace
+
+PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture) {
+    const std::int32_t orientation =
+        picture.orientation >= 1 && picture.orientation <= 8 ? picture.orientation : 1;
+    const bool swap = SwapsSides(orientation);
+    // The upright picture's natural size in points.
+    double xDpi = 72, yDpi = 72;
+    if (setup.fileDpi && picture.xDpi > 0 && picture.yDpi > 0) {
+        xDpi = picture.xDpi;
+        yDpi = picture.yDpi;
+    } else if (!setup.fileDpi && setup.dpi > 0) {
+        xDpi = yDpi = setup.dpi;
+    }
+    const bool scaled = setup.fileDpi || setup.dpi > 0;
+    double width = scaled ? picture.width * 72.0 / xDpi : picture.width;
+    double height = scaled ? picture.height * 72.0 / yDpi : picture.height;
+    if (swap) std::swap(width, height);
+
+    double pageWidth = width + 2 * setup.margin, pageHeight = height + 2 * setup.margin;
+    Box box{setup.margin, setup.margin, width, height};
+    if (setup.HasPageSize()) {
+        const double shorter = std::min(setup.width, setup.height);
+        const double longer = std::max(setup.width, setup.height);
+        bool landscape = false;
+        switch (setup.orientation) {
+            case PageOrientation::Auto:
+                landscape = width > height;
+                break;
+            case PageOrientation::Portrait:
+                landscape = false;
+                break;
+            case PageOrientation::Landscape:
+                landscape = true;
+                break;
+        }
+        pageWidth = landscape ? longer : shorter;
+        pageHeight = landscape ? shorter : longer;
+        const double innerWidth = std::max(0.0, pageWidth - 2 * setup.margin);
+        const double innerHeight = std::max(0.0, pageHeight - 2 * setup.margin);
+        double scale =
+            width > 0 && height > 0 ? std::min(innerWidth / width, innerHeight / height) : 0.0;
+        // At a stated density the picture keeps its size where it fits.
+        if (scaled) scale = std::min(scale, 1.0);
+        box.width = width * scale;
+        box.height = height * scale;
+        box.x = (pageWidth - box.width) / 2;
+        box.y = (pageHeight - box.height) / 2;
+    }
+
+    PagePlacement place;
+    const Turn upright = TurnFor(1);
+    switch (orientation) {
+        case 3:
+            place.rotate = 180;
+            place.mediaWidth = pageWidth;
+            place.mediaHeight = pageHeight;
+            MatrixFor(upright,
+                      {pageWidth - box.x - box.width, pageHeight - box.y - box.height, box.width,
+                       box.height},
+                      place.matrix);
+            return place;
+        case 6:
+            // Shown turned clockwise: the unturned page's (x, y) shows at
+            // (y, mediaWidth - x).
+            place.rotate = 90;
+            place.mediaWidth = pageHeight;
+            place.mediaHeight = pageWidth;
+            MatrixFor(upright, {pageHeight - box.y - box.height, box.x, box.height, box.width},
+                      place.matrix);
+            return place;
+        case 8:
+            // (x, y) shows at (mediaHeight - y, x).
+            place.rotate = 270;
+            place.mediaWidth = pageHeight;
+            place.mediaHeight = pageWidth;
+            MatrixFor(upright, {box.y, pageWidth - box.x - box.width, box.height, box.width},
+                      place.matrix);
+            return place;
+        default:
+            place.mediaWidth = pageWidth;
+            place.mediaHeight = pageHeight;
+            MatrixFor(TurnFor(orientation), box, place.matrix);
+            return place;
+    }
+}
+
+std::string PdfNumber(double value) {
+    if (!std::isfinite(value)) return "0";
+    const double rounded = std::round(value * 10000.0) / 10000.0;
+    if (rounded == 0) return "0";
+    char text[64];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 4);
+    if (ec != std::errc()) return "0";
+    std::string out(text, end);
+    while (!out.empty() && out.back() == '0') out.pop_back();
+    if (!out.empty() && out.back() == '.') out.pop_back();
+    return out;
+}
+
+namespace {
+
+// Largest page side readers are built for (200 inches).
+constexpr double kMaxPageSide = 14400;
+
+// A number and, after it, a unit or nothing: the points per unit, or 0 for an
+// unknown unit; -1 for no unit.
+bool SplitNumber(const std::string& text, double& number, double& perUnit) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [rest, ec] = std::from_chars(begin, end, number, std::chars_format::fixed);
+    if (ec != std::errc() || rest == begin || !std::isfinite(number)) return false;
+    const std::string unit(rest, end);
+    if (unit.empty())
+        perUnit = -1;
+    else if (unit == "pt")
+        perUnit = 1;
+    else if (unit == "mm")
+        perUnit = kPointsPerMm;
+    else if (unit == "cm")
+        perUnit = 10 * kPointsPerMm;
+    else if (unit == "in")
+        perUnit = 72;
+    else
+        return false;
+    return true;
+}
+
+bool EqualsNoCase(const std::string& a, const char* b) {
+    return a.size() == std::strlen(b) && std::equal(a.begin(), a.end(), b, [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+std::optional<double> ParseLength(const std::string& text, std::string& error) {
+    double number = 0, perUnit = 0;
+    if (!SplitNumber(text, number, perUnit) || number < 0) {
+        error = "a length is a number with mm, cm, in or pt, not '" + text + "'";
+        return std::nullopt;
+    }
+    const double points = number * (perUnit < 0 ? 1 : perUnit);
+    if (points > kMaxPageSide) {
+        error = "'" + text + "' is longer than a page can be (200 in)";
+        return std::nullopt;
+    }
+    return points;
+}
+
+std::optional<std::pair<double, double>> ParsePageSize(const std::string& text,
+                                                       std::string& error) {
+    struct Named {
+        const char* name;
+        double width, height;
+    };
+    static const Named kNamed[] = {
+        {"A4", 210 * kPointsPerMm, 297 * kPointsPerMm},
+        {"A3", 297 * kPointsPerMm, 420 * kPointsPerMm},
+        {"A5", 148 * kPointsPerMm, 210 * kPointsPerMm},
+        {"Letter", 612, 792},
+        {"Legal", 612, 1008},
+    };
+    for (const Named& n : kNamed)
+        if (EqualsNoCase(text, n.name)) return std::pair{n.width, n.height};
+
+    const std::string wrong =
+        "a page size is A3, A4, A5, Letter, Legal or WIDTHxHEIGHT with "
+        "mm, cm, in or pt (210x297mm), not '" +
+        text + "'";
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) {
+        error = wrong;
+        return std::nullopt;
+    }
+    double w = 0, h = 0, wUnit = 0, hUnit = 0;
+    if (!SplitNumber(text.substr(0, x), w, wUnit) || !SplitNumber(text.substr(x + 1), h, hUnit)) {
+        error = wrong;
+        return std::nullopt;
+    }
+    // One unit serves both; none means points.
+    if (wUnit < 0) wUnit = hUnit;
+    if (hUnit < 0) hUnit = wUnit;
+    if (wUnit < 0) wUnit = hUnit = 1;
+    const double width = w * wUnit, height = h * hUnit;
+    if (!(width >= 1 && height >= 1) || width > kMaxPageSide || height > kMaxPageSide) {
+        error = "a page's sides must lie between 1 pt and 200 in, not '" + text + "'";
+        return std::nullopt;
+    }
+    return std::pair{width, height};
+}
+
+}  // namespace tolvane
