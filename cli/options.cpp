@@ -338,10 +338,10 @@ Options ParseArguments(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         UsageError(e.what());
     }
+    // The parser leaves unknown options and the "--" that ends the options;
+    // everything after "--" is a file already.
     for (const std::string& extra : app.remaining())
-        if (extra.size() > 1 && extra[0] == '-') UsageError("unknown option '" + extra + "'");
-    // Anything else left over is a file after all.
-    for (const std::string& extra : app.remaining()) o.files.push_back(extra);
+        if (extra != "--") UsageError("unknown option '" + extra + "'");
 
     CheckValues(raw, o);
     if (raw.nulSeparated && raw.fromFile.empty()) UsageError("-0 needs --from-file");

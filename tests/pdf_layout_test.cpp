@@ -159,3 +159,57 @@ TEST(PdfWriter, CopiesThroughReadAndWriteWhereTheKernelCannot) {
 }
 
 }  // namespace
+
+TEST(PageSetup, ParsesSizesAndLengths) {
+    const double mm = 72 / 25.4;
+    const struct {
+        const char* text;
+        double width, height;  // 0: refused
+    } sizes[] = {
+        {"A4", 210 * mm, 297 * mm},
+        {"letter", 612, 792},
+        {"LEGAL", 612, 1008},
+        {"210x297mm", 210 * mm, 297 * mm},
+        {"8.5inx11in", 612, 792},
+        {"100x50", 100, 50},
+        {"10cmx5", 100 * mm, 50 * mm},
+        {"B9", 0, 0},
+        {"0x0mm", 0, 0},
+        {"-5x5", 0, 0},
+        {"300x300in", 0, 0},
+        {"1e3x2", 0, 0},
+        {"12x", 0, 0},
+    };
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const auto size = tolvane::ParsePageSize(c.text, error);
+        if (c.width == 0) {
+            EXPECT_FALSE(size);
+            EXPECT_NE(error.find(c.text), std::string::npos) << error;
+        } else {
+            ASSERT_TRUE(size) << error;
+            EXPECT_NEAR(size->first, c.width, 1e-9);
+            EXPECT_NEAR(size->second, c.height, 1e-9);
+        }
+    }
+    std::string error;
+    EXPECT_NEAR(*tolvane::ParseLength("12.5mm", error), 12.5 * mm, 1e-9);
+    EXPECT_EQ(*tolvane::ParseLength("36", error), 36);
+    EXPECT_FALSE(tolvane::ParseLength("3 mm", error));
+    EXPECT_FALSE(tolvane::ParseLength("-1in", error));
+}
+
+TEST(PdfText, StringsAndNumbers) {
+    using tolvane::PdfNumber;
+    using tolvane::PdfTextString;
+    EXPECT_EQ(PdfTextString("Holiday (2026) \\ 1"), "(Holiday \\(2026\\) \\\\ 1)");
+    EXPECT_EQ(PdfTextString("Zürich"), "<FEFF005A00FC0072006900630068>");
+    EXPECT_EQ(PdfTextString("\xF0\x9F\x93\xB7"), "<FEFFD83DDCF7>");  // outside the BMP
+    EXPECT_EQ(PdfTextString("a\xFF"), "<FEFF0061FFFD>");             // not UTF-8
+    EXPECT_EQ(PdfTextString("line\nbreak"), "<FEFF006C0069006E0065000A0062007200650061006B>");
+    EXPECT_EQ(PdfNumber(600), "600");
+    EXPECT_EQ(PdfNumber(595.27559), "595.2756");
+    EXPECT_EQ(PdfNumber(-0.00001), "0");
+    EXPECT_EQ(PdfNumber(-12.5), "-12.5");
+}

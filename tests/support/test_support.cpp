@@ -18,6 +18,42 @@
 namespace testing_support {
 namespace fs = std::filesystem;
 
+namespace {
+
+// A big-endian TIFF header and IFD0 with the orientation and resolution
+// entries asked for, after "Exif\0\0".
+std::vector<std::uint8_t> ExifSegment(int orientation, int dpi) {
+    std::vector<std::uint8_t> b = {'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8};
+    auto u16 = [&](int v) {
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+        b.push_back(static_cast<std::uint8_t>(v));
+    };
+    auto u32 = [&](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            b.push_back(static_cast<std::uint8_t>(v >> shift));
+    };
+    const int entries = (orientation ? 1 : 0) + (dpi ? 3 : 0);
+    u16(entries);
+    // Rationals follow the IFD: offsets count from the TIFF header.
+    const std::uint32_t rationals = 8 + 2 + 12 * static_cast<std::uint32_t>(entries) + 4;
+    if (orientation) {
+        u16(0x0112), u16(3), u32(1), u16(orientation), u16(0);
+    }
+    if (dpi) {
+        u16(0x011A), u16(5), u32(1), u32(rationals);
+        u16(0x011B), u16(5), u32(1), u32(rationals + 8);
+        u16(0x0128), u16(3), u32(1), u16(2), u16(0);
+    }
+    u32(0);  // no next IFD
+    if (dpi) {
+        u32(static_cast<std::uint32_t>(dpi)), u32(1);
+        u32(static_cast<std::uint32_t>(dpi)), u32(1);
+    }
+    return b;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> MakeJpeg(const JpegSpec& spec) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};
@@ -35,7 +71,15 @@ std::vector<std::uint8_t> MakeJpeg(const JpegSpec& spec) {
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, spec.quality, TRUE);
     if (spec.progressive) jpeg_simple_progression(&cinfo);
+    if (spec.jfifDpi) {
+        cinfo.density_unit = 1;
+        cinfo.X_density = cinfo.Y_density = static_cast<UINT16>(spec.jfifDpi);
+    }
     jpeg_start_compress(&cinfo, TRUE);
+    if (spec.exifOrientation || spec.exifDpi) {
+        const auto exif = ExifSegment(spec.exifOrientation, spec.exifDpi);
+        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));
+    }
     std::vector<std::uint8_t> row(static_cast<std::size_t>(spec.width * spec.components));
     while (cinfo.next_scanline < cinfo.image_height) {
         const int y = static_cast<int>(cinfo.next_scanline);

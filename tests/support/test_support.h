@@ -19,6 +19,12 @@ struct JpegSpec {
     int quality = 90;
     bool progressive = false;
     PixelFn pixel;  // default: a smooth gradient
+    // EXIF in an APP1 segment when either is set: the orientation (1 to 8)
+    // and X/YResolution in dots per inch.
+    int exifOrientation = 0;
+    int exifDpi = 0;
+    // JFIF density in dots per inch; 0 leaves libjpeg's "no unit" 1:1.
+    int jfifDpi = 0;
 };
 
 // Encodes a JPEG with libjpeg and returns its bytes.
