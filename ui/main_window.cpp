@@ -16,6 +16,7 @@
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSettings>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -24,9 +25,11 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/convert.h"
+#include "engine/jpeg_probe.h"
 #include "platform/pump.h"
 #include "platform/str_to_int.h"
 #include "resize/jpeg_codec.h"
@@ -201,6 +204,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         if (windowHandle()) windowHandle()->startSystemMove();
     };
     OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    ExecSettings = [](TSettingsDialog& dialog) { return dialog.exec(); };
 
     // Windowless controls first, lowest first: the background, the markers,
     // the progress bar, the label and the picture buttons (placed and raised
@@ -221,6 +225,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     FormCreate();
     ShellTreeView1->SetFolder(QDir::homePath());
+    LoadSettings();
     tolvane::SetPumpHook(&PumpWindowEvents);
 }
 
@@ -344,6 +349,7 @@ void TForm1::CreateCommandButtons() {
     ImgBtnWeb = NewButton(this, "ImgBtnWeb", "Web site", "");
     ImgBtnHome = NewButton(this, "ImgBtnHome", "Home page", "Homepage");
     ImgBtnHelp = NewButton(this, "ImgBtnHelp", "Help", "Help");
+    ImgBtnSettings = NewButton(this, "ImgBtnSettings", "Page settings", "Page settings");
     ImgBtnWidth1 = NewButton(this, "ImgBtnWidth1", "Width up", "");
     ImgBtnWidth2 = NewButton(this, "ImgBtnWidth2", "Width down", "");
     ImgBtnHeight1 = NewButton(this, "ImgBtnHeight1", "Height up", "");
@@ -409,12 +415,14 @@ void TForm1::CreateButtonStrips() {
     ImageJia = NewPicture(PanelImage, "ImageJia", "jia.png", "");
     ImageJian = NewPicture(PanelImage, "ImageJian", "jian.png", "");
     ImageDropDown = NewPicture(PanelImage, "ImageDropDown", "dropdown.png", "");
+    ImageSettings = NewPicture(PanelImage, "ImageSettings", "settings.png", "");
 }
 
 void TForm1::ConnectHandlers() {
     connect(ImgBtnClose, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnCloseClick));
     connect(ImgBtnMin, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnMinClick));
     connect(ImgBtnHelp, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnHelpClick));
+    connect(ImgBtnSettings, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnSettingsClick));
     connect(ImgBtnWeb, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnWebClick));
     connect(ImgBtnHome, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnHomeClick));
     connect(ImgBtnAdd, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnAddClick));
@@ -539,6 +547,7 @@ void TForm1::FormCreate() {
     place(ImgBtnWeb, skin::kWeb, ImageWeb);
     place(ImgBtnHome, skin::kHome, ImageHome);
     place(ImgBtnHelp, skin::kHelp, ImageHelp);
+    place(ImgBtnSettings, skin::kSettings, ImageSettings);
     TPicture* markers[] = {ImageLists2, ImageBig2, ImageSmall2, ImageDetails2};
     for (int i = 0; i < 4; ++i) {
         markers[i]->move(skin::kMarkers[i].box.topLeft());
@@ -653,6 +662,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
         closing_ = true;
         ImgBtnStopClick();
     }
+    SaveSettings();
     e->accept();
 }
 
@@ -864,6 +874,12 @@ void TForm1::Preview(const QString& path) {
     // Errors (a damaged file) go to the error box.
     int w = 0, h = 0;
     tolvane::ReadJpegSize(file, w, h);
+    // With the photos turned upright, the rule applies to the upright picture.
+    int orientation = 1;
+    tolvane::JpegHeader header;
+    if (Settings.autoRotate && tolvane::ReadJpegHeader(file, header))
+        orientation = header.orientation;
+    if (tolvane::SwapsSides(orientation)) std::swap(w, h);
     // The divisor rule shows w / D x h / D pixels. libjpeg decodes at 1/2,
     // 1/4 or 1/8 far faster than whole: take the smallest of those that
     // still covers that size, then bring it to exactly that size.
@@ -880,7 +896,7 @@ void TForm1::Preview(const QString& path) {
             }
         }
     }
-    const QImage picture = DecodeJpegImage(path, denom);
+    const QImage picture = UprightImage(DecodeJpegImage(path, denom), orientation);
     const QImage image = denom == 1
                              ? PreviewImage(picture, PW, PH)
                              : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -1010,6 +1026,55 @@ void TForm1::ResetProgress() {
     ImageProgress->resize(1, skin::kProgress.height());
 }
 
+namespace {
+
+// The user's settings file (~/.config/Tolvane/Tolvane.conf).
+std::unique_ptr<QSettings> UserSettings() {
+    return std::make_unique<QSettings>("Tolvane", "Tolvane");
+}
+
+}  // namespace
+
+void TForm1::LoadSettings() {
+    const auto file = UserSettings();
+    Settings.Load(*file);
+    if (!Settings.remember) return;
+    file->beginGroup("Window");
+    const int mode = file->value("sizeMode", -1).toInt();
+    if (mode == 0 || mode == 1) ComboBox2->setCurrentIndex(mode);  // sets the fields first
+    QLineEdit* fields[] = {Edit1, Edit2, Edit3};
+    const char* keys[] = {"width", "height", "quality"};
+    for (int i = 0; i < 3; ++i)
+        if (file->contains(keys[i])) fields[i]->setText(file->value(keys[i]).toString());
+    const QString folder = file->value("folder").toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) ShellTreeView1->SetFolder(folder);
+    LastFileName = file->value("lastOutput").toString();
+    file->endGroup();
+}
+
+void TForm1::SaveSettings() const {
+    const auto file = UserSettings();
+    Settings.Save(*file);
+    file->remove("Window");
+    if (Settings.remember) {
+        file->beginGroup("Window");
+        file->setValue("sizeMode", ComboBox2->currentIndex());
+        file->setValue("width", Edit1->text());
+        file->setValue("height", Edit2->text());
+        file->setValue("quality", Edit3->text());
+        file->setValue("folder", ShellTreeView1->Folder());
+        file->setValue("lastOutput", LastFileName);
+        file->endGroup();
+    }
+}
+
+void TForm1::ImgBtnSettingsClick() {
+    TSettingsDialog dialog(Settings, this);
+    if (ExecSettings(dialog) != QDialog::Accepted) return;
+    Settings = dialog.Settings();
+    SaveSettings();
+}
+
 void TForm1::ImgBtnStopClick() {
     tolvane::RequestStop();
 }
@@ -1100,8 +1165,9 @@ void TForm1::ImgBtnConvertClick() {
     const std::int32_t result = tolvane::ConvertJpegsToPdf(
         paths, output.toStdString(), &TForm1::AdvanceProgress, ResizeMode != 0,
         static_cast<std::uint8_t>(quality), static_cast<std::uint16_t>(width),
-        static_cast<std::uint16_t>(height), 0, &report);
+        static_cast<std::uint16_t>(height), 0, &report, Settings.ToOptions());
     running_ = false;
+    SaveSettings();        // the last output folder
     if (closing_) return;  // the window was closed during the run
     const QString skipped = SkippedNote(report);
 

@@ -11,6 +11,7 @@
 
 #include "ui/img_btn.h"
 #include "ui/picture.h"
+#include "ui/settings.h"
 #include "ui/shell_views.h"
 
 class QComboBox;
@@ -38,12 +39,13 @@ class TForm1 : public QWidget {
     // The strips on PanelImage.
     TPicture *ImageMin, *ImageClose, *ImageName, *ImagePath, *ImageUp, *ImageDown, *ImageAdd,
         *ImageAdds, *ImageDel, *ImageDels, *ImageConvert, *ImageStop, *ImageWeb, *ImageHome,
-        *ImageHelp, *ImageJia, *ImageJian, *ImageDropDown;
+        *ImageHelp, *ImageJia, *ImageJian, *ImageDropDown, *ImageSettings;
     // The picture buttons, every command of the window.
     TImgBtn *ImgBtnMin, *ImgBtnClose, *ImgBtnName, *ImgBtnPath, *ImgBtnUp, *ImgBtnDown, *ImgBtnAdd,
         *ImgBtnAdds, *ImgBtnDel, *ImgBtnDels, *ImgBtnConvert, *ImgBtnStop, *ImgBtnWeb, *ImgBtnHome,
         *ImgBtnHelp, *ImgBtnWidth1, *ImgBtnWidth2, *ImgBtnHeight1, *ImgBtnHeight2, *ImgBtnQ1,
         *ImgBtnQ2, *ImgBtnDropDown;
+    TImgBtn* ImgBtnSettings;  // opens the page settings
     // Windowed controls: the folder browser, the conversion list, the
     // settings, and the spin buttons' repeat timer.
     TShellTreeView* ShellTreeView1;
@@ -58,11 +60,14 @@ class TForm1 : public QWidget {
     int SpinAction = 0;           // which spin button is held, 0 none
     int SortColumn = 0;           // 0 name, 1 folder
     QString LastFileName;         // the save dialog starts here
+    PageSettings Settings;        // the page settings, kept from one start to the next
 
     // Moving the window with the mouse; replaced by tests.
     std::function<void()> StartWindowMove;
     // Opening a document or address with the desktop; replaced by tests.
     std::function<void(const QUrl&)> OpenUrl;
+    // Runs the settings dialog modally; replaced by tests.
+    std::function<int(TSettingsDialog&)> ExecSettings;
 
     static void SliceButtonStrip(TImgBtn* Button, TPicture* Strip, int FrameWidth, int FrameHeight,
                                  int SourceX, int SourceY);
@@ -115,6 +120,7 @@ class TForm1 : public QWidget {
     void SpinStep();  // one step of the held spin button
     // One step of a number field, within the spin buttons' bounds.
     void StepField(QLineEdit* field, bool up);
+    void ImgBtnSettingsClick();
     void ImgBtnConvertClick();
     void ImgBtnStopClick();
     void ConvertKey();  // Ctrl+Enter: Convert, unless a run is on
@@ -136,6 +142,10 @@ class TForm1 : public QWidget {
     void CreateButtonStrips();
     void ConnectHandlers();
     void ConnectKeys();
+    // The page settings, and with "remember" the window's fields and
+    // folders, from and to the user's settings file.
+    void LoadSettings();
+    void SaveSettings() const;
 
     // Wraps a handler so that an error it raises is shown in the error box
     // where it happened, instead of unwinding through Qt's event code.

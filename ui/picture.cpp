@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
 
 #include "resize/jpeg_codec.h"
 
@@ -12,6 +13,29 @@ QImage DecodeJpegImage(const QString& path, int scaleDenom) {
     return QImage(bitmap.Row(0), bitmap.Width(), bitmap.Height(),
                   static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888)
         .convertToFormat(QImage::Format_RGB888);
+}
+
+QImage UprightImage(const QImage& image, int orientation) {
+    // Qt turns clockwise for positive angles (y grows downwards).
+    auto turned = [&](qreal degrees) { return image.transformed(QTransform().rotate(degrees)); };
+    switch (orientation) {
+        case 2:
+            return image.mirrored(true, false);
+        case 3:
+            return image.mirrored(true, true);
+        case 4:
+            return image.mirrored(false, true);
+        case 5:
+            return turned(90).mirrored(true, false);
+        case 6:
+            return turned(90);
+        case 7:
+            return turned(90).mirrored(false, true);
+        case 8:
+            return turned(270);
+        default:
+            return image;
+    }
 }
 
 void TPicture::paintEvent(QPaintEvent*) {

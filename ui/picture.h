@@ -13,6 +13,10 @@
 // the decoder's JpegError, naming the file, when it cannot.
 QImage DecodeJpegImage(const QString& path, int scaleDenom = 1);
 
+// The image turned and mirrored as an EXIF orientation (1 to 8) says, so it
+// stands upright; 1 and unknown values leave it as it is.
+QImage UprightImage(const QImage& image, int orientation);
+
 class TPicture : public QWidget {
     Q_OBJECT
   public:

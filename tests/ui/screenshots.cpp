@@ -2,11 +2,15 @@
 // it shows the real window, drives it with events and captures the screen.
 //   tolvane_screenshots OUTDIR DEMO_FOLDER
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QEnterEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -45,6 +49,8 @@ void Enter(TImgBtn* b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QTemporaryDir config;  // the window's design settings, not the user's
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);
     if (argc < 3) qFatal("usage: tolvane_screenshots OUTDIR DEMO_FOLDER");
     g_out = argv[1];
@@ -95,6 +101,19 @@ int main(int argc, char** argv) {
     }
     form.ImageBgMouseDown(Qt::RightButton, 230, 90);
     Capture(Around(form.Panel1, 4), "preview.png");
+
+    // The page settings, opened from the gear beside Convert.
+    form.ExecSettings = [&](TSettingsDialog& dialog) {
+        dialog.CheckAutoRotate->setChecked(true);
+        dialog.ComboPageSize->setCurrentIndex(dialog.ComboPageSize->findText("A4"));
+        dialog.SpinMargin->setValue(10);
+        dialog.show();
+        dialog.move(form.mapToGlobal(QPoint(300, 150)));
+        Settle();
+        Capture(form.frameGeometry(), "page-settings.png");
+        return int(QDialog::Rejected);
+    };
+    form.ImgBtnSettingsClick();
 
     // A long run in "Same size", captured half-way, then its result box.
     for (int round = 0; round < 6; ++round) form.ImgBtnAddsClick();

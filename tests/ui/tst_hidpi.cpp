@@ -2,6 +2,7 @@
 // the skin's pictures come at two device pixels per window pixel, so they
 // stay sharp, while the window's geometry stays what it is at 1x.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ui/application.h"
@@ -33,6 +34,8 @@ class TestHiDpi : public QObject {
 
 int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", "2");
+    QTemporaryDir config;  // settings go here, never to the user's
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     TApplication app(argc, argv);
     TestHiDpi test;
     return QTest::qExec(&test, argc, argv);

@@ -1,8 +1,10 @@
 // The main window on real widgets: start-up state, skin, markers, the
 // folder browser and conversion list on a real folder of JPEGs, the preview,
 // the settings and whole conversions.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QListView>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -79,6 +83,8 @@ class TestMainWindow : public QObject {
 
   private slots:
     void init() {
+        // Every test starts from no saved settings.
+        QSettings("Tolvane", "Tolvane").clear();
         dir = new TempDir;
         messages.clear();
         answer.clear();
@@ -904,6 +910,102 @@ class TestMainWindow : public QObject {
         QVERIFY(!form->isVisible());
     }
 
+    // --- Page settings ---
+
+    void settingsButtonSitsClearOfEveryControl() {
+        QCOMPARE(form->ImgBtnSettings->geometry(), QRect(716, 474, 36, 36));
+        QCOMPARE(form->ImgBtnSettings->accessibleName(), QString("Page settings"));
+        QVERIFY(form->ImgBtnSettings->isVisible());
+        const QRect box = form->ImgBtnSettings->geometry();
+        for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == form->ImgBtnSettings || w == form->ImageBg || !w->isVisible()) continue;
+            QVERIFY2(!w->geometry().intersects(box), qPrintable(w->objectName()));
+        }
+        for (TImgBtn* b : {form->ImgBtnConvert, form->ImgBtnStop})
+            QVERIFY(!b->geometry().intersects(box));
+    }
+
+    void pageSettingsReachTheRunThePreviewAndTheNextStart() {
+        // A photo stored on its side, as a camera held upright writes it.
+        WriteJpeg(*dir / "turned.jpg", {.width = 40, .height = 30, .exifOrientation = 6});
+        AddItems({"turned.jpg"});
+        form->ComboBox2->setCurrentIndex(1);  // Original size
+        // What the dialog showed before and after a page size was chosen.
+        bool startedOff = false, orientationFollows = false;
+        form->ExecSettings = [&](TSettingsDialog& d) -> int {
+            startedOff = !d.CheckAutoRotate->isChecked() && !d.ComboOrientation->isEnabled();
+            d.CheckAutoRotate->setChecked(true);
+            d.ComboPageSize->setCurrentIndex(d.ComboPageSize->findText("A4"));
+            orientationFollows = d.ComboOrientation->isEnabled();
+            d.SpinMargin->setValue(10);
+            d.CheckBookmarks->setChecked(true);
+            return QDialog::Accepted;
+        };
+        QTest::mouseClick(form->ImgBtnSettings, Qt::LeftButton, {}, QPoint(18, 18));
+        QVERIFY(startedOff && orientationFollows);
+        QVERIFY(form->Settings.autoRotate);
+        QCOMPARE(form->Settings.pageSize, QString("A4"));
+
+        // The preview stands upright: higher than wide.
+        SelectOnly(0);
+        form->ListView1Click();
+        const QSize preview = form->Image7->Picture().size();
+        QVERIFY2(preview.height() > preview.width(), qPrintable(QString::number(preview.width())));
+
+        const std::string pdf = *dir / "pages.pdf";
+        answer = QString::fromStdString(pdf);
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].text.startsWith("\rCongratulation!"));
+        const auto bytes = ReadFile(pdf);
+        QCOMPARE(CountOf(bytes, "/Rotate 90"), 1);
+        QCOMPARE(CountOf(bytes, "/MediaBox [ 0 0 841.8898 595.2756 ]"), 1);
+        QCOMPARE(CountOf(bytes, "/Title (turned.jpg)"), 1);
+        QCOMPARE(RunCommand("qpdf --check " + Quote(pdf)).exitCode, 0);
+
+        // The page settings come back at the next start; the window's own
+        // fields start as designed unless remembering them is asked for.
+        form->Edit3->setText("77");
+        form->close();
+        delete form;
+        form = new TForm1;
+        QVERIFY(form->Settings.autoRotate && form->Settings.bookmarks);
+        QCOMPARE(form->Settings.marginMm, 10.0);
+        QCOMPARE(form->Edit3->text(), QString("100"));
+        QCOMPARE(form->ComboBox2->currentIndex(), 0);
+        QVERIFY(form->LastFileName.isEmpty());
+
+        bool shownAsSaved = false;
+        form->ExecSettings = [&](TSettingsDialog& d) -> int {
+            shownAsSaved = d.CheckAutoRotate->isChecked();
+            d.CheckRemember->setChecked(true);
+            return QDialog::Accepted;
+        };
+        form->ImgBtnSettingsClick();
+        QVERIFY(shownAsSaved);
+        Browse();
+        form->ComboBox2->setCurrentIndex(1);
+        form->Edit3->setText("77");
+        form->LastFileName = QString::fromStdString(pdf);
+        form->close();
+        delete form;
+        form = new TForm1;
+        QCOMPARE(form->ComboBox2->currentIndex(), 1);
+        QCOMPARE(int(form->ResizeMode), 0);
+        QCOMPARE(form->Edit1->text(), QString("0"));
+        QCOMPARE(form->Edit3->text(), QString("77"));
+        QCOMPARE(form->ShellTreeView1->Folder(), QString::fromStdString(dir->path()));
+        QCOMPARE(form->LastFileName, QString::fromStdString(pdf));
+
+        // A cancelled dialog changes nothing.
+        form->ExecSettings = [](TSettingsDialog& d) -> int {
+            d.CheckAutoRotate->setChecked(false);
+            return QDialog::Rejected;
+        };
+        form->ImgBtnSettingsClick();
+        QVERIFY(form->Settings.autoRotate);
+    }
+
   public:
     static int CountOf(const std::vector<std::uint8_t>& bytes, const std::string& needle) {
         const std::string s(bytes.begin(), bytes.end());
@@ -914,6 +1016,9 @@ class TestMainWindow : public QObject {
 };
 
 int main(int argc, char** argv) {
+    // Settings go to a folder of the test's own, never the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     TApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);

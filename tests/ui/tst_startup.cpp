@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -104,6 +105,9 @@ class TestStartup : public QObject {
 };
 
 int main(int argc, char** argv) {
+    // Settings go to a folder of the test's own, never the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     TApplication app(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);

@@ -59,6 +59,7 @@ inline constexpr QRect kConvert{625, 428, 83, 83};  // Stop takes the same place
 inline constexpr QRect kWeb{206, 520, 155, 17};
 inline constexpr QRect kHome{498, 48, 38, 24};
 inline constexpr QRect kHelp{537, 48, 38, 24};
+inline constexpr QRect kSettings{716, 474, 36, 36};  // beside Convert
 // On the list header, relative to it.
 inline constexpr QRect kSortByName{43, 20, 80, 22};
 inline constexpr QRect kSortByPath{275, 20, 80, 22};

@@ -429,6 +429,24 @@ void PaintStrips() {
               p.drawRoundedRect(QRectF(m.x() - 11, m.y() - 11, 22, 22), 3, 3);
               Text(p, c.toRect().adjusted(0, 44, 0, -10), "Stop", 12, col, true, Qt::AlignCenter);
           }));
+    Strip("settings.png", 36, 36,
+          Round(QColor(0x5a, 0x67, 0x7d), [](QPainter& p, const QRectF& c, const QColor& col) {
+              // A gear: eight teeth round a wheel with a hole.
+              const QPointF m = c.center();
+              p.setPen(Qt::NoPen);
+              p.setBrush(col);
+              for (int k = 0; k < 8; ++k) {
+                  p.save();
+                  p.translate(m);
+                  p.rotate(45.0 * k);
+                  p.drawRoundedRect(QRectF(-2.2, -c.height() * 0.36, 4.4, 6), 1, 1);
+                  p.restore();
+              }
+              const double r = c.width() * 0.25;
+              p.drawEllipse(m, r, r);
+              p.setBrush(QColor(0x5a, 0x67, 0x7d));
+              p.drawEllipse(m, r * 0.45, r * 0.45);
+          }));
     Strip("web.png", 164, 16, TextButton("www.tolvane.example", 11, kAccent, kPage, true));
     Strip("home.png", 39, 24, TextButton("Home", 11, kAccent, kPage));
     Strip("help.png", 33, 24, TextButton("Help", 11, kAccent, kPage));

@@ -1,0 +1,155 @@
+#include "ui/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kMaxMarginMm = 50;  // leaves room on an A5 page
+
+void Name(QWidget* w, const char* name, const QString& accessible) {
+    w->setObjectName(name);
+    w->setAccessibleName(accessible);
+}
+
+bool KnownPageSize(const QString& name) {
+    for (const char* known : tolvane::kPageSizeNames)
+        if (name == known) return true;
+    return false;
+}
+
+}  // namespace
+
+tolvane::ConvertOptions PageSettings::ToOptions() const {
+    tolvane::ConvertOptions o;
+    o.autoRotate = autoRotate;
+    o.acceptGray = acceptGray;
+    o.bookmarks = bookmarks;
+    o.page.margin = marginMm * kPointsPerMm;
+    if (!pageSize.isEmpty()) {
+        std::string error;
+        if (const auto size = tolvane::ParsePageSize(pageSize.toStdString(), error)) {
+            o.page.width = size->first;
+            o.page.height = size->second;
+            o.page.orientation = orientation;
+        }
+    }
+    return o;
+}
+
+void PageSettings::Load(QSettings& s) {
+    s.beginGroup("Pages");
+    autoRotate = s.value("autoRotate", false).toBool();
+    acceptGray = s.value("acceptGray", false).toBool();
+    pageSize = s.value("pageSize").toString();
+    if (!KnownPageSize(pageSize)) pageSize.clear();
+    const int o = s.value("orientation", 0).toInt();
+    orientation = o == 1   ? tolvane::PageOrientation::Portrait
+                  : o == 2 ? tolvane::PageOrientation::Landscape
+                           : tolvane::PageOrientation::Auto;
+    marginMm = std::clamp(s.value("marginMm", 0.0).toDouble(), 0.0, kMaxMarginMm);
+    bookmarks = s.value("bookmarks", false).toBool();
+    remember = s.value("remember", false).toBool();
+    s.endGroup();
+}
+
+void PageSettings::Save(QSettings& s) const {
+    s.beginGroup("Pages");
+    s.setValue("autoRotate", autoRotate);
+    s.setValue("acceptGray", acceptGray);
+    s.setValue("pageSize", pageSize);
+    s.setValue("orientation", static_cast<int>(orientation));
+    s.setValue("marginMm", marginMm);
+    s.setValue("bookmarks", bookmarks);
+    s.setValue("remember", remember);
+    s.endGroup();
+}
+
+TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) : QDialog(parent) {
+    setObjectName("SettingsDialog");
+    setWindowTitle("Page settings");
+    auto* form = new QFormLayout;
+
+    CheckAutoRotate = new QCheckBox("Turn photos upright as the camera recorded");
+    Name(CheckAutoRotate, "CheckAutoRotate", "Turn photos upright");
+    CheckAutoRotate->setToolTip(
+        "Reads the camera's orientation; in Original size the page turns, the picture's bytes "
+        "stay unchanged");
+    CheckAcceptGray = new QCheckBox("Accept grayscale JPEGs");
+    Name(CheckAcceptGray, "CheckAcceptGray", "Accept grayscale JPEGs");
+    CheckAcceptGray->setToolTip("In Original size, grayscale scans go in unchanged as gray pages");
+
+    ComboPageSize = new QComboBox;
+    Name(ComboPageSize, "ComboPageSize", "Page size");
+    ComboPageSize->setAccessibleDescription(
+        "Page size: the picture's own size, or a paper size the picture is fitted to");
+    ComboPageSize->addItem("The picture's size", QString());
+    for (const char* name : tolvane::kPageSizeNames) ComboPageSize->addItem(name, QString(name));
+    ComboOrientation = new QComboBox;
+    Name(ComboOrientation, "ComboOrientation", "Page orientation");
+    ComboOrientation->setAccessibleDescription(
+        "Page orientation on a paper size: as the picture is, portrait, or landscape");
+    ComboOrientation->addItems({"As the picture", "Portrait", "Landscape"});
+    SpinMargin = new QDoubleSpinBox;
+    Name(SpinMargin, "SpinMargin", "Margin");
+    SpinMargin->setRange(0, kMaxMarginMm);
+    SpinMargin->setDecimals(1);
+    SpinMargin->setSuffix(" mm");
+    CheckBookmarks = new QCheckBox("A bookmark for every page, named after its file");
+    Name(CheckBookmarks, "CheckBookmarks", "Bookmarks");
+    CheckRemember = new QCheckBox("Also remember the size mode, the fields and the folders");
+    Name(CheckRemember, "CheckRemember", "Remember the window's settings");
+
+    form->addRow(CheckAutoRotate);
+    form->addRow(CheckAcceptGray);
+    form->addRow("Page size:", ComboPageSize);
+    form->addRow("Orientation:", ComboOrientation);
+    form->addRow("Margin:", SpinMargin);
+    form->addRow(CheckBookmarks);
+    form->addRow(CheckRemember);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->setObjectName("SettingsButtons");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    CheckAutoRotate->setChecked(settings.autoRotate);
+    CheckAcceptGray->setChecked(settings.acceptGray);
+    ComboPageSize->setCurrentIndex(std::max(0, ComboPageSize->findData(settings.pageSize)));
+    ComboOrientation->setCurrentIndex(static_cast<int>(settings.orientation));
+    SpinMargin->setValue(settings.marginMm);
+    CheckBookmarks->setChecked(settings.bookmarks);
+    CheckRemember->setChecked(settings.remember);
+    connect(ComboPageSize, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabled(); });
+    UpdateEnabled();
+}
+
+void TSettingsDialog::UpdateEnabled() {
+    // Orientation applies to a paper size only.
+    ComboOrientation->setEnabled(ComboPageSize->currentIndex() > 0);
+}
+
+PageSettings TSettingsDialog::Settings() const {
+    PageSettings s;
+    s.autoRotate = CheckAutoRotate->isChecked();
+    s.acceptGray = CheckAcceptGray->isChecked();
+    s.pageSize = ComboPageSize->currentData().toString();
+    const int o = ComboOrientation->currentIndex();
+    s.orientation = o == 1   ? tolvane::PageOrientation::Portrait
+                    : o == 2 ? tolvane::PageOrientation::Landscape
+                             : tolvane::PageOrientation::Auto;
+    s.marginMm = SpinMargin->value();
+    s.bookmarks = CheckBookmarks->isChecked();
+    s.remember = CheckRemember->isChecked();
+    return s;
+}

@@ -1,0 +1,46 @@
+// The window's page settings and the small dialog that edits them. They go
+// beyond the window's own fields (size mode, width, height, quality): camera
+// orientation, grayscale, page size, margin and bookmarks. All are off at
+// first, and then a run writes exactly what it writes without them.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "engine/convert.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QSettings;
+
+struct PageSettings {
+    bool autoRotate = false;  // pages and the preview stand upright
+    bool acceptGray = false;  // grayscale JPEGs go in as gray pages
+    QString pageSize;         // empty: each page is its picture's size; else "A4", ...
+    tolvane::PageOrientation orientation = tolvane::PageOrientation::Auto;
+    double marginMm = 0;
+    bool bookmarks = false;
+    // Also remember the size mode, the three fields and the last folders.
+    bool remember = false;
+
+    tolvane::ConvertOptions ToOptions() const;
+    void Load(QSettings& settings);
+    void Save(QSettings& settings) const;
+    bool operator==(const PageSettings&) const = default;
+};
+
+// "Page settings": a check box or list per setting, OK and Cancel.
+class TSettingsDialog : public QDialog {
+    Q_OBJECT
+  public:
+    TSettingsDialog(const PageSettings& settings, QWidget* parent = nullptr);
+    PageSettings Settings() const;
+
+    QCheckBox *CheckAutoRotate, *CheckAcceptGray, *CheckBookmarks, *CheckRemember;
+    QComboBox *ComboPageSize, *ComboOrientation;
+    QDoubleSpinBox* SpinMargin;
+
+  private:
+    void UpdateEnabled();
+};
