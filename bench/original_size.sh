@@ -2,8 +2,9 @@
 # "Original size" throughput: tolvane-cli against cat (the floor: the same
 # bytes copied into one file) and img2pdf (the best-known peer), in one
 # hyperfine run on the same 40 photo-like 12-megapixel JPEGs.
-# Targets: at most 1.2x cat, at least 8x faster than img2pdf; peak memory
-# independent of the files' sizes.
+# Targets: at most 1.2x cat, at least 8x faster than img2pdf, also with
+# --auto-rotate --page-size A4 (every header read for EXIF, every page
+# placed); peak memory independent of the files' sizes.
 source "$(dirname "$0")/common.sh"
 tolvane_install_packages hyperfine img2pdf time
 bench_build
@@ -16,9 +17,10 @@ files=("$corpus"/*.jpg)
 echo "corpus: ${#files[@]} files, $(du -sh "$corpus" | cut -f1)"
 # New outputs: every run writes a file that did not exist.
 hyperfine --warmup 1 --runs "${RUNS:-5}" --export-json "$out/new.json" \
-    --prepare "rm -f $out/cat.bin $out/tolvane.pdf $out/img2pdf.pdf" \
+    --prepare "rm -f $out/cat.bin $out/tolvane.pdf $out/pages.pdf $out/img2pdf.pdf" \
     -n cat "cat ${files[*]} > $out/cat.bin" \
     -n tolvane "$CLI -o $out/tolvane.pdf ${files[*]}" \
+    -n pages "$CLI --auto-rotate --page-size A4 -o $out/pages.pdf ${files[*]}" \
     -n img2pdf "img2pdf -o $out/img2pdf.pdf ${files[*]}"
 
 # Replacing an earlier output: cat truncates it in place, tolvane writes a new
@@ -29,6 +31,8 @@ hyperfine --warmup 1 --runs "${RUNS:-5}" --export-json "$out/replace.json" \
 
 echo
 echo "new output:      tolvane / cat     = $(ratio "$out/new.json" tolvane cat)   (target <= 1.2)"
+echo "new output, --auto-rotate --page-size A4:"
+echo "                 tolvane / cat     = $(ratio "$out/new.json" pages cat)   (target <= 1.2)"
 echo "new output:      img2pdf / tolvane = $(ratio "$out/new.json" img2pdf tolvane)   (target >= 8)"
 echo "replacing:       tolvane / cat     = $(ratio "$out/replace.json" tolvane cat)   (durable replace, see above)"
 echo "peak memory, 40 x 12 MP: $(peak_mib "$CLI" -o "$out/m1.pdf" "${files[@]}") MiB"

@@ -219,27 +219,45 @@ bool ProbeJpegFrame(const std::string& FileName, std::int32_t& Width, std::int32
     }
 }
 
+namespace {
+
+template <typename Source>
+bool ReadHeader(Source& src, JpegHeader& header) {
+    header = JpegHeader{};
+    Segments segments;
+    Frame frame;
+    if (!WalkToFrame(src, frame, [&](Source& s, std::uint32_t marker, std::uint32_t length) {
+            CollectSegment(s, marker, length, segments);
+        }))
+        return false;
+    header.hasFrame = true;
+    header.progressive = frame.progressive;
+    header.width = frame.width;
+    header.height = frame.height;
+    header.components = frame.components;
+    if (segments.haveJfif) ReadJfifDensity(segments.jfif, header);
+    if (!segments.exif.empty()) ReadExif(segments.exif, header);
+    return true;
+}
+
+}  // namespace
+
 bool ReadJpegHeader(const std::string& FileName, JpegHeader& header) noexcept {
     try {
         header = JpegHeader{};
         FileHandle file = OpenForReading(FileName);
         if (!file) return false;
         FileSource src(file.get());
-        Segments segments;
-        Frame frame;
-        if (!WalkToFrame(src, frame,
-                         [&](FileSource& s, std::uint32_t marker, std::uint32_t length) {
-                             CollectSegment(s, marker, length, segments);
-                         }))
-            return false;
-        header.hasFrame = true;
-        header.progressive = frame.progressive;
-        header.width = frame.width;
-        header.height = frame.height;
-        header.components = frame.components;
-        if (segments.haveJfif) ReadJfifDensity(segments.jfif, header);
-        if (!segments.exif.empty()) ReadExif(segments.exif, header);
-        return true;
+        return ReadHeader(src, header);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ReadJpegHeaderBytes(const std::uint8_t* data, std::size_t size, JpegHeader& header) noexcept {
+    try {
+        MemorySource src(data, size);
+        return ReadHeader(src, header);
     } catch (...) {
         return false;
     }

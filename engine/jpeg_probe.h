@@ -32,6 +32,8 @@ struct JpegHeader {
 // the file cannot be opened or no baseline or progressive frame header is
 // found before the walk ends. Never throws.
 bool ReadJpegHeader(const std::string& FileName, JpegHeader& header) noexcept;
+// The same over bytes already in memory (used by the fuzz target).
+bool ReadJpegHeaderBytes(const std::uint8_t* data, std::size_t size, JpegHeader& header) noexcept;
 
 // True when the file starts with SOI and its first frame header is baseline
 // (SOF0) or progressive (SOF2) with 3 or 4 components; the outputs then hold
