@@ -1193,6 +1193,12 @@ void TForm1::ImgBtnConvertClick() {
                 const QString file = QString::fromStdString(report.failedFile);
                 refused = "\n\n" + QFileInfo(file).fileName() + ": " +
                           QString::fromStdString(report.reason);
+                tolvane::JpegHeader header;
+                if (!Settings.acceptGray && tolvane::ReadJpegHeader(report.failedFile, header) &&
+                    header.components == 1)
+                    refused +=
+                        "\n(a grayscale picture: \"Accept grayscale JPEGs\" in the page "
+                        "settings takes it)";
                 SelectEntry(file);
             }
             dialogs::ShowMessage(Kind::Information, "\rNo files existing!" + refused + skipped);

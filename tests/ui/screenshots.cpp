@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QEnterEvent>
 #include <QMessageBox>
 #include <QMouseEvent>

@@ -609,7 +609,8 @@ class TestMainWindow : public QObject {
         form->ImgBtnConvertClick();
         QCOMPARE(messages.last().text,
                  QString("\rNo files existing!\n\ngray.jpg: not a supported JPEG (baseline or "
-                         "progressive, with 3 or 4 colour components)"));
+                         "progressive, with 3 or 4 colour components)\n(a grayscale picture: "
+                         "\"Accept grayscale JPEGs\" in the page settings takes it)"));
         QCOMPARE(form->ListView1->currentItem(), form->ListView1->topLevelItem(1));
         QVERIFY(!Exists(*dir / "out.pdf"));
 
