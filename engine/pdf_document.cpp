@@ -1,5 +1,7 @@
 #include "engine/pdf_document.h"
 
+#include "engine/text_layer.h"
+
 namespace tolvane {
 namespace {
 
@@ -188,34 +190,6 @@ void WriteOutline(PdfObjects& objects, const std::vector<std::string>& titles) {
     }
 }
 
-namespace {
-
-// Decodes one UTF-8 sequence at `i`, moving past it; U+FFFD for a broken one.
-char32_t NextCodePoint(const std::string& s, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i++);
-    if (lead < 0x80) return lead;
-    int more = 0;
-    char32_t cp = 0, min = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        more = 1, cp = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        more = 2, cp = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        more = 3, cp = lead & 0x07, min = 0x10000;
-    } else {
-        return 0xFFFD;
-    }
-    for (int k = 0; k < more; ++k) {
-        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (byte(i++) & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
-    return cp;
-}
-
-}  // namespace
-
 std::string PdfTextString(const std::string& text) {
     bool plain = true;
     for (unsigned char c : text)
@@ -233,8 +207,7 @@ std::string PdfTextString(const std::string& text) {
     auto unit = [&](std::uint32_t u) {
         for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 0xF];
     };
-    for (std::size_t i = 0; i < text.size();) {
-        const char32_t cp = NextCodePoint(text, i);
+    for (const char32_t cp : Utf8ToUtf32(text)) {
         if (cp >= 0x10000) {
             unit(0xD800 + ((cp - 0x10000) >> 10));
             unit(0xDC00 + ((cp - 0x10000) & 0x3FF));

@@ -3,14 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
 #include <optional>
 #include <thread>
 
 #include "engine/jpeg_probe.h"
+#include "engine/ordered_pool.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "resize/jpeg_codec.h"
@@ -60,148 +57,9 @@ bool ResizeOne(const std::string& source, const std::string& copy, const ResizeS
 
 // What became of one source.
 struct Outcome {
-    bool done = false;
     bool written = false;
+    std::string copy;  // when written
     std::string whyNot;
-    std::exception_ptr error;
-};
-
-// Resizes the sources on worker threads while the calling thread reports
-// them in list order, exactly as the one-at-a-time pass would: the same
-// copies, the same progress calls from the calling thread, the first error
-// in list order. Workers run at most `lookahead` sources ahead of the one
-// being reported, one picture in flight each.
-class ParallelPass {
-  public:
-    ParallelPass(const std::vector<std::string>& files, const std::vector<std::string>& whyNot,
-                 const std::string& folder, const ResizeSettings& settings, int workers)
-        : files_(files),
-          whyNot_(whyNot),
-          folder_(folder),
-          settings_(settings),
-          outcomes_(files.size()),
-          lookahead_(static_cast<std::size_t>(2 * workers)) {
-        // The workers' pictures share the memory one picture may take.
-        SetPicturesAtOnce(workers);
-        try {
-            for (int w = 0; w < workers; ++w) {
-                {
-                    std::lock_guard lock(mutex_);
-                    ++working_;
-                }
-                threads_.emplace_back([this] {
-                    Work();
-                    std::lock_guard lock(mutex_);
-                    --working_;
-                    finished_.notify_all();
-                });
-            }
-        } catch (...) {
-            // No thread to be had: stop those that started, and give up.
-            {
-                std::lock_guard lock(mutex_);
-                cancelled_ = true;
-                working_ = static_cast<int>(threads_.size());
-            }
-            wake_.notify_all();
-            for (std::thread& t : threads_) t.join();
-            SetPicturesAtOnce(1);
-            throw;
-        }
-    }
-
-    // Stops the workers (a source in flight is finished) and removes the
-    // copies that were written but never reported.
-    ~ParallelPass() {
-        {
-            std::unique_lock lock(mutex_);
-            cancelled_ = true;
-            wake_.notify_all();
-            // The window's events keep running while the last pictures finish.
-            WaitPumping(lock, [this] { return working_ == 0; });
-        }
-        for (std::thread& t : threads_) t.join();
-        SetPicturesAtOnce(1);
-        for (std::size_t i = reported_; i < outcomes_.size(); ++i)
-            if (outcomes_[i].written) DeleteFile(CopyName(folder_, static_cast<std::int32_t>(i)));
-    }
-    ParallelPass(const ParallelPass&) = delete;
-    ParallelPass& operator=(const ParallelPass&) = delete;
-
-    // Waits for source `i`, keeping the window's events running.
-    Outcome Take(std::size_t i) {
-        std::unique_lock lock(mutex_);
-        WaitPumping(lock, [this, i] { return outcomes_[i].done; });
-        return std::move(outcomes_[i]);
-    }
-
-    // Source `i` is reported: the workers may run further ahead.
-    void Reported(std::size_t i) {
-        {
-            std::lock_guard lock(mutex_);
-            reported_ = i + 1;
-        }
-        wake_.notify_all();
-    }
-
-  private:
-    // Waits until `ready` holds, running the window's events every few ms
-    // (with the lock released) rather than blocking them.
-    template <typename Ready>
-    void WaitPumping(std::unique_lock<std::mutex>& lock, Ready ready) {
-        while (!ready()) {
-            finished_.wait_for(lock, std::chrono::milliseconds(4));
-            lock.unlock();
-            PumpMessagesNow();
-            lock.lock();
-        }
-    }
-
-    void Work() {
-        for (;;) {
-            std::size_t i = 0;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] {
-                    return cancelled_ || next_ >= files_.size() || next_ < reported_ + lookahead_;
-                });
-                if (cancelled_ || next_ >= files_.size()) return;
-                i = next_++;
-            }
-            Outcome outcome;
-            if (whyNot_[i].empty()) {
-                try {
-                    outcome.written =
-                        ResizeOne(files_[i], CopyName(folder_, static_cast<std::int32_t>(i)),
-                                  settings_, &outcome.whyNot);
-                } catch (...) {
-                    outcome.error = std::current_exception();
-                }
-            }
-            outcome.done = true;
-            {
-                std::lock_guard lock(mutex_);
-                outcomes_[i] = std::move(outcome);
-            }
-            finished_.notify_all();
-        }
-    }
-
-    const std::vector<std::string>& files_;
-    const std::vector<std::string>& whyNot_;
-    const std::string& folder_;
-    const ResizeSettings settings_;
-
-    std::mutex mutex_;
-    std::condition_variable wake_;      // workers: more may be taken, or stop
-    std::condition_variable finished_;  // the caller: a source is done
-    std::vector<Outcome> outcomes_;
-    std::size_t next_ = 0;      // the next source a worker takes
-    std::size_t reported_ = 0;  // sources the caller has reported
-    const std::size_t lookahead_;
-    bool cancelled_ = false;
-    int working_ = 0;  // workers that have not returned yet
-    std::vector<std::thread> threads_;
 };
 
 }  // namespace
@@ -230,36 +88,47 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
     // to them; alone, each is looked at and resized in its turn. Either way
     // the sources are reported here, in list order.
     std::vector<std::string> whyNot(Files.size());
-    std::optional<ParallelPass> pass;
+    auto resize = [&](std::size_t k) {
+        Outcome outcome;
+        if (!whyNot[k].empty()) return outcome;
+        outcome.copy = CopyName(CopyFolder, static_cast<std::int32_t>(k));
+        outcome.written = ResizeOne(Files[k], outcome.copy, settings, &outcome.whyNot);
+        return outcome;
+    };
+    // The workers' pictures share the memory one picture may take.
+    struct PicturesAtOnce {
+        explicit PicturesAtOnce(int n) { SetPicturesAtOnce(n); }
+        ~PicturesAtOnce() { SetPicturesAtOnce(1); }
+    };
+    std::optional<PicturesAtOnce> shared;
+    std::optional<OrderedPool<Outcome>> pool;
     if (workers > 1) {
         for (std::size_t i = 0; i < Files.size(); ++i) whyNot[i] = WhyNotAFile(Files[i]);
-        pass.emplace(Files, whyNot, CopyFolder, settings, workers);
+        shared.emplace(workers);
+        // A copy made but never reported is removed with the pool.
+        pool.emplace(
+            Files.size(), workers, [&](std::size_t k, int) { return resize(k); },
+            [](Outcome& unreported) {
+                if (unreported.written) DeleteFile(unreported.copy);
+            });
     }
     for (std::int32_t i = 0; i < count; ++i) {
         if (ResizeStopRequested.load(std::memory_order_relaxed)) break;
         const auto k = static_cast<std::size_t>(i);
         const std::string& source = Files[k];
-        if (!pass) whyNot[k] = WhyNotAFile(source);
+        if (!pool) whyNot[k] = WhyNotAFile(source);
+        Outcome outcome = pool ? pool->Take(k) : resize(k);
         if (!whyNot[k].empty()) {
             if (Log) Log->skipped.push_back({source, whyNot[k]});
         } else {
-            Outcome outcome;
-            if (pass) {
-                outcome = pass->Take(k);
-                if (outcome.error) std::rethrow_exception(outcome.error);
-            } else {
-                outcome.written =
-                    ResizeOne(source, CopyName(CopyFolder, i), settings, &outcome.whyNot);
-            }
             if (outcome.written) {
-                Copies.push_back(CopyName(CopyFolder, i));
+                Copies.push_back(outcome.copy);
                 if (Log) Log->sources.push_back(source);
             } else if (Log) {
                 Log->skipped.push_back({source, outcome.whyNot});
             }
             if (Progress) Progress(source, count - 1, i + 1);
         }
-        if (pass) pass->Reported(k);
         PumpMessages();
     }
     return true;
