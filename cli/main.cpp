@@ -54,10 +54,13 @@ void DrawBar(const char* what, double fraction, const std::string& detail) {
 void OnProgress(const std::string&, std::int32_t total, std::int32_t done) {
     if (g_signalled) RequestStop();
     if (!g_showProgress) return;
-    if (g_report.phase == ConvertPhase::Resizing) {
+    if (g_report.phase == ConvertPhase::Resizing || g_report.phase == ConvertPhase::Recognising) {
         // Total is the file count minus one, done the source's 1-based index.
-        DrawBar("resizing ", static_cast<double>(done) / static_cast<double>(g_fileCount),
-                std::to_string(done) + "/" + std::to_string(g_fileCount) + " files");
+        const bool resizing = g_report.phase == ConvertPhase::Resizing;
+        DrawBar(resizing ? "resizing " : "reading  ",
+                static_cast<double>(done) / static_cast<double>(g_fileCount),
+                std::to_string(done) + "/" + std::to_string(g_fileCount) +
+                    (resizing ? " files" : " pages"));
         return;
     }
     if (g_report.phase != ConvertPhase::Embedding) return;
@@ -205,6 +208,10 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     ClearProgressLine();
+    for (const std::string& w : g_report.warnings)
+        std::fprintf(stderr, "tolvane-cli: warning: %s\n", spool.Shown(w).c_str());
+    if (!g_report.verified.empty())
+        std::fprintf(stderr, "tolvane-cli: %s\n", spool.Shown(g_report.verified).c_str());
     for (const SkippedSource& s : g_report.skipped)
         std::fprintf(stderr, "tolvane-cli: skipped '%s': %s\n", spool.Shown(s.path).c_str(),
                      s.reason.c_str());

@@ -12,6 +12,8 @@
 #include <optional>
 #include <sstream>
 
+#include "ocr/recognizer.h"
+
 namespace tolvane::cli {
 namespace {
 
@@ -310,6 +312,18 @@ Options ParseArguments(int argc, char** argv) {
                  "add a bookmark per page, named after its file")
         ->group(kDocument);
 
+    const char* kText = "Text and checks";
+    app.add_option("--ocr", o.convert.ocrLanguages,
+                   "recognise the words on every page with Tesseract in LANG (eng, or eng+deu) "
+                   "and lay them invisibly over the picture, so the PDF can be searched and "
+                   "copied from; the image's bytes stay unchanged")
+        ->type_name("LANG")
+        ->group(kText);
+    app.add_flag("--verify", o.convert.verify,
+                 "before the new PDF replaces anything, read back every image and the "
+                 "cross-reference table and compare them with what was meant")
+        ->group(kText);
+
     const char* kGeneral = "General";
     app.set_help_flag("-h,--help", "show this help")->group(kGeneral);
     app.set_version_flag("--version", "tolvane-cli " TOLVANE_VERSION, "show the version")
@@ -354,6 +368,9 @@ Options ParseArguments(int argc, char** argv) {
             o.files.push_back(std::move(name));
     }
     if (!o.check && o.output.empty()) UsageError("no output file given (-o OUTPUT.pdf)");
+    if (!o.convert.ocrLanguages.empty())
+        if (const std::string why = WhyNotOcrLanguages(o.convert.ocrLanguages); !why.empty())
+            UsageError("--ocr: " + why);
     if (o.files.empty()) UsageError("no input files given");
     return o;
 }

@@ -1,9 +1,18 @@
 #include "engine/convert.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/jpeg_probe.h"
+#include "engine/ocr_pass.h"
 #include "engine/output_file.h"
 #include "engine/pdf_document.h"
 #include "engine/pdf_writer.h"
@@ -23,6 +32,78 @@ void RequestStop() noexcept {
 }
 
 namespace {
+
+// Reads exactly `size` bytes at `offset`; false when the file is shorter.
+bool ReadAt(int fd, char* out, std::size_t size, std::uint64_t offset) {
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, out, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        out += n;
+        size -= static_cast<std::size_t>(n);
+        offset += static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
+// True when `source` from its start holds the `size` bytes at `offset` in `copy`.
+bool SameBytes(int source, int copy, std::uint64_t offset, std::uint64_t size) {
+    constexpr std::size_t kBlock = 1 << 20;
+    std::vector<char> a(kBlock), b(kBlock);
+    for (std::uint64_t done = 0; done < size;) {
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, size - done));
+        if (!ReadAt(source, a.data(), n, done) || !ReadAt(copy, b.data(), n, offset + done) ||
+            std::memcmp(a.data(), b.data(), n) != 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Checks the cross-reference table named by the file's "startxref": every
+// entry in use must point at "<number> 0 obj". Returns the entries checked;
+// throws PdfWriteError naming `name` otherwise.
+std::int32_t VerifyXref(int fd, const std::string& name) {
+    auto fail = [&](const std::string& why) {
+        return PdfWriteError("verification failed: '" + name + "': " + why);
+    };
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    if (end < 0) throw fail("cannot read it back");
+    const auto fileSize = static_cast<std::uint64_t>(end);
+    std::string tail(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, 64)), '\0');
+    if (!ReadAt(fd, tail.data(), tail.size(), fileSize - tail.size()))
+        throw fail("cannot read it back");
+    const auto at = tail.rfind("startxref\n");
+    if (at == std::string::npos) throw fail("no startxref");
+    const std::uint64_t xref = std::strtoull(tail.c_str() + at + 10, nullptr, 10);
+    if (xref >= fileSize) throw fail("startxref points past the end");
+    std::string head(64, '\0');
+    head.resize(static_cast<std::size_t>(std::min<std::uint64_t>(64, fileSize - xref)));
+    if (!ReadAt(fd, head.data(), head.size(), xref) || head.rfind("xref\n0 ", 0) != 0)
+        throw fail("no cross-reference table at " + std::to_string(xref));
+    const long count = std::strtol(head.c_str() + 7, nullptr, 10);
+    const auto tableStart = head.find('\n', 7);
+    if (count < 1 || tableStart == std::string::npos) throw fail("a broken cross-reference table");
+    // Each entry is 20 bytes: ten digits, space, five digits, space, n or f,
+    // and an end of line of two bytes.
+    std::string table(static_cast<std::size_t>(count) * 20, '\0');
+    if (!ReadAt(fd, table.data(), table.size(), xref + tableStart + 1))
+        throw fail("the cross-reference table is cut short");
+    std::int32_t checked = 0;
+    for (long k = 1; k < count; ++k) {
+        const char* entry = table.data() + k * 20;
+        if (entry[17] != 'n') continue;
+        const std::uint64_t offset = std::strtoull(entry, nullptr, 10);
+        const std::string want = std::to_string(k) + " 0 obj";
+        std::string got(want.size(), '\0');
+        if (offset >= fileSize || !ReadAt(fd, got.data(), got.size(), offset) || got != want)
+            throw fail("cross-reference entry " + std::to_string(k) +
+                       " does not point at its object");
+        ++checked;
+        PumpMessages();
+    }
+    return checked;
+}
 
 const std::string kConverting = "converting..";
 const std::string kFinished = "Finished!";
@@ -45,7 +126,27 @@ struct Page {
     std::string source;
     JpegFrameInfo frame;
     PagePlacement place;
+    PictureOnPage picture;
+    std::vector<PageWord> words;  // the text layer, in points on the page as shown
 };
+
+// Recognised words, from the upright picture's pixels to the page as shown.
+std::vector<PageWord> PlaceWords(const RecognizedPage& found, const PagePlacement& place) {
+    std::vector<PageWord> words;
+    if (found.width <= 0 || found.height <= 0) return words;
+    const double* box = place.shownBox;
+    const double sx = box[2] / found.width, sy = box[3] / found.height;
+    for (const OcrWord& w : found.words) {
+        PageWord word;
+        word.text = Utf8ToUtf32(w.text);
+        word.x = box[0] + w.left * sx;
+        word.y = box[1] + box[3] - w.bottom * sy;
+        word.width = (w.right - w.left) * sx;
+        word.height = (w.bottom - w.top) * sy;
+        words.push_back(std::move(word));
+    }
+    return words;
+}
 
 std::string BaseName(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -73,7 +174,7 @@ class Job {
 
     // The work list is a copy of the files.
     void TakeFiles(const std::vector<std::string>& files) {
-        for (const std::string& path : files) pages_.push_back({path, path, {}, {}});
+        for (const std::string& path : files) pages_.push_back({path, path, {}, {}, {}, {}});
     }
 
     // "Same size": the work list is the copies the resize pass writes into
@@ -94,7 +195,7 @@ class Job {
         // With no copy, an empty PDF would only replace the user's file.
         if (!passed || copyNames.empty()) return crNoFiles;
         for (std::size_t k = 0; k < copyNames.size(); ++k)
-            pages_.push_back({copyNames[k], log.sources[k], {}, {}});
+            pages_.push_back({copyNames[k], log.sources[k], {}, {}, {}, {}});
         return 0;
     }
 
@@ -126,15 +227,43 @@ class Job {
                 return crNoFiles;
             }
             page.place = PlacePicture(options_.page, picture);
+            page.picture = picture;
             PumpMessages();
         }
         return 0;
     }
 
+    // The text layer: every page recognised, several at once. Returns 0, or
+    // crStopped.
+    std::int32_t Recognise() {
+        std::vector<PageToRecognize> todo;
+        for (const Page& page : pages_) {
+            // Tell the recogniser the density the file states, if plausible.
+            const double dpi = page.picture.xDpi;
+            todo.push_back({page.path, page.picture.orientation,
+                            dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300});
+        }
+        const auto count = static_cast<std::int32_t>(pages_.size());
+        const bool finished =
+            RecognizePages(todo, options_.ocrLanguages, ResizeWorkers(), &StopRequested,
+                           [&](std::size_t k, RecognizedPage& found) {
+                               Page& page = pages_[k];
+                               if (found.recognised)
+                                   page.words = PlaceWords(found, page.place);
+                               else
+                                   report_.warnings.push_back("no text layer for '" + page.source +
+                                                              "': " + found.whyNot);
+                               Progress(ConvertPhase::Recognising, page.source, count - 1,
+                                        static_cast<std::int32_t>(k) + 1);
+                           });
+        return finished ? 0 : crStopped;
+    }
+
     // One page's frame, and what places it: the header alone by default,
     // the whole header walk when an option needs more.
     bool ProbePage(const std::string& path, JpegFrameInfo& info, PictureOnPage& picture) const {
-        const bool more = options_.autoRotate || options_.acceptGray || options_.page.fileDpi;
+        const bool more = options_.autoRotate || options_.acceptGray || options_.page.fileDpi ||
+                          !options_.ocrLanguages.empty();
         if (!more) {
             if (!ProbeJpegFrame(path, info.Width, info.Height, info.IsCmyk)) return false;
             picture.width = info.Width;
@@ -158,7 +287,7 @@ class Job {
     // Returns crStopped at a checkpoint, else crDone; errors propagate.
     std::int32_t Write(PdfOutput& out, bool removeCopies) {
         const PdfLayout layout{static_cast<std::int32_t>(pages_.size()), !options_.info.Empty(),
-                               options_.bookmarks};
+                               options_.bookmarks, !options_.ocrLanguages.empty()};
         const std::int32_t n = layout.pages;
         PdfObjects objects(out, layout);
         WriteCatalog(objects);
@@ -196,6 +325,8 @@ class Job {
                 const std::int64_t size = FileSize(image.get());
                 if (size < 0) throw PdfWriteError("cannot read '" + page.source + "'");
                 objects.BeginStream(static_cast<std::uint64_t>(size));
+                if (options_.verify)
+                    embedded_.push_back({out.Position(), static_cast<std::uint64_t>(size)});
                 out.CopyFrom(image.get(), static_cast<std::uint64_t>(size), page.source);
                 done += static_cast<std::uint32_t>(size);
                 Progress(ConvertPhase::Embedding, page.path, Low32(total_), Low32(done));
@@ -205,7 +336,12 @@ class Job {
         }
         for (std::int32_t p = 0; p < n; ++p) {
             if (StopRequested()) return crStopped;
-            WritePageContent(objects, p, pages_[static_cast<std::size_t>(p)].place);
+            const Page& page = pages_[static_cast<std::size_t>(p)];
+            const bool turned = page.place.rotate != 0;
+            WritePageContent(objects, p, page.place,
+                             layout.text ? TextLayerOperators(page.words, codes_,
+                                                              turned ? page.place.toMedia : nullptr)
+                                         : std::string());
             PumpMessages();
         }
         if (layout.info) WriteInfo(objects, options_.info);
@@ -214,9 +350,35 @@ class Job {
             for (const Page& page : pages_) titles.push_back(BaseName(page.source));
             WriteOutline(objects, titles);
         }
+        if (layout.text) WriteTextFont(objects, codes_);
         objects.Finish();
         out.Flush();
         return crDone;
+    }
+
+    // Reads the written file back: every image stream against the file it
+    // was copied from, and every cross-reference entry against the object
+    // it points at. Throws PdfWriteError at the first difference.
+    void Verify(int fd, const std::string& outputPath) {
+        Progress(ConvertPhase::Verifying, outputPath, 0, 0);
+        std::uint64_t bytes = 0;
+        for (std::size_t p = 0; p < embedded_.size(); ++p) {
+            const Page& page = pages_[p];
+            FileHandle source = OpenForReading(page.path);
+            const std::int64_t size = source ? FileSize(source.get()) : -1;
+            if (size < 0 || static_cast<std::uint64_t>(size) != embedded_[p].size ||
+                !SameBytes(source.get(), fd, embedded_[p].offset, embedded_[p].size))
+                throw PdfWriteError("verification failed: the image of page " +
+                                    std::to_string(p + 1) + " differs from '" + page.source + "'");
+            bytes += embedded_[p].size;
+            PumpMessages();
+        }
+        const std::int32_t entries = VerifyXref(fd, outputPath);
+        char megabytes[32];
+        std::snprintf(megabytes, sizeof megabytes, "%.1f", static_cast<double>(bytes) / 1048576.0);
+        report_.verified = "verified '" + outputPath + "': " + std::to_string(embedded_.size()) +
+                           " images (" + megabytes + " MB) byte for byte, " +
+                           std::to_string(entries) + " cross-reference entries";
     }
 
   private:
@@ -226,6 +388,12 @@ class Job {
     std::vector<Page> pages_;
     std::uint32_t total_ = 0;
     std::optional<RunFolder> copies_;  // "Same size": gone at every exit
+    TextCodes codes_;                  // the text layer's characters
+    // With verification: where each page's image stream went in the output.
+    struct Embedded {
+        std::uint64_t offset, size;
+    };
+    std::vector<Embedded> embedded_;
 };
 
 }  // namespace
@@ -237,6 +405,10 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
                                const ConvertOptions& Options) {
     ConvertStopRequested = false;
     if (OutputPath.empty() || Files.empty()) return crNoFiles;
+    // A language that is not there is refused before anything is done.
+    if (!Options.ocrLanguages.empty())
+        if (const std::string why = WhyNotOcrLanguages(Options.ocrLanguages); !why.empty())
+            throw std::runtime_error(why);
 
     ConvertReport unused;
     ConvertReport& report = Report ? *Report : unused;
@@ -251,12 +423,21 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     if (code != 0) return job.Finished(code);
     job.Measure();
     if ((code = job.Probe()) != 0) return job.Finished(code);
+    if (!Options.ocrLanguages.empty() && (code = job.Recognise()) != 0) return job.Finished(code);
 
     // Outside the guarded region: a failure here reaches the caller.
     OutputFile output = OutputFile::Create(OutputPath);
     try {
         PdfOutput out(output.fd(), OutputPath);
-        code = job.Write(out, Resize);
+        // Copies stay until they have been compared with what went in.
+        code = job.Write(out, Resize && !Options.verify);
+        if (code == crDone && Options.verify) {
+            if (output.CanReadBack())
+                job.Verify(output.fd(), OutputPath);
+            else
+                report.warnings.push_back("'" + OutputPath +
+                                          "' is not a file that can be read back; not verified");
+        }
         if (code == crDone)
             output.Commit();
         else

@@ -28,6 +28,12 @@ struct ConvertOptions {
     PageSetup page;           // page size, margins, density
     DocumentInfo info;        // title, author, subject, keywords
     bool bookmarks = false;   // an outline entry per page, named after its file
+    // Tesseract languages ("eng", "eng+deu"): every page gets an invisible
+    // layer of the words recognised on it. Empty: no text layer.
+    std::string ocrLanguages;
+    // Before the new file replaces anything, read back every image stream
+    // and the cross-reference table and compare them with what was meant.
+    bool verify = false;
 };
 
 // Cleared when a job starts and read at the job's checkpoints.
@@ -51,8 +57,14 @@ void RequestStop() noexcept;
 // "Finished!" at every exit after the first call.
 //
 // Throws when the output cannot be created (std::system_error, nothing
-// written) and, in resize mode, when a source cannot be decoded or a copy
-// cannot be written.
+// written), when text recognition was asked for in a language that is not
+// installed (before anything is written), and, in resize mode, when a
+// source cannot be decoded or a copy cannot be written.
+//
+// With a text layer, each page is recognised after the resize pass, with
+// one progress call per page; a page whose recognition fails gets no text,
+// and a warning in the report says so. With verification, a difference
+// ends the run with crAborted before the output replaces anything.
 std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std::string& OutputPath,
                                ProgressProc Progress, bool Resize, std::uint8_t Quality,
                                std::uint16_t TargetWidth, std::uint16_t TargetHeight,

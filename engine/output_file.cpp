@@ -123,7 +123,7 @@ OutputFile OutputFile::Create(const std::string& path) {
     auto adopt = [&](int fd) {
         if (exists) (void)::fchmod(fd, st.st_mode & 07777);
     };
-    const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (unnamed >= 0) {
         adopt(unnamed);
         return OutputFile(Kind::Unnamed, target, {}, FileHandle(unnamed), exists);
@@ -134,7 +134,7 @@ OutputFile OutputFile::Create(const std::string& path) {
     RemoveAbandonedTemporaries(folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string temp = TempName(folder);
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) ThrowCannotCreate(path, errno);
         FileHandle file(fd);

@@ -32,6 +32,9 @@ class OutputFile {
     ~OutputFile();  // discards the temporary unless committed
 
     int fd() const { return file_.get(); }
+    // True for a temporary, which can be read back before Commit; false for
+    // what goes straight through.
+    bool CanReadBack() const { return kind_ != Kind::Direct; }
     // Moves the complete file to the target, flushing the data to disk first
     // when an earlier file is being replaced. Throws std::system_error on
     // failure; the temporary is then removed.

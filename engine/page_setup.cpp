@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace tolvane {
 namespace {
@@ -105,12 +106,20 @@ PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture)
     }
 
     PagePlacement place;
+    place.shownBox[0] = box.x;
+    place.shownBox[1] = box.y;
+    place.shownBox[2] = box.width;
+    place.shownBox[3] = box.height;
+    auto toMedia = [&place](std::initializer_list<double> m) {
+        std::copy(m.begin(), m.end(), place.toMedia);
+    };
     const Turn upright = TurnFor(1);
     switch (orientation) {
         case 3:
             place.rotate = 180;
             place.mediaWidth = pageWidth;
             place.mediaHeight = pageHeight;
+            toMedia({-1, 0, 0, -1, pageWidth, pageHeight});
             MatrixFor(upright,
                       {pageWidth - box.x - box.width, pageHeight - box.y - box.height, box.width,
                        box.height},
@@ -122,6 +131,7 @@ PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture)
             place.rotate = 90;
             place.mediaWidth = pageHeight;
             place.mediaHeight = pageWidth;
+            toMedia({0, 1, -1, 0, pageHeight, 0});
             MatrixFor(upright, {pageHeight - box.y - box.height, box.x, box.height, box.width},
                       place.matrix);
             return place;
@@ -130,6 +140,7 @@ PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture)
             place.rotate = 270;
             place.mediaWidth = pageHeight;
             place.mediaHeight = pageWidth;
+            toMedia({0, -1, 1, 0, 0, pageWidth});
             MatrixFor(upright, {box.y, pageWidth - box.x - box.width, box.height, box.width},
                       place.matrix);
             return place;

@@ -34,6 +34,11 @@ struct PagePlacement {
     double mediaWidth = 0, mediaHeight = 0;
     std::int32_t rotate = 0;  // 0, 90, 180 or 270
     double matrix[6] = {0, 0, 0, 0, 0, 0};
+    // The upright picture's box on the page as it is shown (x, y, width,
+    // height), and the matrix from those shown coordinates to the page's
+    // own, which /Rotate turns (the identity for an unturned page).
+    double shownBox[4] = {0, 0, 0, 0};
+    double toMedia[6] = {1, 0, 0, 1, 0, 0};
 };
 
 // Turns by 180, 90 and 270 degrees (orientations 3, 6, 8) become the page's

@@ -100,7 +100,13 @@ void WritePage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fram
     out.Line("/Resources");
     out.Line("<<");
     out.Line("/XObject << /Im0 " + Ref(layout.Image(page)) + " >>");
-    out.Line(frame.IsGray ? "/ProcSet [ /PDF /ImageB ]" : "/ProcSet [ /PDF /ImageC ]");
+    const std::string images = frame.IsGray ? "/ImageB" : "/ImageC";
+    if (layout.text) {
+        out.Line("/Font << /F0 " + Ref(layout.TextFont()) + " >>");
+        out.Line("/ProcSet [ /PDF /Text " + images + " ]");
+    } else {
+        out.Line("/ProcSet [ /PDF " + images + " ]");
+    }
     out.Line(">>");
     out.Line("/MediaBox [ 0 0 " + PdfNumber(place.mediaWidth) + " " + PdfNumber(place.mediaHeight) +
              " ]");
@@ -138,12 +144,75 @@ void WritePageContent(PdfObjects& objects, std::int32_t page, const JpegFrameInf
     WriteContentStream(objects.Out(), number, frame.Width, frame.Height);
 }
 
-void WritePageContent(PdfObjects& objects, std::int32_t page, const PagePlacement& place) {
+void WritePageContent(PdfObjects& objects, std::int32_t page, const PagePlacement& place,
+                      const std::string& text) {
     const std::int32_t number = objects.Layout().Content(page);
     objects.Mark(number);
     std::string matrix;
     for (double value : place.matrix) matrix += (matrix.empty() ? "" : " ") + PdfNumber(value);
-    WriteContentStream(objects.Out(), number, matrix);
+    WriteContentStream(objects.Out(), number, matrix, text);
+}
+
+void WriteTextFont(PdfObjects& objects, const TextCodes& codes) {
+    PdfOutput& out = objects.Out();
+    const std::int32_t type0 = objects.Layout().TextFont(), cidFont = type0 + 1,
+                       descriptor = type0 + 2, fontFile = type0 + 3, toUnicode = type0 + 4;
+    const char* kName = "/TolvaneGlyphless";
+    objects.Begin(type0);
+    out.Line("<<");
+    out.Line("/Type /Font");
+    out.Line("/Subtype /Type0");
+    out.Line(std::string("/BaseFont ") + kName);
+    out.Line("/Encoding /Identity-H");
+    out.Line("/DescendantFonts [ " + Ref(cidFont) + " ]");
+    out.Line("/ToUnicode " + Ref(toUnicode));
+    out.Line(">>");
+    objects.End();
+
+    objects.Begin(cidFont);
+    out.Line("<<");
+    out.Line("/Type /Font");
+    out.Line("/Subtype /CIDFontType2");
+    out.Line(std::string("/BaseFont ") + kName);
+    out.Line("/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>");
+    out.Line("/FontDescriptor " + Ref(descriptor));
+    out.Line("/DW 500");
+    out.Line("/CIDToGIDMap /Identity");
+    out.Line(">>");
+    objects.End();
+
+    objects.Begin(descriptor);
+    out.Line("<<");
+    out.Line("/Type /FontDescriptor");
+    out.Line(std::string("/FontName ") + kName);
+    out.Line("/Flags 5");
+    out.Line("/FontBBox [ 0 -1 500 1000 ]");
+    out.Line("/ItalicAngle 0");
+    out.Line("/Ascent 1000");
+    out.Line("/Descent -1");  // 0 reads as "not given" to some readers
+    out.Line("/CapHeight 1000");
+    out.Line("/StemV 80");
+    out.Line("/FontFile2 " + Ref(fontFile));
+    out.Line(">>");
+    objects.End();
+
+    // A glyph per code, and glyph 0.
+    const std::string font = GlyphlessFont(codes.chars().size() + 1);
+    objects.Begin(fontFile);
+    out.Line("<<");
+    out.Line("/Length1 " + std::to_string(font.size()));
+    objects.BeginStream(font.size());
+    out.Write(font);
+    out.Line("");
+    objects.EndStream();
+
+    const std::string cmap = ToUnicodeCMap(codes.chars());
+    objects.Begin(toUnicode);
+    out.Line("<<");
+    objects.BeginStream(cmap.size());
+    out.Write(cmap);
+    out.Line("");
+    objects.EndStream();
 }
 
 void WriteInfo(PdfObjects& objects, const DocumentInfo& info) {

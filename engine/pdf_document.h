@@ -13,17 +13,20 @@
 #include "engine/jpeg_probe.h"
 #include "engine/page_setup.h"
 #include "engine/pdf_writer.h"
+#include "engine/text_layer.h"
 
 namespace tolvane {
 
 // Object numbers of a document of `pages` pages: 1 the catalog, 2 the page
 // tree, then the N page objects, the N images and the N content streams.
-// Documents with details or bookmarks go on with the information
-// dictionary, then the outline and its N entries.
+// Documents with details, bookmarks or a text layer go on with the
+// information dictionary, then the outline and its N entries, then the
+// text layer's font (five objects).
 struct PdfLayout {
     std::int32_t pages = 0;
     bool info = false;
     bool outline = false;
+    bool text = false;
 
     static constexpr std::int32_t Catalog() { return 1; }
     static constexpr std::int32_t PageTree() { return 2; }
@@ -33,9 +36,11 @@ struct PdfLayout {
     std::int32_t Info() const { return 3 * pages + 3; }
     std::int32_t Outline() const { return 3 * pages + 3 + (info ? 1 : 0); }
     std::int32_t OutlineEntry(std::int32_t p) const { return Outline() + 1 + p; }
-    std::int32_t ObjectCount() const {
-        return 3 * pages + 2 + (info ? 1 : 0) + (outline ? pages + 1 : 0);
+    std::int32_t TextFont() const {
+        return 3 * pages + 3 + (info ? 1 : 0) + (outline ? pages + 1 : 0);
     }
+    std::int32_t ObjectCount() const { return TextFont() - 1 + (text ? kTextFontObjects : 0); }
+    static constexpr std::int32_t kTextFontObjects = 5;
 };
 
 // The document information dictionary's entries; empty ones are left out.
@@ -99,8 +104,14 @@ void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fra
 
 // The content stream that draws page `page`'s image over the whole page.
 void WritePageContent(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame);
-// The content stream that draws page `page`'s image with the placement's matrix.
-void WritePageContent(PdfObjects& objects, std::int32_t page, const PagePlacement& place);
+// The content stream that draws page `page`'s image with the placement's
+// matrix, followed by `text` (a text layer's operators, or nothing).
+void WritePageContent(PdfObjects& objects, std::int32_t page, const PagePlacement& place,
+                      const std::string& text = {});
+
+// The text layer's font (layout.text): a Type0 font over the glyphless
+// TrueType font, with a glyph and a /ToUnicode entry for every code.
+void WriteTextFont(PdfObjects& objects, const TextCodes& codes);
 
 // The information dictionary (layout.info).
 void WriteInfo(PdfObjects& objects, const DocumentInfo& info);

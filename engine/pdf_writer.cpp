@@ -122,8 +122,9 @@ void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, std::int32
                        std::to_string(Width) + " 0 0 " + std::to_string(Height) + " 0 0");
 }
 
-void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, const std::string& Matrix) {
-    const std::string data = "q\n" + Matrix + " cm\n/Im0 Do\nQ\n";
+void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, const std::string& Matrix,
+                        const std::string& More) {
+    const std::string data = "q\n" + Matrix + " cm\n/Im0 Do\nQ\n" + More;
     Output.Line(std::to_string(ObjectNumber) + " 0 obj");
     Output.Line("<< /Length " + std::to_string(data.size()) + " >>");
     Output.Line("stream");

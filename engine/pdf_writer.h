@@ -55,8 +55,10 @@ class PdfOutput {
 // One content-stream object that draws /Im0 over a Width x Height page.
 void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, std::int32_t Width,
                         std::int32_t Height);
-// The same with the image's whole matrix ("a b c d e f").
-void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, const std::string& Matrix);
+// The same with the image's whole matrix ("a b c d e f"), and more
+// operators after the image's.
+void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, const std::string& Matrix,
+                        const std::string& More = {});
 
 // The "xref" section for objects 1..ObjectCount from Offsets[0..ObjectCount).
 // Raises PdfWriteError when an offset does not fit ten digits.

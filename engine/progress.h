@@ -13,10 +13,12 @@ using ProgressProc = void (*)(const std::string& text, std::int32_t total, std::
 
 // The step of the job that the next progress call comes from.
 enum class ConvertPhase {
-    Starting,   // "converting.."
-    Resizing,   // the resize pass: one call per source handled
-    Embedding,  // one call per image copied into the PDF
-    Finished,   // "Finished!"
+    Starting,     // "converting.."
+    Resizing,     // the resize pass: one call per source handled
+    Recognising,  // text recognition: one call per page
+    Embedding,    // one call per image copied into the PDF
+    Verifying,    // one call before the new file is read back
+    Finished,     // "Finished!"
 };
 
 // A source that gave no page, and why ("no such file", "its resized size
@@ -35,6 +37,8 @@ struct ConvertReport {
     std::string reason;                  // crNoFiles: why, in a few words
     std::string error;                   // crAborted: what went wrong
     std::vector<SkippedSource> skipped;  // "Same size": sources that gave no copy
+    std::vector<std::string> warnings;   // what went wrong without ending the run
+    std::string verified;                // with verification: what was checked
 };
 
 }  // namespace tolvane

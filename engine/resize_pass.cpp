@@ -96,10 +96,6 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
         return outcome;
     };
     // The workers' pictures share the memory one picture may take.
-    struct PicturesAtOnce {
-        explicit PicturesAtOnce(int n) { SetPicturesAtOnce(n); }
-        ~PicturesAtOnce() { SetPicturesAtOnce(1); }
-    };
     std::optional<PicturesAtOnce> shared;
     std::optional<OrderedPool<Outcome>> pool;
     if (workers > 1) {

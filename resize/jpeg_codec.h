@@ -31,6 +31,14 @@ class JpegWriteError : public JpegError {
 // With several pictures decoded at once, they share it equally.
 std::uint64_t ImageMemoryBudget();
 void SetPicturesAtOnce(int count) noexcept;
+// `count` pictures share the budget while this lives; one afterwards.
+class PicturesAtOnce {
+  public:
+    explicit PicturesAtOnce(int count) noexcept { SetPicturesAtOnce(count); }
+    ~PicturesAtOnce() { SetPicturesAtOnce(1); }
+    PicturesAtOnce(const PicturesAtOnce&) = delete;
+    PicturesAtOnce& operator=(const PicturesAtOnce&) = delete;
+};
 
 // Decodes `path` with libjpeg's default settings into a Bgr24 bitmap, at full
 // size or, with `scaleDenom` 2, 4 or 8, at that fraction of it (libjpeg's

@@ -4,6 +4,7 @@
 TOLVANE_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libjpeg62-turbo-dev qt6-base-dev libexif-dev libcli11-dev
+    libtesseract-dev tesseract-ocr-eng mupdf-tools imagemagick
     libgtest-dev libbenchmark-dev
     qpdf poppler-utils libjpeg-turbo-progs
     xvfb xauth fp-utils clang-format fonts-dejavu-core git

@@ -234,3 +234,53 @@ TEST_F(ConvertTest, FileBusyWhileMeasuredCountsZeroButIsEmbedded) {
 }
 
 }  // namespace
+
+TEST_F(ConvertTest, VerificationPassesOrKeepsTheEarlierOutput) {
+    ConvertOptions verify;
+    verify.verify = true;
+    for (const bool resize : {false, true}) {
+        SCOPED_TRACE(resize ? "Same size" : "Original size");
+        ConvertReport report;
+        ASSERT_EQ(ConvertJpegsToPdf({a, b, a}, out, &Record, resize, 90, 0, 0, 0, &report, verify),
+                  crDone);
+        EXPECT_NE(report.verified.find("3 images"), std::string::npos) << report.verified;
+        EXPECT_NE(report.verified.find("11 cross-reference entries"), std::string::npos);
+    }
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
+
+    // A source that changes after it went in, before the new file is read
+    // back: the run fails and the earlier file stays.
+    PlaceEarlierOutput();
+    g_onCall = [this](const Call& c) {
+        if (c.text != out) return;  // the call that starts verifying
+        auto bytes = ReadFile(b);
+        bytes[bytes.size() / 2] ^= 0x55;
+        WriteFile(b, bytes);
+    };
+    ConvertReport report;
+    EXPECT_EQ(ConvertJpegsToPdf({a, b}, out, &Record, false, 100, 0, 0, 0, &report, verify),
+              crAborted);
+    EXPECT_NE(report.error.find("the image of page 2 differs from '" + b + "'"), std::string::npos)
+        << report.error;
+    ExpectEarlierOutputKept();
+}
+
+TEST_F(ConvertTest, StopWhileRecognisingEndsCleanly) {
+    // A stop at each page's recognition call, alone and with workers: the
+    // run ends stopped, the earlier file stays, nothing is left.
+    ConvertOptions ocr;
+    ocr.ocrLanguages = "eng";
+    for (const int stopAt : {1, 2}) {
+        SCOPED_TRACE(stopAt);
+        PlaceEarlierOutput();
+        g_calls.clear();
+        int pages = 0;
+        g_onCall = [&](const Call& c) {
+            if (c.text == a && c.total == 2 && ++pages == stopAt) RequestStop();
+        };
+        EXPECT_EQ(ConvertJpegsToPdf({a, a, a}, out, &Record, false, 100, 0, 0, 0, nullptr, ocr),
+                  crStopped);
+        EXPECT_EQ(g_calls.back(), kFinished);
+        ExpectEarlierOutputKept();
+    }
+}

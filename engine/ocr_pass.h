@@ -1,0 +1,39 @@
+// Text recognition of a run's pages, several at once on the worker pool, in
+// page order as far as the caller can see.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ocr/recognizer.h"
+
+namespace tolvane {
+
+// A page to recognise: the JPEG it embeds, how to turn it upright, and the
+// density to tell the recogniser.
+struct PageToRecognize {
+    std::string path;
+    std::int32_t orientation = 1;
+    int dpi = 300;
+};
+
+// What recognition found on a page: the words in the upright picture's
+// pixels, or why there are none.
+struct RecognizedPage {
+    bool recognised = false;
+    int width = 0, height = 0;  // the upright picture's
+    std::vector<OcrWord> words;
+    std::string whyNot;  // when not recognised
+};
+
+// Recognises the pages on up to `workers` threads, one picture in flight
+// each, and hands each result to `onPage` on the calling thread in page
+// order. Stops early, returning false, when `stopRequested` says so (checked
+// between pages and while a page is recognised). The languages must be
+// installed (see WhyNotOcrLanguages).
+bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string& languages,
+                    int workers, const std::function<bool()>& stopRequested,
+                    const std::function<void(std::size_t, RecognizedPage&)>& onPage);
+
+}  // namespace tolvane
