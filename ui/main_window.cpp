@@ -1095,6 +1095,17 @@ QString TForm1::SkippedNote(const tolvane::ConvertReport& report) {
     return note;
 }
 
+QString TForm1::WarningsNote(const tolvane::ConvertReport& report) {
+    QString note;
+    constexpr std::size_t kListed = 5;
+    for (std::size_t i = 0; i < std::min(report.warnings.size(), kListed); ++i)
+        note += "\n" + QString::fromStdString(report.warnings[i]);
+    if (report.warnings.size() > kListed)
+        note += QString("\nand %1 more").arg(report.warnings.size() - kListed);
+    if (!report.verified.empty()) note += "\n" + QString::fromStdString(report.verified);
+    return note.isEmpty() ? note : "\n" + note;
+}
+
 void TForm1::ImgBtnConvertClick() {
     if (ListView1->topLevelItemCount() == 0) {
         dialogs::ShowMessage(dialogs::Kind::Information,
@@ -1169,7 +1180,7 @@ void TForm1::ImgBtnConvertClick() {
     running_ = false;
     SaveSettings();        // the last output folder
     if (closing_) return;  // the window was closed during the run
-    const QString skipped = SkippedNote(report);
+    const QString skipped = SkippedNote(report) + WarningsNote(report);
 
     using dialogs::Kind;
     switch (result) {

@@ -81,6 +81,8 @@ class TForm1 : public QWidget {
     static QImage PreviewImage(const QImage& picture, int PW, int PH);
     static void AdvanceProgress(const std::string& text, std::int32_t total, std::int32_t done);
     static QString SkippedNote(const tolvane::ConvertReport& report);
+    // Warnings of the run (pages without a text layer) and what was verified.
+    static QString WarningsNote(const tolvane::ConvertReport& report);
     // The progress bar back to its 1-pixel start, for the next run.
     void ResetProgress();
 

@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "ocr/recognizer.h"
+
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
@@ -32,6 +34,8 @@ tolvane::ConvertOptions PageSettings::ToOptions() const {
     o.autoRotate = autoRotate;
     o.acceptGray = acceptGray;
     o.bookmarks = bookmarks;
+    o.ocrLanguages = ocrLanguage.toStdString();
+    o.verify = verify;
     o.page.margin = marginMm * kPointsPerMm;
     if (!pageSize.isEmpty()) {
         std::string error;
@@ -56,6 +60,11 @@ void PageSettings::Load(QSettings& s) {
                            : tolvane::PageOrientation::Auto;
     marginMm = std::clamp(s.value("marginMm", 0.0).toDouble(), 0.0, kMaxMarginMm);
     bookmarks = s.value("bookmarks", false).toBool();
+    // A language that is no longer installed is dropped.
+    ocrLanguage = s.value("ocrLanguage").toString();
+    if (!ocrLanguage.isEmpty() && !tolvane::WhyNotOcrLanguages(ocrLanguage.toStdString()).empty())
+        ocrLanguage.clear();
+    verify = s.value("verify", false).toBool();
     remember = s.value("remember", false).toBool();
     s.endGroup();
 }
@@ -68,6 +77,8 @@ void PageSettings::Save(QSettings& s) const {
     s.setValue("orientation", static_cast<int>(orientation));
     s.setValue("marginMm", marginMm);
     s.setValue("bookmarks", bookmarks);
+    s.setValue("ocrLanguage", ocrLanguage);
+    s.setValue("verify", verify);
     s.setValue("remember", remember);
     s.endGroup();
 }
@@ -104,6 +115,21 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     SpinMargin->setSuffix(" mm");
     CheckBookmarks = new QCheckBox("A bookmark for every page, named after its file");
     Name(CheckBookmarks, "CheckBookmarks", "Bookmarks");
+    ComboOcr = new QComboBox;
+    Name(ComboOcr, "ComboOcr", "Text recognition");
+    ComboOcr->setAccessibleDescription(
+        "Text recognition: off, or the language whose words are laid invisibly over each page "
+        "so the PDF can be searched");
+    ComboOcr->addItem("Off", QString());
+    for (const std::string& language : tolvane::InstalledOcrLanguages())
+        ComboOcr->addItem(QString::fromStdString(language), QString::fromStdString(language));
+    ComboOcr->setToolTip(
+        "Recognises the words on every page and lays them invisibly over the picture; more "
+        "languages come with the tesseract-ocr-* packages");
+    CheckVerify = new QCheckBox("Check the new PDF before it replaces anything");
+    Name(CheckVerify, "CheckVerify", "Check the new PDF");
+    CheckVerify->setToolTip(
+        "Reads every picture back from the new PDF and compares it with its file");
     CheckRemember = new QCheckBox("Also remember the size mode, the fields and the folders");
     Name(CheckRemember, "CheckRemember", "Remember the window's settings");
 
@@ -113,6 +139,8 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     form->addRow("Orientation:", ComboOrientation);
     form->addRow("Margin:", SpinMargin);
     form->addRow(CheckBookmarks);
+    form->addRow("Searchable text:", ComboOcr);
+    form->addRow(CheckVerify);
     form->addRow(CheckRemember);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -129,6 +157,8 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     ComboOrientation->setCurrentIndex(static_cast<int>(settings.orientation));
     SpinMargin->setValue(settings.marginMm);
     CheckBookmarks->setChecked(settings.bookmarks);
+    ComboOcr->setCurrentIndex(std::max(0, ComboOcr->findData(settings.ocrLanguage)));
+    CheckVerify->setChecked(settings.verify);
     CheckRemember->setChecked(settings.remember);
     connect(ComboPageSize, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabled(); });
     UpdateEnabled();
@@ -150,6 +180,8 @@ PageSettings TSettingsDialog::Settings() const {
                              : tolvane::PageOrientation::Auto;
     s.marginMm = SpinMargin->value();
     s.bookmarks = CheckBookmarks->isChecked();
+    s.ocrLanguage = ComboOcr->currentData().toString();
+    s.verify = CheckVerify->isChecked();
     s.remember = CheckRemember->isChecked();
     return s;
 }

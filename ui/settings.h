@@ -21,6 +21,8 @@ struct PageSettings {
     tolvane::PageOrientation orientation = tolvane::PageOrientation::Auto;
     double marginMm = 0;
     bool bookmarks = false;
+    QString ocrLanguage;  // empty: no text layer; else an installed Tesseract language
+    bool verify = false;  // read the new PDF back before it replaces anything
     // Also remember the size mode, the three fields and the last folders.
     bool remember = false;
 
@@ -37,8 +39,8 @@ class TSettingsDialog : public QDialog {
     TSettingsDialog(const PageSettings& settings, QWidget* parent = nullptr);
     PageSettings Settings() const;
 
-    QCheckBox *CheckAutoRotate, *CheckAcceptGray, *CheckBookmarks, *CheckRemember;
-    QComboBox *ComboPageSize, *ComboOrientation;
+    QCheckBox *CheckAutoRotate, *CheckAcceptGray, *CheckBookmarks, *CheckVerify, *CheckRemember;
+    QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr;
     QDoubleSpinBox* SpinMargin;
 
   private:

@@ -940,12 +940,15 @@ class TestMainWindow : public QObject {
             orientationFollows = d.ComboOrientation->isEnabled();
             d.SpinMargin->setValue(10);
             d.CheckBookmarks->setChecked(true);
+            d.ComboOcr->setCurrentIndex(d.ComboOcr->findText("eng"));
+            d.CheckVerify->setChecked(true);
             return QDialog::Accepted;
         };
         QTest::mouseClick(form->ImgBtnSettings, Qt::LeftButton, {}, QPoint(18, 18));
         QVERIFY(startedOff && orientationFollows);
         QVERIFY(form->Settings.autoRotate);
         QCOMPARE(form->Settings.pageSize, QString("A4"));
+        QCOMPARE(form->Settings.ocrLanguage, QString("eng"));
 
         // The preview stands upright: higher than wide.
         SelectOnly(0);
@@ -957,11 +960,13 @@ class TestMainWindow : public QObject {
         answer = QString::fromStdString(pdf);
         form->ImgBtnConvertClick();
         QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].text.startsWith("\rCongratulation!"));
+        QVERIFY(
+            messages[0].text.startsWith("\rCongratulation! Converting Successed!\n\nverified '"));
         const auto bytes = ReadFile(pdf);
         QCOMPARE(CountOf(bytes, "/Rotate 90"), 1);
         QCOMPARE(CountOf(bytes, "/MediaBox [ 0 0 841.8898 595.2756 ]"), 1);
         QCOMPARE(CountOf(bytes, "/Title (turned.jpg)"), 1);
+        QCOMPARE(CountOf(bytes, "/Subtype /Type0"), 1);  // the text layer's font
         QCOMPARE(RunCommand("qpdf --check " + Quote(pdf)).exitCode, 0);
 
         // The page settings come back at the next start; the window's own
@@ -970,7 +975,8 @@ class TestMainWindow : public QObject {
         form->close();
         delete form;
         form = new TForm1;
-        QVERIFY(form->Settings.autoRotate && form->Settings.bookmarks);
+        QVERIFY(form->Settings.autoRotate && form->Settings.bookmarks && form->Settings.verify);
+        QCOMPARE(form->Settings.ocrLanguage, QString("eng"));
         QCOMPARE(form->Settings.marginMm, 10.0);
         QCOMPARE(form->Edit3->text(), QString("100"));
         QCOMPARE(form->ComboBox2->currentIndex(), 0);
