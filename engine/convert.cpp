@@ -1,5 +1,6 @@
 #include "engine/convert.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/jpeg_probe.h"
 #include "engine/ocr_pass.h"
@@ -46,15 +48,53 @@ bool ReadAt(int fd, char* out, std::size_t size, std::uint64_t offset) {
     return true;
 }
 
-// True when `source` from its start holds the `size` bytes at `offset` in `copy`.
+// A read-only view of part of a file, or nothing where it cannot be mapped.
+class Mapped {
+  public:
+    Mapped(int fd, std::uint64_t offset, std::size_t size) {
+        // The view starts on a page boundary.
+        const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+        const std::uint64_t start = offset / page * page;
+        length_ = size + static_cast<std::size_t>(offset - start);
+        base_ = ::mmap(nullptr, length_, PROT_READ, MAP_SHARED, fd, static_cast<off_t>(start));
+        if (base_ == MAP_FAILED) {
+            base_ = nullptr;
+            return;
+        }
+        ::madvise(base_, length_, MADV_SEQUENTIAL);
+        data_ = static_cast<const char*>(base_) + (offset - start);
+    }
+    ~Mapped() {
+        if (base_) ::munmap(base_, length_);
+    }
+    Mapped(const Mapped&) = delete;
+    Mapped& operator=(const Mapped&) = delete;
+    const char* data() const { return data_; }
+
+  private:
+    void* base_ = nullptr;
+    std::size_t length_ = 0;
+    const char* data_ = nullptr;
+};
+
+// True when `source` from its start holds the `size` bytes at `offset` in
+// `copy`. Both are mapped and compared in windows (no copies through user
+// space); where mapping fails, read.
 bool SameBytes(int source, int copy, std::uint64_t offset, std::uint64_t size) {
-    constexpr std::size_t kBlock = 1 << 20;
-    std::vector<char> a(kBlock), b(kBlock);
+    constexpr std::size_t kWindow = 16 << 20;
+    std::vector<char> a, b;
     for (std::uint64_t done = 0; done < size;) {
-        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, size - done));
-        if (!ReadAt(source, a.data(), n, done) || !ReadAt(copy, b.data(), n, offset + done) ||
-            std::memcmp(a.data(), b.data(), n) != 0)
-            return false;
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, size - done));
+        const Mapped mineA(source, done, n), mineB(copy, offset + done, n);
+        const char* x = mineA.data();
+        const char* y = mineB.data();
+        if (!x || !y) {
+            a.resize(n), b.resize(n);
+            if (!ReadAt(source, a.data(), n, done) || !ReadAt(copy, b.data(), n, offset + done))
+                return false;
+            x = a.data(), y = b.data();
+        }
+        if (std::memcmp(x, y, n) != 0) return false;
         done += n;
     }
     return true;
@@ -432,9 +472,26 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
         // Copies stay until they have been compared with what went in.
         code = job.Write(out, Resize && !Options.verify);
         if (code == crDone && Options.verify) {
-            if (output.CanReadBack())
+            if (output.CanReadBack()) {
+                // The flush to disk and the reading back overlap.
+                std::exception_ptr flushError;
+                std::thread flusher([&] {
+                    try {
+                        output.Flush();
+                    } catch (...) {
+                        flushError = std::current_exception();
+                    }
+                });
+                struct Joiner {
+                    std::thread& t;
+                    ~Joiner() {
+                        if (t.joinable()) t.join();
+                    }
+                } joiner{flusher};
                 job.Verify(output.fd(), OutputPath);
-            else
+                flusher.join();
+                if (flushError) std::rethrow_exception(flushError);
+            } else
                 report.warnings.push_back("'" + OutputPath +
                                           "' is not a file that can be read back; not verified");
         }

@@ -161,7 +161,7 @@ void OutputFile::Commit() {
     // disk first, or a crash right after the rename could leave neither the
     // old file nor a complete new one. With nothing to replace there is
     // nothing to lose, and the flush (the largest cost of a run) is skipped.
-    if (replaces_ && ::fsync(file_.get()) != 0) fail("cannot write ", errno);
+    if (replaces_ && !flushed_ && ::fsync(file_.get()) != 0) fail("cannot write ", errno);
     if (kind_ == Kind::Unnamed) {
         // Named for a moment only, then renamed over the target.
         const std::string folder = FolderOf(target_);
@@ -177,6 +177,13 @@ void OutputFile::Commit() {
     if (::close(file_.release()) != 0) fail("cannot write ", errno);
     if (::rename(temp_.c_str(), target_.c_str()) != 0) fail("cannot replace ", errno);
     done_ = true;
+}
+
+void OutputFile::Flush() {
+    if (kind_ == Kind::Direct || !replaces_ || flushed_ || done_) return;
+    if (::fsync(file_.get()) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot write '" + target_ + "'");
+    flushed_ = true;
 }
 
 void OutputFile::Discard() noexcept {

@@ -14,6 +14,7 @@
 // temporary; "-" is standard output.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "platform/files.h"
@@ -39,6 +40,9 @@ class OutputFile {
     // when an earlier file is being replaced. Throws std::system_error on
     // failure; the temporary is then removed.
     void Commit();
+    // The disk flush Commit would make, made now (it may run on another
+    // thread while this one reads the file back). Throws std::system_error.
+    void Flush();
     // Closes and removes the temporary; the target stays as it was. (What
     // went straight through to a pipe or device cannot be taken back.)
     void Discard() noexcept;
@@ -57,6 +61,7 @@ class OutputFile {
     std::string temp_;  // Named: the temporary's path
     FileHandle file_;
     bool replaces_ = false;  // an earlier file exists at the target
+    std::atomic<bool> flushed_{false};
     bool done_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#include <omp.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -88,6 +90,10 @@ std::string WhyNotOcrLanguages(const std::string& languages) {
 
 TextRecognizer::TextRecognizer(const std::string& languages)
     : api_(std::make_unique<tesseract::TessBaseAPI>()) {
+    // Pages are recognised side by side, one a thread. Tesseract's own
+    // parallel loops would put several threads per page on top and spin
+    // them against each other: they run on one thread each.
+    omp_set_max_active_levels(0);
     if (const std::string why = WhyNotOcrLanguages(languages); !why.empty()) throw OcrError(why);
     // Tesseract's notes go nowhere; our caller reports what matters.
     api_->SetVariable("debug_file", "/dev/null");
