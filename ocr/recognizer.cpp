@@ -4,7 +4,9 @@
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#if defined(_OPENMP)
 #include <omp.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -93,7 +95,9 @@ TextRecognizer::TextRecognizer(const std::string& languages)
     // Pages are recognised side by side, one a thread. Tesseract's own
     // parallel loops would put several threads per page on top and spin
     // them against each other: they run on one thread each.
+#if defined(_OPENMP)
     omp_set_max_active_levels(0);
+#endif
     if (const std::string why = WhyNotOcrLanguages(languages); !why.empty()) throw OcrError(why);
     // Tesseract's notes go nowhere; our caller reports what matters.
     api_->SetVariable("debug_file", "/dev/null");
