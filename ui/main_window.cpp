@@ -867,18 +867,14 @@ QImage TForm1::PreviewImage(const QImage& picture, int PW, int PH) {
         .convertToFormat(QImage::Format_RGB888);
 }
 
-void TForm1::Preview(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+QImage TForm1::RenderPreview(const QString& path, int PW, int PH, bool upright) {
     const std::string file = path.toStdString();
-    const int PW = Image7->width(), PH = Image7->height();
-    // Errors (a damaged file) go to the error box.
     int w = 0, h = 0;
     tolvane::ReadJpegSize(file, w, h);
     // With the photos turned upright, the rule applies to the upright picture.
     int orientation = 1;
     tolvane::JpegHeader header;
-    if (Settings.autoRotate && tolvane::ReadJpegHeader(file, header))
-        orientation = header.orientation;
+    if (upright && tolvane::ReadJpegHeader(file, header)) orientation = header.orientation;
     if (tolvane::SwapsSides(orientation)) std::swap(w, h);
     // The divisor rule shows w / D x h / D pixels. libjpeg decodes at 1/2,
     // 1/4 or 1/8 far faster than whole: take the smallest of those that
@@ -887,7 +883,7 @@ void TForm1::Preview(const QString& path) {
     QSize shown(w, h);
     if (w > PW || h > PH) {
         const int D = w >= h ? w / PW : h / PH;
-        if (D == 0) return;
+        if (D == 0) return {};
         shown = QSize(w / D, h / D);
         for (int s : {8, 4, 2}) {
             if ((w + s - 1) / s >= shown.width() && (h + s - 1) / s >= shown.height()) {
@@ -900,8 +896,40 @@ void TForm1::Preview(const QString& path) {
     const QImage image = denom == 1
                              ? PreviewImage(picture, PW, PH)
                              : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (!image.isNull())
-        Image7->SetPicture(QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB888)));
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB888);
+}
+
+QStringList TForm1::NeighboursOf(const QString& path) const {
+    QStringList near;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        if (ItemFullPath(ListView1->topLevelItem(i)) != path) continue;
+        for (int k : {i + 1, i - 1})
+            if (k >= 0 && k < ListView1->topLevelItemCount())
+                near << ItemFullPath(ListView1->topLevelItem(k));
+        return near;
+    }
+    for (int i = 0; i < ShellListView1->Count(); ++i) {
+        if (ShellListView1->Path(i) != path) continue;
+        for (int k : {i + 1, i - 1})
+            if (k >= 0 && k < ShellListView1->Count()) near << ShellListView1->Path(k);
+        break;
+    }
+    return near;
+}
+
+void TForm1::Preview(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    const int PW = Image7->width(), PH = Image7->height();
+    const bool upright = Settings.autoRotate;
+    const QString settings = QString("%1x%2 %3").arg(PW).arg(PH).arg(upright);
+    const TPreviewCache::Render render = [PW, PH, upright](const QString& file) {
+        return RenderPreview(file, PW, PH, upright);
+    };
+    // Errors (a damaged file) go to the error box.
+    const QImage image = previews_.Get(path, settings, render);
+    if (!image.isNull()) Image7->SetPicture(QPixmap::fromImage(image));
+    // The pictures next to it are likely next: made ahead, beside this one.
+    previews_.Prefetch(NeighboursOf(path), settings, render);
 }
 
 void TForm1::ShellListView1Click() {

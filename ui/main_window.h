@@ -11,6 +11,7 @@
 
 #include "ui/img_btn.h"
 #include "ui/picture.h"
+#include "ui/preview_cache.h"
 #include "ui/settings.h"
 #include "ui/shell_views.h"
 
@@ -79,6 +80,10 @@ class TForm1 : public QWidget {
     static QString ItemFullPath(const QTreeWidgetItem* item);
     // A preview of at most PW x PH (see Preview), or a null image for "keep".
     static QImage PreviewImage(const QImage& picture, int PW, int PH);
+    // The preview of a file for a PW x PH panel, turned upright when asked;
+    // a null image for "keep". Throws for a file that cannot be decoded.
+    // Touches no widget, so it may run on a pool thread.
+    static QImage RenderPreview(const QString& path, int PW, int PH, bool upright);
     static void AdvanceProgress(const std::string& text, std::int32_t total, std::int32_t done);
     static QString SkippedNote(const tolvane::ConvertReport& report);
     // Warnings of the run (pages without a text layer) and what was verified.
@@ -163,10 +168,13 @@ class TForm1 : public QWidget {
     void AddFromShell(bool selectedOnly);
     void MoveSelected(int step);
     void Preview(const QString& path);
+    // The entries before and after `path` in the list it was picked from.
+    QStringList NeighboursOf(const QString& path) const;
     void SortList();
     void SelectEntry(const QString& path);  // selects and shows its first entry
     QIcon FileTypeIcon(const QString& path) const;
 
+    TPreviewCache previews_;
     bool running_ = false;
     int progressCalls_ = 0;  // progress calls of the run in hand
     // A drag from the file list is under way / was dropped on the list.

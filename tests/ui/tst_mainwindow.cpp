@@ -449,6 +449,34 @@ class TestMainWindow : public QObject {
         }
     }
 
+    void previewsMadeAheadAreNeverStale() {
+        // Showing a picture makes its neighbours' previews ahead; a file that
+        // changes afterwards, or a change of settings, is made again.
+        WriteJpeg(*dir / "a.jpg", {.width = 400, .height = 300});
+        WriteJpeg(*dir / "b.jpg", {.width = 400, .height = 300});
+        AddItems({"a.jpg", "b.jpg"});
+        SelectOnly(0);
+        form->ListView1Click();
+        QCOMPARE(form->Image7->Picture().size(), QSize(200, 150));
+        QTest::qWait(200);  // b's preview is made meanwhile
+        WriteJpeg(*dir / "b.jpg", {.width = 300, .height = 400});
+        std::filesystem::last_write_time(
+            *dir / "b.jpg",
+            std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+        SelectOnly(1);
+        form->ListView1Click();
+        QCOMPARE(form->Image7->Picture().size(), QSize(100, 133));
+
+        WriteJpeg(*dir / "t.jpg", {.width = 400, .height = 300, .exifOrientation = 6});
+        AddItems({"t.jpg"});
+        SelectOnly(2);
+        form->ListView1Click();
+        QCOMPARE(form->Image7->Picture().size(), QSize(200, 150));
+        form->Settings.autoRotate = true;
+        form->ListView1Click();
+        QCOMPARE(form->Image7->Picture().size(), QSize(100, 133));
+    }
+
     void damagedPreviewReachesTheErrorBox() {
         WriteFile(*dir / "bad.jpg", {'n', 'o', 't', ' ', 'j', 'p', 'e', 'g'});
         Files({"bad2.jpg"});
