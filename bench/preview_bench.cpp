@@ -32,29 +32,42 @@ int main(int argc, char** argv) {
     }
     const QDir folder(argv[1]);
     const QStringList names = folder.entryList({"*.jpg"}, QDir::Files, QDir::Name).mid(0, 20);
-    TForm1 form;
-    form.show();
-    for (const QString& n : names)
-        new QTreeWidgetItem(form.ListView1, {n, folder.absolutePath() + "/"});
-    std::vector<double> preview, whole;
-    for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = form.ListView1->topLevelItem(i);
-        form.ListView1->setCurrentItem(item);
-        QElapsedTimer t;
-        t.start();
-        form.ListView1Click();
-        form.Image7->repaint();
-        preview.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-
-        tolvane::Bitmap bitmap;
-        t.restart();
-        tolvane::DecodeJpegFile(folder.filePath(names[i]).toStdString(), bitmap);
-        whole.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
+    const QDir& dir = folder;
+    // Click through the list: back to back, as fast as the window answers,
+    // or with a pause after each (here: a whole decode of the picture, the
+    // reference), as someone looking at each picture would.
+    auto clickThrough = [&](bool pause, std::vector<double>& preview, std::vector<double>* whole) {
+        TForm1 form;
+        form.show();
+        for (const QString& n : names)
+            new QTreeWidgetItem(form.ListView1, {n, dir.absolutePath() + "/"});
+        for (int i = 0; i < form.ListView1->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = form.ListView1->topLevelItem(i);
+            // Moving to the entry shows its preview already; the click then
+            // finds it made. Both count.
+            QElapsedTimer t;
+            t.start();
+            form.ListView1->setCurrentItem(item);
+            form.ListView1Click();
+            form.Image7->repaint();
+            preview.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            if (!pause) continue;
+            tolvane::Bitmap bitmap;
+            t.restart();
+            tolvane::DecodeJpegFile(dir.filePath(names[i]).toStdString(), bitmap);
+            if (whole) whole->push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+    };
+    std::vector<double> backToBack, paused, whole;
+    clickThrough(false, backToBack, nullptr);
+    clickThrough(true, paused, &whole);
     std::printf(
-        "%zu pictures: preview median %.1f ms, slowest %.1f ms (target < 50 ms); "
-        "whole decode median %.1f ms\n",
-        preview.size(), Median(preview), *std::max_element(preview.begin(), preview.end()),
+        "%zu pictures, click to painted preview (target < 50 ms):\n"
+        "  back to back:        median %.1f ms, slowest %.1f ms\n"
+        "  looking at each one: median %.1f ms, slowest %.1f ms (the first: %.1f ms)\n"
+        "  whole decode, the reference: median %.1f ms\n",
+        paused.size(), Median(backToBack), *std::max_element(backToBack.begin(), backToBack.end()),
+        Median(paused), *std::max_element(paused.begin(), paused.end()), paused.front(),
         Median(whole));
     return 0;
 }
