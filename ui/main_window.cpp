@@ -1066,6 +1066,7 @@ std::unique_ptr<QSettings> UserSettings() {
 void TForm1::LoadSettings() {
     const auto file = UserSettings();
     Settings.Load(*file);
+    ShellListView1->SetUpright(Settings.autoRotate);
     if (!Settings.remember) return;
     file->beginGroup("Window");
     const int mode = file->value("sizeMode", -1).toInt();
@@ -1100,6 +1101,7 @@ void TForm1::ImgBtnSettingsClick() {
     TSettingsDialog dialog(Settings, this);
     if (ExecSettings(dialog) != QDialog::Accepted) return;
     Settings = dialog.Settings();
+    ShellListView1->SetUpright(Settings.autoRotate);
     SaveSettings();
 }
 

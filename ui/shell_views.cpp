@@ -12,17 +12,22 @@
 #include <QThreadPool>
 #include <exception>
 
+#include "engine/jpeg_probe.h"
 #include "ui/picture.h"
 
 namespace {
 
 // A picture's thumbnail, made on a worker thread from libjpeg's 1/8-scale
-// decode (never the whole picture), scaled to fit `side`. Null when the
-// file cannot be decoded.
-QImage MakeThumbnail(const QString& path, int side) {
+// decode (never the whole picture), scaled to fit `side`, and turned as the
+// camera recorded when `upright`. Null when the file cannot be decoded.
+QImage MakeThumbnail(const QString& path, int side, bool upright) {
     try {
-        return DecodeJpegImage(path, 8).scaled(side, side, Qt::KeepAspectRatio,
-                                               Qt::SmoothTransformation);
+        int orientation = 1;
+        tolvane::JpegHeader header;
+        if (upright && tolvane::ReadJpegHeader(path.toStdString(), header))
+            orientation = header.orientation;
+        return UprightImage(DecodeJpegImage(path, 8), orientation)
+            .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     } catch (const std::exception&) {
         return {};
     }
@@ -38,6 +43,7 @@ class FilterProxy : public QSortFilterProxyModel {
     QString folder;
     TAddFolderFilter filter;
     bool thumbnails = false;
+    bool upright = false;  // thumbnails turned as the camera recorded
     static constexpr int kThumbnailSide = 48;
 
     void Refilter() { invalidateFilter(); }
@@ -51,11 +57,11 @@ class FilterProxy : public QSortFilterProxyModel {
                 const QFileInfo info = fs->fileInfo(source);
                 const QString key = info.absoluteFilePath() + '|' +
                                     QString::number(info.lastModified().toMSecsSinceEpoch()) + '|' +
-                                    QString::number(info.size());
+                                    QString::number(info.size()) + (upright ? "|upright" : "");
                 if (const QImage* made = made_.object(key); made && !made->isNull())
                     return role == kThumbnailRole ? QVariant(true)
                                                   : QVariant(QIcon(QPixmap::fromImage(*made)));
-                if (role == Qt::DecorationRole) Request(key, info.absoluteFilePath());
+                if (role == Qt::DecorationRole) Request(key, info.absoluteFilePath(), upright);
             }
             if (role == kThumbnailRole) return false;
         }
@@ -74,12 +80,12 @@ class FilterProxy : public QSortFilterProxyModel {
   private:
     // Makes the thumbnail in the background; the view is told when it is
     // there. Each picture is asked for once.
-    void Request(const QString& key, const QString& path) const {
+    void Request(const QString& key, const QString& path, bool turn) const {
         if (asked_.contains(key)) return;
         asked_.insert(key);
         QPointer<const FilterProxy> self(this);
-        QThreadPool::globalInstance()->start([self, key, path] {
-            QImage thumbnail = MakeThumbnail(path, kThumbnailSide);
+        QThreadPool::globalInstance()->start([self, key, path, turn] {
+            QImage thumbnail = MakeThumbnail(path, kThumbnailSide, turn);
             // Back on the window's thread (the application object outlives
             // the list), where the list may have gone meanwhile.
             QMetaObject::invokeMethod(
@@ -317,6 +323,13 @@ int TShellListView::Count() const {
 
 bool TShellListView::IsSelected(int index) const {
     return selection_->isRowSelected(index, RootIndex());
+}
+
+void TShellListView::SetUpright(bool upright) {
+    auto* proxy = static_cast<FilterProxy*>(proxy_);
+    if (proxy->upright == upright) return;
+    proxy->upright = upright;
+    proxy->Refilter();
 }
 
 bool TShellListView::HasThumbnail(int index) const {

@@ -60,6 +60,8 @@ class TShellListView : public QStackedWidget {
     QString Path(int index) const;
     // The first selected item's path in list order, or empty.
     QString FirstSelectedPath() const;
+    // Thumbnails turned as the camera recorded (the page settings' choice).
+    void SetUpright(bool upright);
     // Whether item `index` shows its thumbnail yet.
     bool HasThumbnail(int index) const;
     void Select(int index, bool selected = true);
