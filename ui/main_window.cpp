@@ -903,14 +903,14 @@ QStringList TForm1::NeighboursOf(const QString& path) const {
     QStringList near;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
         if (ItemFullPath(ListView1->topLevelItem(i)) != path) continue;
-        for (int k : {i + 1, i - 1})
+        for (int k : {i + 1, i - 1, i + 2})
             if (k >= 0 && k < ListView1->topLevelItemCount())
                 near << ItemFullPath(ListView1->topLevelItem(k));
         return near;
     }
     for (int i = 0; i < ShellListView1->Count(); ++i) {
         if (ShellListView1->Path(i) != path) continue;
-        for (int k : {i + 1, i - 1})
+        for (int k : {i + 1, i - 1, i + 2})
             if (k >= 0 && k < ShellListView1->Count()) near << ShellListView1->Path(k);
         break;
     }

@@ -168,7 +168,9 @@ class TForm1 : public QWidget {
     void AddFromShell(bool selectedOnly);
     void MoveSelected(int step);
     void Preview(const QString& path);
-    // The entries before and after `path` in the list it was picked from.
+    // The entries next to `path` in the list it was picked from: the next,
+    // the one before and the one after next, so that moving down a list the
+    // pool's threads keep ahead of the clicks.
     QStringList NeighboursOf(const QString& path) const;
     void SortList();
     void SelectEntry(const QString& path);  // selects and shows its first entry
