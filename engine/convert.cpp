@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,19 +33,6 @@ void RequestStop() noexcept {
 }
 
 namespace {
-
-// Reads exactly `size` bytes at `offset`; false when the file is shorter.
-bool ReadAt(int fd, char* out, std::size_t size, std::uint64_t offset) {
-    while (size > 0) {
-        const ssize_t n = ::pread(fd, out, size, static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        out += n;
-        size -= static_cast<std::size_t>(n);
-        offset += static_cast<std::uint64_t>(n);
-    }
-    return true;
-}
 
 // A read-only view of part of a file, or nothing where it cannot be mapped.
 class Mapped {

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -19,14 +18,8 @@ class FileSource {
   public:
     explicit FileSource(int fd) : fd_(fd) {}
     bool Read(std::uint8_t* out, std::size_t n) {
-        std::size_t got = 0;
-        while (got < n) {
-            ssize_t r = ::pread(fd_, out + got, n - got, pos_);
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) return false;
-            got += static_cast<std::size_t>(r);
-            pos_ += r;
-        }
+        if (pos_ < 0 || !ReadAt(fd_, out, n, static_cast<std::uint64_t>(pos_))) return false;
+        pos_ += static_cast<off_t>(n);
         return true;
     }
     bool Skip(std::int64_t delta) {

@@ -79,6 +79,19 @@ std::int64_t FileSize(int fd) {
     return static_cast<std::int64_t>(st.st_size);
 }
 
+bool ReadAt(int fd, void* out, std::size_t size, std::uint64_t offset) {
+    auto* to = static_cast<char*>(out);
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, to, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        to += n;
+        size -= static_cast<std::size_t>(n);
+        offset += static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
 bool DeleteFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }

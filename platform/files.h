@@ -51,6 +51,10 @@ bool FileExists(const std::string& path);
 // Size of an open file in bytes, or -1 when it cannot be read.
 std::int64_t FileSize(int fd);
 
+// Reads exactly `size` bytes at `offset` of an open file, whatever its
+// position; false when the file is shorter or cannot be read.
+bool ReadAt(int fd, void* out, std::size_t size, std::uint64_t offset);
+
 // Removes a file; false when there was nothing to remove or it failed.
 bool DeleteFile(const std::string& path);
 
