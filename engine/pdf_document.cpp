@@ -271,19 +271,8 @@ std::string PdfTextString(const std::string& text) {
         }
         return out + ")";
     }
-    static const char kHex[] = "0123456789ABCDEF";
     std::string out = "<FEFF";
-    auto unit = [&](std::uint32_t u) {
-        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 0xF];
-    };
-    for (const char32_t cp : Utf8ToUtf32(text)) {
-        if (cp >= 0x10000) {
-            unit(0xD800 + ((cp - 0x10000) >> 10));
-            unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
-        } else {
-            unit(cp);
-        }
-    }
+    for (const char32_t cp : Utf8ToUtf32(text)) AppendUtf16Hex(out, cp);
     return out + ">";
 }
 

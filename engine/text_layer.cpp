@@ -72,6 +72,15 @@ std::u32string Utf8ToUtf32(const std::string& text) {
     return out;
 }
 
+void AppendUtf16Hex(std::string& out, char32_t c) {
+    if (c >= 0x10000) {
+        Hex16(out, 0xD800 + ((c - 0x10000) >> 10));
+        Hex16(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+        Hex16(out, c);
+    }
+}
+
 std::string TextCodes::Encode(const std::u32string& text) {
     std::string out = "<";
     for (char32_t c : text) {
@@ -222,13 +231,7 @@ std::string ToUnicodeCMap(const std::vector<char32_t>& chars) {
             out += "<";
             Hex16(out, static_cast<std::uint32_t>(k + 1));
             out += "> <";
-            const char32_t c = chars[k];
-            if (c >= 0x10000) {
-                Hex16(out, 0xD800 + ((c - 0x10000) >> 10));
-                Hex16(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
-            } else {
-                Hex16(out, c);
-            }
+            AppendUtf16Hex(out, chars[k]);
             out += ">\n";
         }
         out += "endbfchar\n";

@@ -55,4 +55,8 @@ std::string ToUnicodeCMap(const std::vector<char32_t>& chars);
 // Decodes UTF-8; a broken sequence becomes U+FFFD.
 std::u32string Utf8ToUtf32(const std::string& text);
 
+// Appends `c` as UTF-16BE in hexadecimal digits: four, or eight for a
+// surrogate pair outside the Basic Multilingual Plane.
+void AppendUtf16Hex(std::string& out, char32_t c);
+
 }  // namespace tolvane
