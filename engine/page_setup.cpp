@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 
 namespace tolvane {
 namespace {
@@ -110,46 +109,41 @@ PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture)
     place.shownBox[1] = box.y;
     place.shownBox[2] = box.width;
     place.shownBox[3] = box.height;
-    auto toMedia = [&place](std::initializer_list<double> m) {
-        std::copy(m.begin(), m.end(), place.toMedia);
-    };
-    const Turn upright = TurnFor(1);
-    switch (orientation) {
-        case 3:
-            place.rotate = 180;
-            place.mediaWidth = pageWidth;
-            place.mediaHeight = pageHeight;
-            toMedia({-1, 0, 0, -1, pageWidth, pageHeight});
-            MatrixFor(upright,
-                      {pageWidth - box.x - box.width, pageHeight - box.y - box.height, box.width,
-                       box.height},
-                      place.matrix);
-            return place;
-        case 6:
-            // Shown turned clockwise: the unturned page's (x, y) shows at
-            // (y, mediaWidth - x).
-            place.rotate = 90;
-            place.mediaWidth = pageHeight;
-            place.mediaHeight = pageWidth;
-            toMedia({0, 1, -1, 0, pageHeight, 0});
-            MatrixFor(upright, {pageHeight - box.y - box.height, box.x, box.height, box.width},
-                      place.matrix);
-            return place;
-        case 8:
-            // (x, y) shows at (mediaHeight - y, x).
-            place.rotate = 270;
-            place.mediaWidth = pageHeight;
-            place.mediaHeight = pageWidth;
-            toMedia({0, -1, 1, 0, 0, pageWidth});
-            MatrixFor(upright, {box.y, pageWidth - box.x - box.width, box.height, box.width},
-                      place.matrix);
-            return place;
-        default:
-            place.mediaWidth = pageWidth;
-            place.mediaHeight = pageHeight;
-            MatrixFor(TurnFor(orientation), box, place.matrix);
-            return place;
+    // Turns by a half or a quarter become the page's /Rotate: the page is
+    // laid out unturned, the picture drawn upright on it, and the reader
+    // turns both. Mirrored orientations are drawn through the matrix alone.
+    const std::int32_t rotate = orientation == 3   ? 180
+                                : orientation == 6 ? 90
+                                : orientation == 8 ? 270
+                                                   : 0;
+    if (rotate == 0) {
+        place.mediaWidth = pageWidth;
+        place.mediaHeight = pageHeight;
+        MatrixFor(TurnFor(orientation), box, place.matrix);
+        return place;
     }
+    const bool quarter = rotate != 180;
+    place.rotate = rotate;
+    place.mediaWidth = quarter ? pageHeight : pageWidth;
+    place.mediaHeight = quarter ? pageWidth : pageHeight;
+    // Where the shown page's (X, Y) lies on the unturned one. Turned by 90
+    // the unturned (x, y) shows at (y, mediaWidth - x); by 270 at
+    // (mediaHeight - y, x).
+    const double toMedia[3][6] = {{0, 1, -1, 0, pageHeight, 0},
+                                  {-1, 0, 0, -1, pageWidth, pageHeight},
+                                  {0, -1, 1, 0, 0, pageWidth}};
+    std::copy_n(toMedia[rotate / 90 - 1], 6, place.toMedia);
+    // The picture's box there: its two corners mapped, sides swapped by a
+    // quarter turn.
+    const double* m = place.toMedia;
+    auto mapX = [m](double x, double y) { return m[0] * x + m[2] * y + m[4]; };
+    auto mapY = [m](double x, double y) { return m[1] * x + m[3] * y + m[5]; };
+    const double right = box.x + box.width, top = box.y + box.height;
+    const Box unturned{std::min(mapX(box.x, box.y), mapX(right, top)),
+                       std::min(mapY(box.x, box.y), mapY(right, top)),
+                       quarter ? box.height : box.width, quarter ? box.width : box.height};
+    MatrixFor(TurnFor(1), unturned, place.matrix);
+    return place;
 }
 
 std::string PdfNumber(double value) {
