@@ -61,10 +61,9 @@ int CheckFiles(const Options& o, const std::vector<std::string>& files,
         if (why.empty() && !ReadJpegHeader(path, header))
             why = "not a JPEG with a baseline or progressive frame";
         const int n = header.components;
-        if (why.empty() && n == 1 && !o.convert.acceptGray)
-            why = "grayscale (one colour component); --accept-gray takes it";
-        else if (why.empty() && n != 1 && n != 3 && n != 4)
-            why = "not a supported JPEG (" + Colours(n) + ")";
+        if (why.empty() && !EmbedsComponents(n, o.convert.acceptGray))
+            why = n == 1 ? "grayscale (one colour component); --accept-gray takes it"
+                         : "not a supported JPEG (" + Colours(n) + ")";
         if (!why.empty()) {
             std::printf("%srefused: %s\n", line.c_str(), why.c_str());
             result = kExitRefused;

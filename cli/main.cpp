@@ -158,11 +158,6 @@ std::string InputAtOutput(const cli::Options& o) {
     return {};
 }
 
-bool IsGrayJpeg(const std::string& path) {
-    JpegHeader header;
-    return !path.empty() && ReadJpegHeader(path, header) && header.components == 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,7 +219,7 @@ int main(int argc, char** argv) {
             } else {
                 std::fprintf(stderr, "tolvane-cli: refused '%s': %s; no PDF written\n",
                              spool.Shown(g_report.failedFile).c_str(), g_report.reason.c_str());
-                if (IsGrayJpeg(g_report.failedFile))
+                if (IsGrayscaleJpeg(g_report.failedFile))
                     std::fprintf(stderr, "tolvane-cli: it is grayscale; --accept-gray takes it\n");
             }
             return kExitRefused;

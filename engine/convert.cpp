@@ -299,7 +299,7 @@ class Job {
         JpegHeader header;
         if (!ReadJpegHeader(path, header)) return false;
         const int n = header.components;
-        if (n != 3 && n != 4 && !(n == 1 && options_.acceptGray)) return false;
+        if (!EmbedsComponents(n, options_.acceptGray)) return false;
         info.Width = header.width;
         info.Height = header.height;
         info.IsCmyk = n == 4 ? 1 : 0;

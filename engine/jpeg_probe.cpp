@@ -247,6 +247,11 @@ bool ReadJpegHeader(const std::string& FileName, JpegHeader& header) noexcept {
     }
 }
 
+bool IsGrayscaleJpeg(const std::string& FileName) noexcept {
+    JpegHeader header;
+    return ReadJpegHeader(FileName, header) && header.components == 1;
+}
+
 bool ReadJpegHeaderBytes(const std::uint8_t* data, std::size_t size, JpegHeader& header) noexcept {
     try {
         MemorySource src(data, size);

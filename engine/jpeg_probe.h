@@ -32,6 +32,17 @@ struct JpegHeader {
 // the file cannot be opened or no baseline or progressive frame header is
 // found before the walk ends. Never throws.
 bool ReadJpegHeader(const std::string& FileName, JpegHeader& header) noexcept;
+// Whether a run embeds a picture of `components` colour components
+// unchanged: 3 (RGB) or 4 (CMYK), and 1 when grayscale is accepted.
+inline bool EmbedsComponents(std::int32_t components, bool acceptGray) {
+    return components == 3 || components == 4 || (components == 1 && acceptGray);
+}
+
+// True for a grayscale (one-component) JPEG, which a run takes only when
+// grayscale is accepted: hosts point to that setting when such a file is
+// refused.
+bool IsGrayscaleJpeg(const std::string& FileName) noexcept;
+
 // The same over bytes already in memory (used by the fuzz target).
 bool ReadJpegHeaderBytes(const std::uint8_t* data, std::size_t size, JpegHeader& header) noexcept;
 

@@ -1234,9 +1234,7 @@ void TForm1::ImgBtnConvertClick() {
                 const QString file = QString::fromStdString(report.failedFile);
                 refused = "\n\n" + QFileInfo(file).fileName() + ": " +
                           QString::fromStdString(report.reason);
-                tolvane::JpegHeader header;
-                if (!Settings.acceptGray && tolvane::ReadJpegHeader(report.failedFile, header) &&
-                    header.components == 1)
+                if (!Settings.acceptGray && tolvane::IsGrayscaleJpeg(report.failedFile))
                     refused +=
                         "\n(a grayscale picture: \"Accept grayscale JPEGs\" in the page "
                         "settings takes it)";
