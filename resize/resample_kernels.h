@@ -58,6 +58,13 @@ struct FlatGroups {
     // Per group: the pairs are one run of consecutive pixels, first pixel
     // first (all but the groups where terms are reflected at the ends).
     std::vector<std::uint8_t> contiguous;
+    // The dividers once per colour value of a row (three per group), for the
+    // AVX2 loop that divides a whole row of sums at once: the multiplier,
+    // the shift, and the largest sum that is not clamped to 255. A fill
+    // colour group gets multiplier 0 and no limit. Padded to a multiple of 8
+    // with such entries.
+    std::vector<std::uint32_t> valueMultiplier, valueShift;
+    std::vector<std::int32_t> valueLimit;
 
     explicit FlatGroups(const TGroupList& groups) {
         start.reserve(groups.size());
@@ -111,6 +118,19 @@ struct FlatGroups {
             }
             pairsAdjacent.push_back(adjacent ? 1 : 0);
             contiguous.push_back(rising ? 1 : 0);
+
+            const Divider& div = divider.back();
+            for (int c = 0; c < 3; ++c) {
+                valueMultiplier.push_back(div.total > 0 ? static_cast<std::uint32_t>(div.multiplier)
+                                                        : 0);
+                valueShift.push_back(div.shift);
+                valueLimit.push_back(div.total > 0 ? 256 * div.total - 1 : INT32_MAX);
+            }
+        }
+        while (valueLimit.size() % 8 != 0) {
+            valueMultiplier.push_back(0);
+            valueShift.push_back(0);
+            valueLimit.push_back(INT32_MAX);
         }
     }
 };
@@ -120,6 +140,9 @@ struct FlatGroups {
 bool HaveAvx2();
 void ResampleRowsAvx2(const std::uint8_t* const* s, std::uint8_t* const* d, int rows,
                       std::int32_t newWidth, const FlatGroups& g);
+// out[x] = div.Clamp(sums[x]) for x < values; div.total must be positive.
+void DivideAvx2(const std::int32_t* sums, std::uint8_t* out, std::size_t values,
+                const Divider& div);
 // a[x] += s0[x] * w0 + s1[x] * w1 for x < values.
 void AccumulateRowPairAvx2(std::int32_t* a, const std::uint8_t* s0, const std::uint8_t* s1,
                            std::int32_t w0, std::int32_t w1, std::size_t values);

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/pump.h"
@@ -327,44 +329,76 @@ void ResampleRows(const std::uint8_t* const* s, std::uint8_t* const* d, std::int
                 const std::int32_t w = g.weight[static_cast<std::size_t>(first + k)];
                 for (std::size_t x = 0; x < values; ++x) a[x] += s[x] * w;
             }
-            for (std::size_t x = 0; x < values; ++x) d[x] = div.Clamp(a[x]);
+            if (g_useAvx2.load(std::memory_order_relaxed))
+                kernels::DivideAvx2(a, d, values, div);
+            else
+                for (std::size_t x = 0; x < values; ++x) d[x] = div.Clamp(a[x]);
         }
         PumpMessagesBy(static_cast<std::int64_t>(n) * width + 4 * static_cast<std::int64_t>(width));
     }
 }
 
+// The terms of a pass, built once for each line length, target and filter
+// and shared: a folder of photos from one camera resizes every picture with
+// the same two lists, which take a few milliseconds each to build (a sine
+// per term). The last few lists are kept; a thread that finds none builds
+// its own outside the lock.
+std::shared_ptr<const FlatGroups> SharedGroups(std::int32_t oldCount, std::int32_t newCount,
+                                               std::uint8_t filterIndex) {
+    struct Entry {
+        std::int32_t oldCount, newCount;
+        std::uint8_t filterIndex;
+        std::shared_ptr<const FlatGroups> groups;
+    };
+    static std::mutex mutex;
+    static std::deque<Entry> recent;  // the newest first
+    constexpr std::size_t kKept = 8;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        for (const Entry& e : recent)
+            if (e.oldCount == oldCount && e.newCount == newCount && e.filterIndex == filterIndex)
+                return e.groups;
+    }
+    auto groups =
+        std::make_shared<const FlatGroups>(BuildContributors(oldCount, newCount, filterIndex));
+    const std::lock_guard<std::mutex> lock(mutex);
+    recent.push_front({oldCount, newCount, filterIndex, groups});
+    if (recent.size() > kKept) recent.pop_back();
+    return groups;
+}
+
 }  // namespace
 
-struct RowResampler::Groups : FlatGroups {
-    using FlatGroups::FlatGroups;
+struct RowResampler::Groups {
+    std::shared_ptr<const FlatGroups> flat;
 };
 
 RowResampler::RowResampler(std::int32_t oldWidth, std::int32_t newWidth, std::uint8_t filterIndex)
-    : groups_(std::make_unique<Groups>(BuildContributors(oldWidth, newWidth, filterIndex))),
+    : groups_(std::make_unique<Groups>(Groups{SharedGroups(oldWidth, newWidth, filterIndex)})),
       newWidth_(newWidth) {}
 
 RowResampler::~RowResampler() = default;
 
 void RowResampler::Apply(const std::uint8_t* source, std::uint8_t* destination) const {
-    ResampleRows<1>(&source, &destination, newWidth_, *groups_);
-    PumpMessagesBy(static_cast<std::int64_t>(groups_->pixel.size()) + 4 * newWidth_);
+    ResampleRows<1>(&source, &destination, newWidth_, *groups_->flat);
+    PumpMessagesBy(static_cast<std::int64_t>(groups_->flat->pixel.size()) + 4 * newWidth_);
 }
 
 void RowResampler::Apply2(const std::uint8_t* source0, const std::uint8_t* source1,
                           std::uint8_t* destination0, std::uint8_t* destination1) const {
     const std::uint8_t* const s[2] = {source0, source1};
     std::uint8_t* const d[2] = {destination0, destination1};
-    ResampleRows<2>(s, d, newWidth_, *groups_);
-    PumpMessagesBy(2 * (static_cast<std::int64_t>(groups_->pixel.size()) + 4 * newWidth_));
+    ResampleRows<2>(s, d, newWidth_, *groups_->flat);
+    PumpMessagesBy(2 * (static_cast<std::int64_t>(groups_->flat->pixel.size()) + 4 * newWidth_));
 }
 
 void ResampleColumns(Bitmap& intermediate, Bitmap& destination, std::int32_t newHeight,
                      std::uint8_t filterIndex) {
     destination.SetFormat(PixelFormat::Bgr24);
     destination.SetSize(intermediate.Width(), newHeight);
-    ApplyContributors(intermediate.Width(), newHeight, BuildScanLines(intermediate), false,
-                      BuildScanLines(destination),
-                      BuildContributors(intermediate.Height(), newHeight, filterIndex));
+    VerticalPass(intermediate.Width(), newHeight, BuildScanLines(intermediate),
+                 BuildScanLines(destination),
+                 *SharedGroups(intermediate.Height(), newHeight, filterIndex));
 }
 
 void ApplyContributors(std::int32_t OuterCount, std::int32_t InnerCount, const TScanLines& Src,
@@ -407,8 +441,8 @@ bool ResampleBitmap(Bitmap* Source, Bitmap* Destination, std::uint16_t NewWidth,
         Bitmap intermediate(NewWidth, sourceHeight);
         const TScanLines a = BuildScanLines(*Source);
         const TScanLines b = BuildScanLines(intermediate);
-        ApplyContributors(sourceHeight, NewWidth, a, true, b,
-                          BuildContributors(sourceWidth, NewWidth, FilterIndex));
+        HorizontalPass(sourceHeight, NewWidth, a, b,
+                       *SharedGroups(sourceWidth, NewWidth, FilterIndex));
 
         Bitmap* result = (Destination && Destination != Source) ? Destination : Source;
         ResampleColumns(intermediate, *result, NewHeight, FilterIndex);

@@ -4,6 +4,8 @@
 // another order (integer sums are associative), so the same bytes.
 #include <immintrin.h>
 
+#include <vector>
+
 #include "resize/resample_kernels.h"
 
 namespace tolvane::kernels {
@@ -31,15 +33,70 @@ inline __m256i MaddTwoPairs(__m256i acc, __m256i bytes, __m256i weights) {
     return _mm256_add_epi32(acc, _mm256_madd_epi16(px, weights));
 }
 
+// Eight sums divided by their totals and clamped: Divider::Clamp's
+// arithmetic in each 32-bit lane, with each lane's multiplier, shift and
+// limit (the largest sum that stays below 255) in the same lane. A sum is
+// first raised to 0; the even lanes and the odd ones (moved down) each form
+// their 64-bit products and shift them by their own amounts. The quotients
+// go to out[0..7].
+inline void StoreQuotients(__m256i sums, __m256i m, __m256i shift, __m256i limit,
+                           std::uint8_t* out) {
+    const __m256i n = _mm256_max_epi32(sums, _mm256_setzero_si256());
+    const __m256i low32 = _mm256_set1_epi64x(0xFFFFFFFF);
+    const __m256i even = _mm256_srlv_epi64(_mm256_mul_epu32(n, m), _mm256_and_si256(shift, low32));
+    const __m256i odd =
+        _mm256_srlv_epi64(_mm256_mul_epu32(_mm256_srli_epi64(n, 32), _mm256_srli_epi64(m, 32)),
+                          _mm256_srli_epi64(shift, 32));
+    // Below the limit each quotient is at most 255, so it fills only the low
+    // half of its 64-bit lane.
+    __m256i q = _mm256_or_si256(even, _mm256_slli_epi64(odd, 32));
+    q = _mm256_blendv_epi8(q, _mm256_set1_epi32(255), _mm256_cmpgt_epi32(n, limit));
+    const __m256i firstBytes =
+        _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 8, 12,
+                         -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    q = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(q, firstBytes),
+                                    _mm256_setr_epi32(0, 4, 1, 1, 1, 1, 1, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(q));
+}
+
+inline __m256i Load8(const void* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// A row of the row pass: three sums per group, each divided by its group's
+// total.
+void DivideRow(const std::int32_t* sums, std::uint8_t* out, std::size_t values,
+               const FlatGroups& g) {
+    std::size_t x = 0;
+    for (; x + 8 <= values; x += 8)
+        StoreQuotients(Load8(sums + x), Load8(g.valueMultiplier.data() + x),
+                       Load8(g.valueShift.data() + x), Load8(g.valueLimit.data() + x), out + x);
+    for (; x < values; ++x) {
+        const Divider& div = g.divider[x / 3];
+        out[x] = div.total > 0 ? div.Clamp(sums[x]) : 0;
+    }
+}
+
+// The sums of N rows, for DivideRow: three per group and room for the
+// 16-byte store of the last group's.
+std::int32_t* RowSums(int N, std::int32_t newWidth) {
+    thread_local std::vector<std::int32_t> scratch;
+    const std::size_t each = 3 * static_cast<std::size_t>(newWidth) + 4;
+    if (scratch.size() < N * each) scratch.resize(N * each);
+    return scratch.data();
+}
+
 template <int N>
 void Rows(const std::uint8_t* const* s, std::uint8_t* const* d, std::int32_t newWidth,
           const FlatGroups& g) {
+    std::int32_t* sums[N];
+    sums[0] = RowSums(N, newWidth);
+    for (int r = 1; r < N; ++r) sums[r] = sums[r - 1] + 3 * static_cast<std::size_t>(newWidth) + 4;
     for (std::int32_t i = 0; i < newWidth; ++i) {
         const auto gi = static_cast<std::size_t>(i);
         const std::size_t at = gi * 3;
-        const Divider& div = g.divider[gi];
-        if (div.total <= 0) {
-            for (int r = 0; r < N; ++r) d[r][at] = d[r][at + 1] = d[r][at + 2] = 0;
+        if (g.divider[gi].total <= 0) {
+            // A fill-colour group: DivideRow writes 0 whatever the sum.
             continue;
         }
         const std::int32_t* off = &g.pairOffset[2 * static_cast<std::size_t>(g.pairStart[gi])];
@@ -103,13 +160,12 @@ void Rows(const std::uint8_t* const* s, std::uint8_t* const* d, std::int32_t new
                     _mm_add_epi32(sum, _mm_madd_epi16(_mm_unpacklo_epi8(bytes, _mm_setzero_si128()),
                                                       _mm_set1_epi32(wt[k])));
             }
-            alignas(16) std::int32_t total[4];
-            _mm_store_si128(reinterpret_cast<__m128i*>(total), sum);
-            d[r][at] = div.Clamp(total[0]);
-            d[r][at + 1] = div.Clamp(total[1]);
-            d[r][at + 2] = div.Clamp(total[2]);
+            // The fourth value belongs to the next group, which overwrites
+            // it (the last one lands in the scratch's padding).
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums[r] + at), sum);
         }
     }
+    for (int r = 0; r < N; ++r) DivideRow(sums[r], d[r], 3 * static_cast<std::size_t>(newWidth), g);
 }
 
 }  // namespace
@@ -125,6 +181,16 @@ void ResampleRowsAvx2(const std::uint8_t* const* s, std::uint8_t* const* d, int 
         Rows<2>(s, d, newWidth, g);
     else
         Rows<1>(s, d, newWidth, g);
+}
+
+void DivideAvx2(const std::int32_t* sums, std::uint8_t* out, std::size_t values,
+                const Divider& div) {
+    const __m256i m = _mm256_set1_epi32(static_cast<std::int32_t>(div.multiplier));
+    const __m256i shift = _mm256_set1_epi32(static_cast<std::int32_t>(div.shift));
+    const __m256i limit = _mm256_set1_epi32(256 * div.total - 1);
+    std::size_t x = 0;
+    for (; x + 8 <= values; x += 8) StoreQuotients(Load8(sums + x), m, shift, limit, out + x);
+    for (; x < values; ++x) out[x] = div.Clamp(sums[x]);
 }
 
 void AccumulateRowPairAvx2(std::int32_t* a, const std::uint8_t* s0, const std::uint8_t* s1,
