@@ -162,7 +162,7 @@ std::atomic<bool> g_useAvx2{kernels::HaveAvx2()};
 // one group add up to well under 4,000. A sum is then below 255 * 4,000,
 // about 2^20, far from 2^31.
 
-// N rows of the row pass at once (N = 1 or 2): the rows share the terms, so
+// N rows of the row pass at once (N = 1, 2 or 4): the rows share the terms, so
 // offsets and weights are loaded once for all of them. Each source row must
 // be readable for Bitmap::kSlack bytes past its last pixel.
 template <int N>
@@ -245,22 +245,31 @@ void ResampleRows(const std::uint8_t* const* s, std::uint8_t* const* d, std::int
     }
 }
 
-[[gnu::noinline]] void HorizontalPass(std::int32_t rows, std::int32_t newWidth,
-                                      const TScanLines& src, const TScanLines& dst,
-                                      const FlatGroups& g) {
+// Rows of the row pass, four at a time while there are four (they share
+// each group's weights, loaded once), then two, then one.
+void ResampleRowRun(const std::uint8_t* const* src, std::uint8_t* const* dst, std::int32_t rows,
+                    std::int32_t newWidth, const FlatGroups& g) {
     const std::int64_t drainsPerRow = static_cast<std::int64_t>(g.pixel.size()) + 4 * newWidth;
-    // Source and destination are distinct bitmaps; sizes are invariant.
     std::int32_t o = 0;
+    for (; o + 3 < rows; o += 4) {
+        ResampleRows<4>(src + o, dst + o, newWidth, g);
+        PumpMessagesBy(4 * drainsPerRow);
+    }
     for (; o + 1 < rows; o += 2) {
-        ResampleRows<2>(&src[static_cast<std::size_t>(o)], &dst[static_cast<std::size_t>(o)],
-                        newWidth, g);
+        ResampleRows<2>(src + o, dst + o, newWidth, g);
         PumpMessagesBy(2 * drainsPerRow);
     }
     if (o < rows) {
-        ResampleRows<1>(&src[static_cast<std::size_t>(o)], &dst[static_cast<std::size_t>(o)],
-                        newWidth, g);
+        ResampleRows<1>(src + o, dst + o, newWidth, g);
         PumpMessagesBy(drainsPerRow);
     }
+}
+
+[[gnu::noinline]] void HorizontalPass(std::int32_t rows, std::int32_t newWidth,
+                                      const TScanLines& src, const TScanLines& dst,
+                                      const FlatGroups& g) {
+    // Source and destination are distinct bitmaps; sizes are invariant.
+    ResampleRowRun(src.data(), dst.data(), rows, newWidth, g);
 }
 
 [[gnu::noinline]] void VerticalPass(std::int32_t width, std::int32_t newHeight,
@@ -379,17 +388,9 @@ RowResampler::RowResampler(std::int32_t oldWidth, std::int32_t newWidth, std::ui
 
 RowResampler::~RowResampler() = default;
 
-void RowResampler::Apply(const std::uint8_t* source, std::uint8_t* destination) const {
-    ResampleRows<1>(&source, &destination, newWidth_, *groups_->flat);
-    PumpMessagesBy(static_cast<std::int64_t>(groups_->flat->pixel.size()) + 4 * newWidth_);
-}
-
-void RowResampler::Apply2(const std::uint8_t* source0, const std::uint8_t* source1,
-                          std::uint8_t* destination0, std::uint8_t* destination1) const {
-    const std::uint8_t* const s[2] = {source0, source1};
-    std::uint8_t* const d[2] = {destination0, destination1};
-    ResampleRows<2>(s, d, newWidth_, *groups_->flat);
-    PumpMessagesBy(2 * (static_cast<std::int64_t>(groups_->flat->pixel.size()) + 4 * newWidth_));
+void RowResampler::Apply(const std::uint8_t* const* sources, std::uint8_t* const* destinations,
+                         int rows) const {
+    ResampleRowRun(sources, destinations, rows, newWidth_, *groups_->flat);
 }
 
 void ResampleColumns(Bitmap& intermediate, Bitmap& destination, std::int32_t newHeight,

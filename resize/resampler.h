@@ -61,12 +61,12 @@ class RowResampler {
     ~RowResampler();
     RowResampler(const RowResampler&) = delete;
     RowResampler& operator=(const RowResampler&) = delete;
-    // `source` holds oldWidth pixels and must be readable for Bitmap::kSlack
-    // bytes after them; `destination` receives newWidth pixels.
-    void Apply(const std::uint8_t* source, std::uint8_t* destination) const;
-    // Two rows at once, sharing the weights: faster than two Apply calls.
-    void Apply2(const std::uint8_t* source0, const std::uint8_t* source1,
-                std::uint8_t* destination0, std::uint8_t* destination1) const;
+    // sources[r] holds oldWidth pixels and must be readable for
+    // Bitmap::kSlack bytes after them; destinations[r] receives newWidth
+    // pixels. Several rows in one call share the weights, which is faster
+    // than one row at a time.
+    void Apply(const std::uint8_t* const* sources, std::uint8_t* const* destinations,
+               int rows) const;
 
   private:
     struct Groups;

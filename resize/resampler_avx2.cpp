@@ -177,7 +177,9 @@ bool HaveAvx2() {
 
 void ResampleRowsAvx2(const std::uint8_t* const* s, std::uint8_t* const* d, int rows,
                       std::int32_t newWidth, const FlatGroups& g) {
-    if (rows == 2)
+    if (rows == 4)
+        Rows<4>(s, d, newWidth, g);
+    else if (rows == 2)
         Rows<2>(s, d, newWidth, g);
     else
         Rows<1>(s, d, newWidth, g);

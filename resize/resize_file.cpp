@@ -93,18 +93,16 @@ class ResizingSink : public JpegRowSink {
     }
 
     // Rows wait until a batch is complete and then go through the row pass
-    // together, in pairs that share the weights: the weights stay in the
+    // together, sharing the weights: the weights stay in the
     // cache for the whole batch instead of being pushed out by the decoder
     // between rows. The decoder keeps a batch's rows valid (kRowBatch).
     void Row(int y, const std::uint8_t* bgr) override {
         pending_[count_++] = bgr;
         if (count_ < kRowBatch && y + 1 < intermediate_.Height()) return;
         const int first = y + 1 - count_;
-        int k = 0;
-        for (; k + 1 < count_; k += 2)
-            rows_->Apply2(pending_[k], pending_[k + 1], intermediate_.Row(first + k),
-                          intermediate_.Row(first + k + 1));
-        if (k < count_) rows_->Apply(pending_[k], intermediate_.Row(first + k));
+        std::uint8_t* out[kRowBatch];
+        for (int k = 0; k < count_; ++k) out[k] = intermediate_.Row(first + k);
+        rows_->Apply(pending_, out, count_);
         count_ = 0;
     }
 
