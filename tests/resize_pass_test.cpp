@@ -316,6 +316,54 @@ TEST_F(ResizeTest, ResizingWhileDecodingEqualsDecodingWhole) {
     }
 }
 
+TEST_F(ResizeTest, LargeFilesDecodeAsLibjpegsOwnReaderDecodesThem) {
+    // The decoder reads its file in large blocks. A picture several blocks
+    // long, behind marker segments that reach past the first block, gives
+    // the samples libjpeg's memory reader gives; so does the same file cut
+    // short, with libjpeg's warning.
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        return static_cast<std::uint8_t>((state = state * 1103515245u + 12345u) >> 16);
+    };
+    const auto picture = MakeJpeg(
+        {.width = 1000, .height = 700, .quality = 98, .pixel = [&](int, int, std::uint8_t* p) {
+             p[0] = next(), p[1] = next(), p[2] = next();
+         }});
+    std::vector<std::uint8_t> bytes(picture.begin(), picture.begin() + 2);  // SOI
+    for (int segment = 0; segment < 6; ++segment) {  // APP2, 65,535 bytes each
+        bytes.insert(bytes.end(), {0xFF, 0xE2, 0xFF, 0xFF});
+        for (int i = 0; i < 65533; ++i) bytes.push_back(next());
+    }
+    bytes.insert(bytes.end(), picture.begin() + 2, picture.end());
+    ASSERT_GT(bytes.size(), 1000000u);
+    const std::string whole = dir / "whole.jpg", cut = dir / "cut.jpg";
+    WriteFile(whole, bytes);
+    WriteFile(cut, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + bytes.size() * 3 / 4));
+
+    struct Keep : JpegRowSink {
+        Image image;
+        bool Begin(int width, int height) override {
+            image.width = width, image.height = height;
+            return true;
+        }
+        void Row(int, const std::uint8_t* bgr) override {
+            for (int x = 0; x < image.width; ++x)
+                image.rgb.insert(image.rgb.end(), {bgr[3 * x + 2], bgr[3 * x + 1], bgr[3 * x]});
+        }
+    };
+    for (const std::string& path : {whole, cut}) {
+        SCOPED_TRACE(path);
+        Keep ours;
+        std::vector<std::string> warnings;
+        ASSERT_TRUE(DecodeJpegRows(path, ours, &warnings));
+        const Image reference = DecodeJpeg(path);
+        EXPECT_EQ(ours.image.width, reference.width);
+        EXPECT_EQ(ours.image.height, reference.height);
+        EXPECT_TRUE(ours.image.rgb == reference.rgb);
+        EXPECT_EQ(warnings.size() > 0 && warnings[0] == "Premature end of JPEG file", path == cut);
+    }
+}
+
 TEST_F(ResizeTest, CmykSourcesTakeInkTimesBlack) {
     const std::string cmyk = dir / "cmyk.jpg";
     // Flat colour: the decoded samples equal the stored ones.
