@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     TApplication::setApplicationName("Tolvane");
     TApplication::setWindowIcon(QIcon(":/skin/icon.png"));
     if (TSingleInstance::HandOver(files)) return 0;
+    app.CloseWindowsOnStopSignals();
 
     TForm1 form;
     TSingleInstance instance;

@@ -1,5 +1,11 @@
 #include "ui/application.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <cerrno>
 #include <exception>
 
 #include "ui/dialogs.h"
@@ -13,4 +19,42 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         dialogs::ShowErrorBox("An unknown error occurred.");
     }
     return false;
+}
+
+namespace {
+
+int g_stopPipe[2] = {-1, -1};
+
+void OnStopSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    // A full pipe already holds a wake-up; nothing is lost by dropping this.
+    [[maybe_unused]] const ssize_t written = ::write(g_stopPipe[1], &byte, 1);
+    errno = saved;
+}
+
+}  // namespace
+
+void TApplication::CloseWindowsOnStopSignals() {
+    if (g_stopPipe[0] >= 0) return;
+    if (::pipe2(g_stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(g_stopPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [] {
+        char bytes[64];
+        while (::read(g_stopPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        closeAllWindows();
+        quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = OnStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        sigaction(sig, &sa, nullptr);
+        sigaddset(&stops, sig);
+    }
+    sigprocmask(SIG_UNBLOCK, &stops, nullptr);
 }

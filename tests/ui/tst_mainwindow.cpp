@@ -1,6 +1,9 @@
 // The main window on real widgets: start-up state, skin, markers, the
 // folder browser and conversion list on a real folder of JPEGs, the preview,
 // the settings and whole conversions.
+#include <signal.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -937,6 +940,22 @@ class TestMainWindow : public QObject {
         QVERIFY(messages.isEmpty());  // no result box for a closed window
         QVERIFY(!Exists(*dir / "closed.pdf"));
         QVERIFY(!form->isVisible());
+    }
+
+    void aStopSignalDuringARunClosesTheWindowLikeItsButton() {
+        // Ctrl-C in the starting terminal, a logout or a closed terminal:
+        // the run stops, nothing is left, and the window closes.
+        static_cast<TApplication*>(qApp)->CloseWindowsOnStopSignals();
+        Files({"a.jpg", "b.jpg"});
+        AddItems({"a.jpg", "b.jpg", "a.jpg"});
+        answer = QString::fromStdString(*dir / "signalled.pdf");
+        QTimer::singleShot(0, form, [] { ::kill(::getpid(), SIGTERM); });
+        form->ImgBtnConvertClick();
+        QVERIFY(messages.isEmpty());
+        QVERIFY(!Exists(*dir / "signalled.pdf"));
+        QVERIFY(!form->isVisible());
+        QCOMPARE(QDir(QString::fromStdString(dir->path())).entryList(QDir::Files),
+                 QStringList({"a.jpg", "b.jpg"}));
     }
 
     // --- Page settings ---

@@ -1,6 +1,7 @@
 // The tolvane program as a desktop starts it: `tolvane --help` and
 // `--version` without a display, `tolvane FILE...` handing its files to the
 // window that runs, and a socket left by a killed window.
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -101,6 +102,25 @@ class TestStartup : public QObject {
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();
+        QFile::remove(path);  // what the killed window left
+    }
+
+    void stopSignalsEndTheWindowCleanly() {
+        // A logout, Ctrl-C in the starting terminal, the terminal closed:
+        // the window ends normally and takes its socket with it.
+        const QString path = QDir::tempPath() + "/" + TSingleInstance::ServerName();
+        for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+            QProcess window;
+            window.start(App(), {});
+            QVERIFY(window.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(TSingleInstance::HandOver({}, 500), 20000);
+            QVERIFY(QFile::exists(path));
+            ::kill(static_cast<pid_t>(window.processId()), sig);
+            QVERIFY(window.waitForFinished(20000));
+            QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(window.exitCode(), 0);
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        }
     }
 };
 
