@@ -120,6 +120,14 @@ TEST(Resampler, StrongShrinkingFillsBlackAndTentKeepsTheEnds) {
         ASSERT_TRUE(ResampleBitmap(&src, &dst, 2, 1, static_cast<std::uint8_t>(filter)));
         EXPECT_EQ(Channel(dst, 1), (std::vector<int>{0, 0}));
     }
+    // Wide enough for the vector loops: 4000 pixels to 8 (24 values).
+    Bitmap wide = Line(std::vector<int>(4000, 200));
+    for (const ResamplerSimd level : AvailableResamplerSimd()) {
+        UseResamplerSimd(level);
+        ASSERT_TRUE(ResampleBitmap(&wide, &dst, 8, 1, 1));
+        EXPECT_EQ(Channel(dst, 0), std::vector<int>(8, 0));
+    }
+    UseResamplerSimd(AvailableResamplerSimd().back());
     values.pop_back();
     Bitmap src512 = Line(values);
     ASSERT_TRUE(ResampleBitmap(&src512, &dst, 2, 1, 0));
