@@ -70,9 +70,7 @@ class OcrTest : public ::testing::Test {
                          .quality = 92,
                          .pixel =
                              [&, w, h](int x, int y, std::uint8_t* px) {
-                                 // Stored (x, y) shows at (ux, uy) of the upright picture.
-                                 int ux = x, uy = y;
-                                 if (orientation == 6) ux = h - 1 - y, uy = x;
+                                 const auto [ux, uy] = UprightPlace(orientation, x, y, w, h);
                                  const std::size_t i = (static_cast<std::size_t>(uy) * kW + ux) * 3;
                                  std::copy_n(&words.rgb[i], 3, px);
                              },

@@ -70,29 +70,6 @@ void Upright(int x, int y, std::uint8_t* px) {
     std::copy(c, c + 3, px);
 }
 
-// Stored pixel (x, y) of a w x h file with `orientation` shows at the
-// returned place of the upright picture.
-std::pair<int, int> Shown(int orientation, int x, int y, int w, int h) {
-    switch (orientation) {
-        case 2:
-            return {w - 1 - x, y};
-        case 3:
-            return {w - 1 - x, h - 1 - y};
-        case 4:
-            return {x, h - 1 - y};
-        case 5:
-            return {y, x};
-        case 6:
-            return {h - 1 - y, x};
-        case 7:
-            return {h - 1 - y, w - 1 - x};
-        case 8:
-            return {y, w - 1 - x};
-        default:
-            return {x, y};
-    }
-}
-
 // The file a camera holding the picture turned would write: the upright
 // picture turned the other way, with the orientation that turns it back.
 std::string TurnedPhoto(const TempDir& dir, int orientation) {
@@ -104,7 +81,7 @@ std::string TurnedPhoto(const TempDir& dir, int orientation) {
                      .quality = 95,
                      .pixel =
                          [=](int x, int y, std::uint8_t* px) {
-                             const auto [ux, uy] = Shown(orientation, x, y, w, h);
+                             const auto [ux, uy] = UprightPlace(orientation, x, y, w, h);
                              Upright(ux, uy, px);
                          },
                      .exifOrientation = orientation});

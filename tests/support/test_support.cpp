@@ -213,4 +213,27 @@ Image ReadPpm(const std::string& path) {
     return img;
 }
 
+// Stored pixel (x, y) of a w x h file with `orientation` shows at the
+// returned place of the upright picture.
+std::pair<int, int> UprightPlace(int orientation, int x, int y, int w, int h) {
+    switch (orientation) {
+        case 2:
+            return {w - 1 - x, y};
+        case 3:
+            return {w - 1 - x, h - 1 - y};
+        case 4:
+            return {x, h - 1 - y};
+        case 5:
+            return {y, x};
+        case 6:
+            return {h - 1 - y, x};
+        case 7:
+            return {h - 1 - y, w - 1 - x};
+        case 8:
+            return {y, w - 1 - x};
+        default:
+            return {x, y};
+    }
+}
+
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -67,5 +68,9 @@ struct Image {
 Image DecodeJpeg(const std::string& path);
 // Reads a binary PPM (P6) as pdftoppm writes it.
 Image ReadPpm(const std::string& path);
+
+// Stored pixel (x, y) of a w x h file with EXIF `orientation` (1 to 8)
+// shows at the returned place of the upright picture.
+std::pair<int, int> UprightPlace(int orientation, int x, int y, int w, int h);
 
 }  // namespace testing_support
