@@ -61,8 +61,7 @@ struct FlatGroups {
     // The dividers once per colour value of a row (three per group), for the
     // AVX2 loop that divides a whole row of sums at once: the multiplier,
     // the shift, and the largest sum that is not clamped to 255. A fill
-    // colour group gets multiplier 0 and no limit. Padded to a multiple of 8
-    // with such entries.
+    // colour group gets multiplier 0 and no limit.
     std::vector<std::uint32_t> valueMultiplier, valueShift;
     std::vector<std::int32_t> valueLimit;
 
@@ -126,11 +125,6 @@ struct FlatGroups {
                 valueShift.push_back(div.shift);
                 valueLimit.push_back(div.total > 0 ? 256 * div.total - 1 : INT32_MAX);
             }
-        }
-        while (valueLimit.size() % 8 != 0) {
-            valueMultiplier.push_back(0);
-            valueShift.push_back(0);
-            valueLimit.push_back(INT32_MAX);
         }
     }
 };
