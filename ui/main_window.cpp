@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSettings>
-#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -39,6 +38,7 @@
 #include "ui/links.h"
 #include "ui/skin/colours.h"
 #include "ui/skin/geometry.h"
+#include "ui/window_keys.h"
 
 QPointer<TForm1> Form1;
 
@@ -459,9 +459,7 @@ void TForm1::ConnectHandlers() {
 void TForm1::ConnectKeys() {
     for (QLineEdit* field : {Edit1, Edit2, Edit3}) field->installEventFilter(this);
     auto key = [this](QWidget* where, const QKeySequence& keys, void (TForm1::*handler)()) {
-        auto* shortcut = new QShortcut(keys, where);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, Guard(handler));
+        AddWindowKey(where, keys, Guard(handler));
     };
     key(ListView1, QKeySequence::Delete, &TForm1::ImgBtnDelClick);
     key(ListView1, QKeySequence(Qt::CTRL | Qt::Key_Up), &TForm1::ImgBtnUpClick);

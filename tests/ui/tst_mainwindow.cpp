@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -84,7 +85,10 @@ class TestMainWindow : public QObject {
         return s.isEmpty() ? -1 : form->ListView1->indexOfTopLevelItem(s.first());
     }
 
+    std::function<QString(QWidget*, const QString&)> realAskSaveFileName;
+
   private slots:
+    void initTestCase() { realAskSaveFileName = dialogs::AskSaveFileName; }
     void init() {
         // Every test starts from no saved settings.
         QSettings("Tolvane", "Tolvane").clear();
@@ -710,6 +714,72 @@ class TestMainWindow : public QObject {
         for (TImgBtn* b : form->findChildren<TImgBtn*>()) QVERIFY(!b->toolTip().isEmpty());
         QCOMPARE(form->ImgBtnDel->toolTip(), QString("Remove selected jpg (Delete)"));
         QCOMPARE(form->ImgBtnConvert->toolTip(), QString("Convert (Ctrl+Enter)"));
+    }
+
+    void keysForAnOpenListOrADialogStayThere() {
+        // A picture is chosen in the file list and added with Return; then
+        // the size-mode list is opened from its button and a mode chosen
+        // with the arrow keys and Return, as a keyboard user does.
+        Files({"a.jpg", "b.jpg"});
+        Browse();
+        QTRY_COMPARE(form->ShellListView1->Count(), 2);
+        form->ShellListView1->Select(0);
+        QWidget* files = form->ShellListView1->currentWidget();
+        files->setFocus();
+        QTRY_VERIFY(files->hasFocus());
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        QCOMPARE(Names(), QStringList{"a.jpg"});
+
+        QTest::mouseClick(form->ImgBtnDropDown, Qt::LeftButton, {}, QPoint(9, 9));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWindow* popup = QApplication::activePopupWidget()->windowHandle();
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(form->ComboBox2->currentIndex(), 1);
+        QCOMPARE(Names(), QStringList{"a.jpg"});
+        // The window's other keys stay out of an open list too.
+        AddItems({"b.jpg"});
+        SelectOnly(0);
+        form->ListView1->setFocus();
+        QTRY_VERIFY(form->ListView1->hasFocus());
+        form->ComboBox2->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        popup = QApplication::activePopupWidget()->windowHandle();
+        QTest::keyClick(popup, Qt::Key_Delete);
+        QTest::keyClick(popup, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(popup, Qt::Key_F1);
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(Names(), (QStringList{"a.jpg", "b.jpg"}));
+        QVERIFY(messages.isEmpty());  // F1 would have said the guide is missing
+
+        // The real save dialog, accepted with Return: the run writes its
+        // PDF and the list of pages is as it was.
+        form->ListView1->clear();
+        AddItems({"a.jpg"});
+        files->setFocus();
+        form->ShellListView1->Select(1);
+        dialogs::AskSaveFileName = realAskSaveFileName;
+        const std::string pdf = *dir / "typed.pdf";
+        bool typed = false;
+        QTimer poll;  // the dialog runs its own event loop
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            poll.stop();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (!name) return dialog->reject();
+            name->setText(QString::fromStdString(pdf));
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+            typed = true;
+        });
+        poll.start(20);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(typed);
+        QCOMPARE(messages.last().text, QString("\rCongratulation! Converting Successed!"));
+        QVERIFY(Exists(pdf));
+        QCOMPARE(Names(), QStringList{"a.jpg"});
     }
 
     void longNamesAreShownWhole() {
