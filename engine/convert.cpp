@@ -150,6 +150,7 @@ bool StopRequested() {
 struct Page {
     std::string path;
     std::string source;
+    FileIdentity probed;  // the file as its frame was read
     JpegFrameInfo frame;
     PagePlacement place;
     PictureOnPage picture;
@@ -200,7 +201,7 @@ class Job {
 
     // The work list is a copy of the files.
     void TakeFiles(const std::vector<std::string>& files) {
-        for (const std::string& path : files) pages_.push_back({path, path, {}, {}, {}, {}});
+        for (const std::string& path : files) pages_.push_back({path, path, {}, {}, {}, {}, {}});
     }
 
     // "Same size": the work list is the copies the resize pass writes into
@@ -221,7 +222,7 @@ class Job {
         // With no copy, an empty PDF would only replace the user's file.
         if (!passed || copyNames.empty()) return crNoFiles;
         for (std::size_t k = 0; k < copyNames.size(); ++k)
-            pages_.push_back({copyNames[k], log.sources[k], {}, {}, {}, {}});
+            pages_.push_back({copyNames[k], log.sources[k], {}, {}, {}, {}, {}});
         return 0;
     }
 
@@ -245,13 +246,17 @@ class Job {
             if (StopRequested()) return crStopped;
             JpegFrameInfo& info = page.frame;
             PictureOnPage picture;
-            if (page.path.empty() || !FileExists(page.path) ||
-                !ProbePage(page.path, info, picture)) {
+            // The frame and the identity come from one open, so they
+            // describe the same file.
+            FileHandle file;
+            if (!page.path.empty() && FileExists(page.path)) file = OpenForReading(page.path);
+            if (!file || !ProbePage(file.get(), info, picture)) {
                 report_.failedFile = page.source;
                 report_.reason = WhyNotReadable(page.path);
                 if (report_.reason.empty()) report_.reason = kNotAJpeg;
                 return crNoFiles;
             }
+            page.probed = IdentityOf(file.get());
             page.place = PlacePicture(options_.page, picture);
             page.picture = picture;
             PumpMessages();
@@ -287,17 +292,21 @@ class Job {
 
     // One page's frame, and what places it: the header alone by default,
     // the whole header walk when an option needs more.
-    bool ProbePage(const std::string& path, JpegFrameInfo& info, PictureOnPage& picture) const {
+    bool ProbePage(int fd, JpegFrameInfo& info, PictureOnPage& picture) const {
         const bool more = options_.autoRotate || options_.acceptGray || options_.page.fileDpi ||
                           !options_.ocrLanguages.empty();
         if (!more) {
-            if (!ProbeJpegFrame(path, info.Width, info.Height, info.IsCmyk)) return false;
+            std::int32_t components = 0;
+            if (!ReadOpenJpegFrame(fd, info.Width, info.Height, components) ||
+                !EmbedsComponents(components, false))
+                return false;
+            info.IsCmyk = components == 4 ? 1 : 0;
             picture.width = info.Width;
             picture.height = info.Height;
             return true;
         }
         JpegHeader header;
-        if (!ReadJpegHeader(path, header)) return false;
+        if (!ReadOpenJpegHeader(fd, header)) return false;
         const int n = header.components;
         if (!EmbedsComponents(n, options_.acceptGray)) return false;
         info.Width = header.width;
@@ -348,12 +357,13 @@ class Job {
                 if (!image)
                     throw PdfWriteError("cannot open '" + page.source +
                                         "': " + WhyNotReadable(page.path));
-                const std::int64_t size = FileSize(image.get());
-                if (size < 0) throw PdfWriteError("cannot read '" + page.source + "'");
-                objects.BeginStream(static_cast<std::uint64_t>(size));
-                if (options_.verify)
-                    embedded_.push_back({out.Position(), static_cast<std::uint64_t>(size)});
-                out.CopyFrom(image.get(), static_cast<std::uint64_t>(size), page.source);
+                ExpectAsProbed(image.get(), page);
+                const auto size = static_cast<std::uint64_t>(page.probed.size);
+                objects.BeginStream(size);
+                if (options_.verify) embedded_.push_back({out.Position(), size});
+                out.CopyFrom(image.get(), size, page.source);
+                // Written to while it was being copied?
+                if (IdentityOf(image.get()) != page.probed) throw Changed(page);
                 done += static_cast<std::uint32_t>(size);
                 Progress(ConvertPhase::Embedding, page.path, Low32(total_), Low32(done));
             }
@@ -390,12 +400,13 @@ class Job {
         std::uint64_t bytes = 0;
         for (std::size_t p = 0; p < embedded_.size(); ++p) {
             const Page& page = pages_[p];
+            // The file read back is the one probed, unchanged since.
             FileHandle source = OpenForReading(page.path);
-            const std::int64_t size = source ? FileSize(source.get()) : -1;
-            if (size < 0 || static_cast<std::uint64_t>(size) != embedded_[p].size ||
-                !SameBytes(source.get(), fd, embedded_[p].offset, embedded_[p].size))
+            const bool same = source && IdentityOf(source.get()) == page.probed;
+            if (!same || !SameBytes(source.get(), fd, embedded_[p].offset, embedded_[p].size))
                 throw PdfWriteError("verification failed: the image of page " +
-                                    std::to_string(p + 1) + " differs from '" + page.source + "'");
+                                    std::to_string(p + 1) + " differs from '" + page.source + "'" +
+                                    (same ? "" : " (the file changed during the run)"));
             bytes += embedded_[p].size;
             PumpMessages();
         }
@@ -408,6 +419,23 @@ class Job {
     }
 
   private:
+    static PdfWriteError Changed(const Page& page) {
+        return PdfWriteError("'" + page.source +
+                             "' was changed by another program during the run; convert again");
+    }
+
+    // The open file about to be embedded must be the one whose frame the
+    // page declares: the same file, unchanged, with the same frame.
+    static void ExpectAsProbed(int fd, const Page& page) {
+        if (IdentityOf(fd) != page.probed) throw Changed(page);
+        std::int32_t width = 0, height = 0, components = 0;
+        const JpegFrameInfo& f = page.frame;
+        const std::int32_t declared = f.IsGray ? 1 : f.IsCmyk ? 4 : 3;
+        if (!ReadOpenJpegFrame(fd, width, height, components) || width != f.Width ||
+            height != f.Height || components != declared)
+            throw Changed(page);
+    }
+
     ProgressProc progress_;
     ConvertReport& report_;
     const ConvertOptions& options_;

@@ -236,15 +236,34 @@ bool ReadHeader(Source& src, JpegHeader& header) {
 }  // namespace
 
 bool ReadJpegHeader(const std::string& FileName, JpegHeader& header) noexcept {
+    header = JpegHeader{};
     try {
-        header = JpegHeader{};
         FileHandle file = OpenForReading(FileName);
-        if (!file) return false;
-        FileSource src(file.get());
-        return ReadHeader(src, header);
+        return file && ReadOpenJpegHeader(file.get(), header);
     } catch (...) {
         return false;
     }
+}
+
+bool ReadOpenJpegHeader(int fd, JpegHeader& header) noexcept {
+    try {
+        FileSource src(fd);
+        return ReadHeader(src, header);
+    } catch (...) {
+        header = JpegHeader{};
+        return false;
+    }
+}
+
+bool ReadOpenJpegFrame(int fd, std::int32_t& width, std::int32_t& height,
+                       std::int32_t& components) noexcept {
+    FileSource src(fd);
+    Frame frame;
+    if (!WalkToFrame(src, frame, [](FileSource&, std::uint32_t, std::uint32_t) {})) return false;
+    width = frame.width;
+    height = frame.height;
+    components = frame.components;
+    return true;
 }
 
 bool IsGrayscaleJpeg(const std::string& FileName) noexcept {

@@ -32,6 +32,13 @@ struct JpegHeader {
 // the file cannot be opened or no baseline or progressive frame header is
 // found before the walk ends. Never throws.
 bool ReadJpegHeader(const std::string& FileName, JpegHeader& header) noexcept;
+// The same walk over a file that is already open; it reads with pread, so
+// the file's position is left as it was.
+bool ReadOpenJpegHeader(int fd, JpegHeader& header) noexcept;
+// Only the first baseline or progressive frame of an open file: its size and
+// number of colour components. False when there is none.
+bool ReadOpenJpegFrame(int fd, std::int32_t& width, std::int32_t& height,
+                       std::int32_t& components) noexcept;
 // Whether a run embeds a picture of `components` colour components
 // unchanged: 3 (RGB) or 4 (CMYK), and 1 when grayscale is accepted.
 inline bool EmbedsComponents(std::int32_t components, bool acceptGray) {

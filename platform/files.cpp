@@ -79,6 +79,14 @@ std::int64_t FileSize(int fd) {
     return static_cast<std::int64_t>(st.st_size);
 }
 
+FileIdentity IdentityOf(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return {};
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
+            static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+}
+
 bool ReadAt(int fd, void* out, std::size_t size, std::uint64_t offset) {
     auto* to = static_cast<char*>(out);
     while (size > 0) {

@@ -51,6 +51,19 @@ bool FileExists(const std::string& path);
 // Size of an open file in bytes, or -1 when it cannot be read.
 std::int64_t FileSize(int fd);
 
+// What tells one version of a file from another: the file itself (device
+// and inode), its size and when it was last written. A file replaced by
+// another (saved anew, renamed over) or written in place no longer matches.
+struct FileIdentity {
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t size = -1;
+    std::int64_t modifiedSeconds = 0, modifiedNanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of an open file; size -1 when it cannot be read.
+FileIdentity IdentityOf(int fd);
+
 // Reads exactly `size` bytes at `offset` of an open file, whatever its
 // position; false when the file is shorter or cannot be read.
 bool ReadAt(int fd, void* out, std::size_t size, std::uint64_t offset);

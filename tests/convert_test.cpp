@@ -265,6 +265,44 @@ TEST_F(ConvertTest, VerificationPassesOrKeepsTheEarlierOutput) {
     ExpectEarlierOutputKept();
 }
 
+TEST_F(ConvertTest, ASourceChangedAfterItsFrameWasReadIsNeverEmbedded) {
+    // Another program saves into the folder while the run is under way, after
+    // the frames were read (at a's embedding): b must not go in with the frame
+    // its page already declares, with verification or without.
+    const std::string other = dir / "other.jpg";
+    const struct {
+        const char* what;
+        JpegSpec spec;
+        bool inPlace;
+    } cases[] = {
+        {"saved anew over it, another frame", {.width = 80, .height = 60}, false},
+        {"written in place, another frame", {.width = 80, .height = 60, .components = 4}, true},
+        {"saved anew over it, the same frame", {.width = 20, .height = 50, .components = 4}, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool verify : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (verify ? ", verified" : ""));
+            WriteJpeg(b, {.width = 20, .height = 50, .components = 4});
+            PlaceEarlierOutput();
+            g_onCall = [&](const Call& call) {
+                if (call.text != a) return;
+                if (c.inPlace) return WriteJpeg(b, c.spec);
+                WriteJpeg(other, c.spec);
+                ASSERT_EQ(::rename(other.c_str(), b.c_str()), 0);
+            };
+            ConvertOptions options;
+            options.verify = verify;
+            ConvertReport report;
+            EXPECT_EQ(
+                ConvertJpegsToPdf({a, b}, out, &Record, false, 100, 0, 0, 0, &report, options),
+                crAborted);
+            EXPECT_EQ(report.error,
+                      "'" + b + "' was changed by another program during the run; convert again");
+            ExpectEarlierOutputKept();
+        }
+    }
+}
+
 TEST_F(ConvertTest, StopWhileRecognisingEndsCleanly) {
     // A stop at each page's recognition call, alone and with workers: the
     // run ends stopped, the earlier file stays, nothing is left.
