@@ -1067,12 +1067,18 @@ void TForm1::LoadSettings() {
     ShellListView1->SetUpright(Settings.autoRotate);
     if (!Settings.remember) return;
     file->beginGroup("Window");
-    const int mode = file->value("sizeMode", -1).toInt();
-    if (mode == 0 || mode == 1) ComboBox2->setCurrentIndex(mode);  // sets the fields first
-    QLineEdit* fields[] = {Edit1, Edit2, Edit3};
-    const char* keys[] = {"width", "height", "quality"};
-    for (int i = 0; i < 3; ++i)
-        if (file->contains(keys[i])) fields[i]->setText(file->value(keys[i]).toString());
+    const int mode = SettingInt(*file, "sizeMode", 0, 1, -1);
+    if (mode >= 0) ComboBox2->setCurrentIndex(mode);  // sets the fields first
+    // A field takes only a whole number that a run accepts in it.
+    const struct {
+        QLineEdit* field;
+        const char* key;
+        int low, high;
+    } fields[] = {
+        {Edit1, "width", 0, 65535}, {Edit2, "height", 0, 65535}, {Edit3, "quality", 1, 100}};
+    for (const auto& f : fields)
+        if (const int v = SettingInt(*file, f.key, f.low, f.high, -1); v >= 0)
+            f.field->setText(QString::number(v));
     const QString folder = file->value("folder").toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) ShellTreeView1->SetFolder(folder);
     LastFileName = file->value("lastOutput").toString();

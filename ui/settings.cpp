@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "ocr/recognizer.h"
 
@@ -29,6 +30,26 @@ bool KnownPageSize(const QString& name) {
 
 }  // namespace
 
+bool SettingBool(const QSettings& s, const QString& key, bool fallback) {
+    const QVariant v = s.value(key);
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    const QString text = v.toString().trimmed().toLower();
+    return text == "true" ? true : text == "false" ? false : fallback;
+}
+
+int SettingInt(const QSettings& s, const QString& key, int low, int high, int fallback) {
+    bool ok = false;
+    const qlonglong v = s.value(key).toString().trimmed().toLongLong(&ok);
+    return ok && v >= low && v <= high ? static_cast<int>(v) : fallback;
+}
+
+double SettingNumber(const QSettings& s, const QString& key, double low, double high,
+                     double fallback) {
+    bool ok = false;
+    const double v = s.value(key).toString().trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) && v >= low && v <= high ? v : fallback;
+}
+
 tolvane::ConvertOptions PageSettings::ToOptions() const {
     tolvane::ConvertOptions o;
     o.autoRotate = autoRotate;
@@ -49,23 +70,24 @@ tolvane::ConvertOptions PageSettings::ToOptions() const {
 }
 
 void PageSettings::Load(QSettings& s) {
+    const PageSettings defaults;
     s.beginGroup("Pages");
-    autoRotate = s.value("autoRotate", false).toBool();
-    acceptGray = s.value("acceptGray", false).toBool();
+    autoRotate = SettingBool(s, "autoRotate", defaults.autoRotate);
+    acceptGray = SettingBool(s, "acceptGray", defaults.acceptGray);
     pageSize = s.value("pageSize").toString();
     if (!KnownPageSize(pageSize)) pageSize.clear();
-    const int o = s.value("orientation", 0).toInt();
+    const int o = SettingInt(s, "orientation", 0, 2, 0);
     orientation = o == 1   ? tolvane::PageOrientation::Portrait
                   : o == 2 ? tolvane::PageOrientation::Landscape
                            : tolvane::PageOrientation::Auto;
-    marginMm = std::clamp(s.value("marginMm", 0.0).toDouble(), 0.0, kMaxMarginMm);
-    bookmarks = s.value("bookmarks", false).toBool();
+    marginMm = SettingNumber(s, "marginMm", 0.0, kMaxMarginMm, defaults.marginMm);
+    bookmarks = SettingBool(s, "bookmarks", defaults.bookmarks);
     // A language that is no longer installed is dropped.
     ocrLanguage = s.value("ocrLanguage").toString();
     if (!ocrLanguage.isEmpty() && !tolvane::WhyNotOcrLanguages(ocrLanguage.toStdString()).empty())
         ocrLanguage.clear();
-    verify = s.value("verify", false).toBool();
-    remember = s.value("remember", false).toBool();
+    verify = SettingBool(s, "verify", defaults.verify);
+    remember = SettingBool(s, "remember", defaults.remember);
     s.endGroup();
 }
 

@@ -32,6 +32,14 @@ struct PageSettings {
     bool operator==(const PageSettings&) const = default;
 };
 
+// Values read back from the settings file, which anything may have edited:
+// each is taken only when it is of its kind (a finite number, "true" or
+// "false") and in range; otherwise the caller's default stands.
+bool SettingBool(const QSettings& settings, const QString& key, bool fallback);
+int SettingInt(const QSettings& settings, const QString& key, int low, int high, int fallback);
+double SettingNumber(const QSettings& settings, const QString& key, double low, double high,
+                     double fallback);
+
 // "Page settings": a check box or list per setting, OK and Cancel.
 class TSettingsDialog : public QDialog {
     Q_OBJECT

@@ -1130,6 +1130,61 @@ class TestMainWindow : public QObject {
         QVERIFY(form->Settings.autoRotate);
     }
 
+    void settingsFileValuesAreCheckedBeforeUse() {
+        // A hand-edited or damaged settings file: each value that is not of
+        // its kind or out of range falls back to its default.
+        const struct {
+            const char* key;
+            QString value;
+        } bad[] = {{"Pages/marginMm", "nan"},     {"Pages/marginMm", "inf"},
+                   {"Pages/marginMm", "-inf"},    {"Pages/marginMm", "-3"},
+                   {"Pages/marginMm", "1e308"},   {"Pages/marginMm", "ten"},
+                   {"Pages/orientation", "7"},    {"Pages/orientation", "-1"},
+                   {"Pages/autoRotate", "maybe"}, {"Pages/bookmarks", "2"},
+                   {"Pages/pageSize", "Tabloid"}, {"Pages/ocrLanguage", "../eng"},
+                   {"Pages/verify", "nan"},       {"Window/sizeMode", "2"},
+                   {"Window/width", "nan"},       {"Window/height", "70000"},
+                   {"Window/quality", "0"},       {"Window/quality", "1e2"}};
+        for (const auto& b : bad) {
+            QSettings file("Tolvane", "Tolvane");
+            file.clear();
+            file.setValue("Pages/pageSize", "A4");
+            file.setValue("Pages/remember", true);
+            file.setValue(b.key, b.value);
+            file.sync();
+            TForm1 window;
+            const PageSettings& s = window.Settings;
+            const tolvane::ConvertOptions o = s.ToOptions();
+            QVERIFY2(s.marginMm == 0 && o.page.margin == 0, b.key);
+            QVERIFY2(!s.autoRotate && !s.bookmarks && !s.verify && s.ocrLanguage.isEmpty(), b.key);
+            QVERIFY2(s.orientation == tolvane::PageOrientation::Auto, b.key);
+            QCOMPARE(s.pageSize, QString(b.key == QString("Pages/pageSize") ? "" : "A4"));
+            QCOMPARE(window.ComboBox2->currentIndex(), 0);
+            QCOMPARE(window.Edit1->text(), QString("800"));
+            QCOMPARE(window.Edit2->text(), QString("600"));
+            QCOMPARE(window.Edit3->text(), QString("100"));
+        }
+        // Good values are taken.
+        QSettings file("Tolvane", "Tolvane");
+        file.clear();
+        for (const auto& [key, value] : {std::pair{"Pages/marginMm", "12.5"},
+                                         {"Pages/orientation", "2"},
+                                         {"Pages/autoRotate", "true"},
+                                         {"Pages/remember", "true"},
+                                         {"Window/sizeMode", "1"},
+                                         {"Window/width", "0"},
+                                         {"Window/quality", "55"}})
+            file.setValue(key, value);
+        file.sync();
+        TForm1 window;
+        QCOMPARE(window.Settings.marginMm, 12.5);
+        QVERIFY(window.Settings.orientation == tolvane::PageOrientation::Landscape);
+        QVERIFY(window.Settings.autoRotate);
+        QCOMPARE(window.ComboBox2->currentIndex(), 1);
+        QCOMPARE(window.Edit1->text(), QString("0"));
+        QCOMPARE(window.Edit3->text(), QString("55"));
+    }
+
   public:
     static int CountOf(const std::vector<std::uint8_t>& bytes, const std::string& needle) {
         const std::string s(bytes.begin(), bytes.end());
