@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -129,6 +130,14 @@ std::vector<std::string> ReadList(const std::string& list, bool nulSeparated) {
         start = end + 1;
     }
     return names;
+}
+
+// Whether a finished output can be read again: a file, not standard output,
+// a pipe or a device.
+bool CanReadBack(const std::string& output) {
+    if (output == "-") return false;
+    struct stat st {};
+    return ::stat(output.c_str(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
 struct RawValues {
@@ -368,9 +377,13 @@ Options ParseArguments(int argc, char** argv) {
             o.files.push_back(std::move(name));
     }
     if (!o.check && o.output.empty()) UsageError("no output file given (-o OUTPUT.pdf)");
-    if (!o.convert.ocrLanguages.empty())
+    if (app.count("--ocr") > 0)
         if (const std::string why = WhyNotOcrLanguages(o.convert.ocrLanguages); !why.empty())
             UsageError("--ocr: " + why);
+    if (o.convert.verify && !o.check && !CanReadBack(o.output))
+        UsageError("--verify reads the new PDF back, which " +
+                   (o.output == "-" ? std::string("standard output") : "'" + o.output + "'") +
+                   " does not allow; write to a file");
     if (o.files.empty()) UsageError("no input files given");
     return o;
 }

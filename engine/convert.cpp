@@ -258,10 +258,34 @@ class Job {
             }
             page.probed = IdentityOf(file.get());
             page.place = PlacePicture(options_.page, picture);
+            if (const std::string why = WhyNotAPageSize(page.place, picture); !why.empty()) {
+                report_.failedFile = page.source;
+                report_.reason = why;
+                return crNoFiles;
+            }
             page.picture = picture;
             PumpMessages();
         }
         return 0;
+    }
+
+    // A page as large as its picture at a stated density must still be a
+    // page readers show: 1 pt to 200 in a side. Empty when it is, or when
+    // the size is not the density's doing.
+    std::string WhyNotAPageSize(const PagePlacement& place, const PictureOnPage& picture) const {
+        const PageSetup& setup = options_.page;
+        if (setup.HasPageSize() || (setup.dpi <= 0 && !setup.fileDpi)) return {};
+        constexpr double kLeast = 1, kMost = 14400;
+        const double w = place.mediaWidth, h = place.mediaHeight;
+        if (w >= kLeast && h >= kLeast && w <= kMost && h <= kMost) return {};
+        const bool own = setup.fileDpi && picture.xDpi > 0 && picture.yDpi > 0;
+        const std::string density =
+            own ? PdfNumber(picture.xDpi) +
+                      (picture.xDpi == picture.yDpi ? "" : " x " + PdfNumber(picture.yDpi)) +
+                      " dpi (its own)"
+                : PdfNumber(setup.fileDpi ? 72 : setup.dpi) + " dpi";
+        return "at " + density + " its page would be " + PdfNumber(w) + " x " + PdfNumber(h) +
+               " pt, outside 1 pt to 200 in a side";
     }
 
     // The text layer: every page recognised, several at once. Returns 0, or

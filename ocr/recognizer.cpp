@@ -79,9 +79,14 @@ std::vector<std::string> InstalledOcrLanguages() {
 
 std::string WhyNotOcrLanguages(const std::string& languages) {
     const std::string folder = OcrDataFolder();
+    if (languages.empty()) return "no language given (such as eng, or eng+deu)";
     for (const std::string& language : SplitLanguages(languages)) {
         if (!IsLanguageName(language))
             return "'" + language + "' is not a language name (such as eng, or eng+deu)";
+        // Tesseract's orientation and script data reads no words.
+        if (language == "osd")
+            return "'osd' finds a page's orientation and script, it reads no text; name a "
+                   "language (such as eng, or eng+deu)";
         std::error_code ec;
         if (folder.empty() || !fs::is_regular_file(folder + "/" + language + ".traineddata", ec))
             return "no text recognition data for '" + language + "': install the package " +

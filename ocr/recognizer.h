@@ -34,8 +34,9 @@ std::string OcrDataFolder();
 // The languages installed there ("deu", "eng", ...), sorted; the script
 // and orientation data ("osd") is not a language.
 std::vector<std::string> InstalledOcrLanguages();
-// Checks "eng" or "eng+deu": empty when every language is installed, else
-// why not, naming the language and the Debian package that brings it
+// Checks "eng" or "eng+deu": empty when every language is installed (and
+// is a language: not empty, not the script data "osd"), else why not, naming the language and the
+// Debian package that brings it
 // ("no text recognition data for 'deu': install the package tesseract-ocr-deu").
 std::string WhyNotOcrLanguages(const std::string& languages);
 

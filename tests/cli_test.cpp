@@ -38,6 +38,8 @@ TEST_F(CliTest, WritesThePdf) {
 }
 
 TEST_F(CliTest, ExitCodesAndMessages) {
+    const std::string wide = dir / "wide.jpg";
+    WriteJpeg(wide, {.width = 300, .height = 20});
     struct {
         std::string args;
         int code;
@@ -65,6 +67,19 @@ TEST_F(CliTest, ExitCodesAndMessages) {
         {"-o " + Quote(out) + " --jobs 0 " + Quote(a), 4,
          "tolvane-cli: --jobs wants a whole number from 1 to 256, not '0'\n"},
         {"--bogus", 4, "tolvane-cli: unknown option '--bogus'\n"},
+        // A stream cannot be read back.
+        {"--verify -o - " + Quote(a), 4,
+         "tolvane-cli: --verify reads the new PDF back, which standard output does not allow; "
+         "write to a file\n"},
+        // A density whose page no reader shows (a is 64 x 48).
+        {"-o " + Quote(out) + " --dpi 1 " + Quote(a) + " " + Quote(wide), 1,
+         "tolvane-cli: refused '" + wide +
+             "': at 1 dpi its page would be 21600 x 1440 pt, outside 1 pt to 200 in a side; no "
+             "PDF written\n"},
+        {"-o " + Quote(out) + " --dpi 100000 " + Quote(a), 1,
+         "tolvane-cli: refused '" + a +
+             "': at 100000 dpi its page would be 0.0461 x 0.0346 pt, outside 1 pt to 200 in a "
+             "side; no PDF written\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

@@ -156,6 +156,9 @@ TEST_F(OcrTest, MissingLanguageIsRefusedBeforeAnythingIsWritten) {
         {"xyz", "no text recognition data for 'xyz': install the package tesseract-ocr-xyz"},
         {"eng+chi_sim_x", "install the package tesseract-ocr-chi-sim-x"},
         {"../eng", "'../eng' is not a language name"},
+        {"", "no language given"},
+        {"eng+", "'' is not a language name"},
+        {"osd", "'osd' finds a page's orientation and script, it reads no text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
