@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/run_folder.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
 #include "ui/single_instance.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
     TApplication::setWindowIcon(QIcon(":/skin/icon.png"));
     if (TSingleInstance::HandOver(files)) return 0;
     app.CloseWindowsOnStopSignals();
+    // What killed runs left behind goes as the window starts.
+    tolvane::RemoveAbandonedRunFolders();
 
     TForm1 form;
     TSingleInstance instance;

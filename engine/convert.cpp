@@ -494,10 +494,14 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     job.Progress(ConvertPhase::Starting, kConverting, 0, 0);
 
     std::int32_t code = 0;
-    if (Resize)
+    if (Resize) {
         code = job.ResizeFiles(Files, Quality, TargetWidth, TargetHeight, FilterSelector);
-    else
+    } else {
+        // What killed runs left goes with any run ("Same size" does it as it
+        // makes its own folder).
+        RemoveAbandonedRunFolders();
         job.TakeFiles(Files);
+    }
     if (code != 0) return job.Finished(code);
     job.Measure();
     if ((code = job.Probe()) != 0) return job.Finished(code);

@@ -116,6 +116,12 @@ std::string PrivateTempFolderPath() {
     return TempFolder() + "tolvane-" + std::to_string(::getuid()) + '/';
 }
 
+bool IsPrivateFolder(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 077) == 0;
+}
+
 std::string PrivateTempFolder() {
     std::string dir = PrivateTempFolderPath();
     dir.pop_back();
@@ -123,15 +129,8 @@ std::string PrivateTempFolder() {
         throw std::system_error(errno, std::generic_category(),
                                 "cannot create temp folder '" + dir + "'");
     }
-    // Another user may have planted something under our name: accept only a
-    // real folder (lstat: no link followed) that we own and nobody else can use.
-    struct stat st {};
-    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
-        (st.st_mode & 077) != 0) {
-        throw std::runtime_error("temp folder '" + dir +
-                                 "' is not a private folder of this user; remove it and retry");
-    }
-    return dir + '/';
+    // Another user may have planted something under our name.
+    return IsPrivateFolder(dir) ? dir + '/' : std::string();
 }
 
 }  // namespace tolvane

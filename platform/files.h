@@ -77,9 +77,14 @@ std::string TempFolder();
 // The path of this user's folder in the temp folder ("tolvane-<uid>/").
 std::string PrivateTempFolderPath();
 
+// True when `path` is a real folder (not a link) that this user owns and
+// nobody else may use.
+bool IsPrivateFolder(const std::string& path);
+
 // This user's folder in the temp folder, created with mode 0700 when missing.
-// Throws std::runtime_error unless it is a real folder (not a link) owned by
-// this user and closed to others.
+// Empty when something else is under that name (another user's folder, a
+// link, a folder open to others): the name is predictable, so anyone could
+// have put it there. Throws std::system_error when it cannot be created.
 std::string PrivateTempFolder();
 
 }  // namespace tolvane

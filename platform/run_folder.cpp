@@ -56,35 +56,68 @@ bool IsLooseCopy(const char* name) {
 
 }  // namespace
 
+namespace {
+
+// "tolvane-<uid>-run-": a run folder straight in the temp folder, for when
+// this user's folder there is not ours to use.
+std::string LoosePrefix() {
+    return "tolvane-" + std::to_string(::getuid()) + "-" + kPrefix;
+}
+
+// Removes the folders named `prefix`... in `folder` that no live run holds;
+// in the user's own folder also the loose copies of old versions.
+int RemoveAbandoned(const std::string& folder, const std::string& prefix, bool ownFolder) {
+    FileHandle parent(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent) return 0;
+    std::vector<std::string> candidates;
+    {
+        const int scan = ::dup(parent.get());
+        if (scan < 0) return 0;
+        DIR* d = ::fdopendir(scan);
+        if (!d) {
+            ::close(scan);
+            return 0;
+        }
+        while (const dirent* e = ::readdir(d)) {
+            if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) == 0)
+                candidates.emplace_back(e->d_name);
+            else if (ownFolder && IsLooseCopy(e->d_name))
+                ::unlinkat(parent.get(), e->d_name, 0);
+        }
+        ::closedir(d);
+    }
+    int removed = 0;
+    for (const std::string& name : candidates) {
+        // A live run holds the lock; a free lock means its run is gone. In a
+        // shared folder, only what is this user's and closed to others.
+        FileHandle dir = LockFolder(parent.get(), name.c_str());
+        struct stat st {};
+        if (!dir || ::fstat(dir.get(), &st) != 0 || st.st_uid != ::getuid() ||
+            (st.st_mode & 077) != 0)
+            continue;
+        RemoveLockedFolder(parent.get(), name.c_str(), dir.get());
+        ++removed;
+    }
+    return removed;
+}
+
+}  // namespace
+
 int RemoveAbandonedRunFolders(const std::string& userFolder) noexcept {
     try {
-        FileHandle parent(::open(userFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!parent) return 0;
-        std::vector<std::string> candidates;
-        {
-            const int scan = ::dup(parent.get());
-            if (scan < 0) return 0;
-            DIR* d = ::fdopendir(scan);
-            if (!d) {
-                ::close(scan);
-                return 0;
-            }
-            while (const dirent* e = ::readdir(d)) {
-                if (std::strncmp(e->d_name, kPrefix, sizeof kPrefix - 1) == 0)
-                    candidates.emplace_back(e->d_name);
-                else if (IsLooseCopy(e->d_name))
-                    ::unlinkat(parent.get(), e->d_name, 0);
-            }
-            ::closedir(d);
-        }
+        return RemoveAbandoned(userFolder, kPrefix, true);
+    } catch (...) {
+        return 0;
+    }
+}
+
+int RemoveAbandonedRunFolders() noexcept {
+    try {
         int removed = 0;
-        for (const std::string& name : candidates) {
-            // A live run holds the lock; a free lock means its run is gone.
-            FileHandle dir = LockFolder(parent.get(), name.c_str());
-            if (!dir) continue;
-            RemoveLockedFolder(parent.get(), name.c_str(), dir.get());
-            ++removed;
-        }
+        const std::string user = PrivateTempFolderPath();
+        if (IsPrivateFolder(user.substr(0, user.size() - 1)))
+            removed += RemoveAbandoned(user, kPrefix, true);
+        removed += RemoveAbandoned(TempFolder(), LoosePrefix(), false);
         return removed;
     } catch (...) {
         return 0;
@@ -92,20 +125,26 @@ int RemoveAbandonedRunFolders(const std::string& userFolder) noexcept {
 }
 
 RunFolder RunFolder::Create() {
+    RemoveAbandonedRunFolders();
+    // This user's folder, or where that name is taken by something that is
+    // not ours, a folder straight in the temp folder, its name as hard to
+    // guess as any.
     const std::string user = PrivateTempFolder();
-    RemoveAbandonedRunFolders(user);
+    const std::string parentPath = user.empty() ? TempFolder() : user;
+    const std::string prefix = user.empty() ? LoosePrefix() : std::string(kPrefix);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string path = user + kPrefix + "XXXXXX";
+        std::string path = parentPath + prefix + "XXXXXX";
         if (::mkdtemp(path.data()) == nullptr)
             throw std::system_error(errno, std::generic_category(),
-                                    "cannot create a temp folder in '" + user + "'");
+                                    "cannot create a temp folder in '" + parentPath + "'");
         // Between mkdtemp and the lock, another run's clean-up may take the
         // new folder for an abandoned one: then the lock fails or the folder
         // is gone by the time we hold it, and we start again.
-        const std::string name = path.substr(user.size());
-        FileHandle parent(::open(user.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const std::string name = path.substr(parentPath.size());
+        FileHandle parent(::open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!parent)
-            throw std::system_error(errno, std::generic_category(), "cannot open '" + user + "'");
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot open '" + parentPath + "'");
         FileHandle lock = LockFolder(parent.get(), name.c_str());
         struct stat held {
         }, named{};
@@ -115,7 +154,7 @@ RunFolder RunFolder::Create() {
             continue;
         return RunFolder(path + '/', std::move(lock));
     }
-    throw std::runtime_error("cannot create a temp folder in '" + user + "'");
+    throw std::runtime_error("cannot create a temp folder in '" + parentPath + "'");
 }
 
 RunFolder::~RunFolder() {

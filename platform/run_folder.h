@@ -1,5 +1,7 @@
 // A private folder for one run's temporary files, inside this user's folder
-// in the temp folder ("tolvane-<uid>/run-XXXXXX/").
+// in the temp folder ("tolvane-<uid>/run-XXXXXX/"); when something that is
+// not ours sits at that predictable name, straight in the temp folder
+// ("tolvane-<uid>-run-XXXXXX/").
 //
 // Runs never share it: the name is made unique and the folder is created
 // atomically with mode 0700. The run holds an exclusive lock on it while it
@@ -38,5 +40,10 @@ class RunFolder {
 // copies left there by versions without run folders; returns how many
 // folders it removed. Never throws.
 int RemoveAbandonedRunFolders(const std::string& userFolder) noexcept;
+
+// The same for every place this user's runs keep their folders: this user's
+// folder in the temp folder (when it is ours) and the temp folder itself.
+// Every run does it first, and so does the window when it starts.
+int RemoveAbandonedRunFolders() noexcept;
 
 }  // namespace tolvane

@@ -231,9 +231,11 @@ TEST_F(CliRunTest, AKilledRunLeavesNothingTheNextRunKeeps) {
     const RunResult killed =
         RunCommand(Env() + "timeout -s KILL 1 " + Quote(kCli) + " " + LongRun(out));
     EXPECT_NE(killed.exitCode, 0);
-    // The killed run's output never had a name; its copies go with the next run.
+    // The killed run's output never had a name; its copies go with the next
+    // run, whichever size mode it has.
     EXPECT_EQ(dir.List(), (std::vector<std::string>{"a.jpg", "big.jpg", "gray.jpg", "tmp"}));
-    ASSERT_EQ(Run("-o " + Quote(out) + " --resize 10x0 " + Quote(a)).exitCode, 0);
+    EXPECT_NE(TempLeftovers(), std::vector<std::string>{});
+    ASSERT_EQ(Run("-o " + Quote(out) + " " + Quote(a)).exitCode, 0);
     EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
 }
 

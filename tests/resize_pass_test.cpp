@@ -400,11 +400,22 @@ TEST_F(ResizeTest, CopiesLiveInAPrivateFolderOfTheRunsOwn) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 
-    // A folder under our name that others can use is refused.
-    g_onCall = nullptr;
-    ::chmod(PrivateTempFolderPath().c_str(), 0777);
-    EXPECT_THROW(Convert({a}, 15, 0), std::runtime_error);
-    EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);  // the earlier PDF
+    // A folder under our name that others can use, or that another user
+    // made (as root only), is left alone: the run takes a fresh folder of its
+    // own beside it, and leaves nothing.
+    const std::string user = PrivateTempFolderPath();
+    ::chmod(user.c_str(), 0777);
+    if (::getuid() == 0) {
+        ASSERT_EQ(::chown(user.c_str(), 65534, 65534), 0);
+    }
+    folder.clear();
+    ASSERT_EQ(Convert({a}, 15, 0), crDone);
+    const std::string loose = tmp + "/tolvane-" + std::to_string(::getuid()) + "-run-";
+    EXPECT_EQ(folder.rfind(loose, 0), 0u) << folder;
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+    ASSERT_EQ(::lstat(user.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0777u);
 }
 
 TEST_F(ResizeTest, FoldersOfRunsThatAreGoneAreRemoved) {

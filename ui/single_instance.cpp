@@ -1,30 +1,59 @@
 #include "ui/single_instance.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QDataStream>
 #include <QLocalSocket>
 #include <QPointer>
 
+#include "platform/files.h"
+
 namespace {
 
 // The message: the file list, then the answer "ok".
 constexpr char kAnswer[] = "ok";
 
+// Whether the process at the other end of a connected local socket runs as
+// this user. Files go to no one else, and are taken from no one else.
+bool PeerIsThisUser(qintptr fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return fd >= 0 &&
+           ::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof peer && peer.uid == ::getuid();
+}
+
 }  // namespace
 
+QString TSingleInstance::SocketFolder() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && tolvane::IsPrivateFolder(runtime.toStdString()))
+        return QString::fromLocal8Bit(runtime) + '/';
+    try {
+        return QString::fromStdString(tolvane::PrivateTempFolder());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 QString TSingleInstance::ServerName() {
+    const QString folder = SocketFolder();
+    if (folder.isEmpty()) return {};
     QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
     for (QChar& c : display)
         if (!c.isLetterOrNumber()) c = '_';
-    return QString("tolvane-%1-%2").arg(::getuid()).arg(display);
+    return folder + QString("tolvane-%1.socket").arg(display);
 }
 
 bool TSingleInstance::HandOver(const QStringList& files, int timeoutMs) {
+    const QString name = ServerName();
+    if (name.isEmpty()) return false;
     QLocalSocket socket;
-    socket.connectToServer(ServerName());
+    socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs)) return false;
+    if (!PeerIsThisUser(socket.socketDescriptor())) return false;
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << files;
@@ -36,15 +65,19 @@ bool TSingleInstance::HandOver(const QStringList& files, int timeoutMs) {
 }
 
 bool TSingleInstance::Listen() {
+    const QString name = ServerName();
+    if (name.isEmpty()) return false;
     server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(ServerName())) {
-        // Something is at our name. A window that answers would have taken
-        // the files already; one that does not is gone and left its socket.
+    if (!server_.listen(name)) {
+        // Something is at our name. A window of ours that answers would have
+        // taken the files already; anything else (a socket a killed window
+        // left, a file) goes, as the folder is this user's.
         QLocalSocket probe;
-        probe.connectToServer(ServerName());
-        if (probe.waitForConnected(500)) return false;
-        QLocalServer::removeServer(ServerName());
-        if (!server_.listen(ServerName())) return false;
+        probe.connectToServer(name);
+        if (probe.waitForConnected(500) && PeerIsThisUser(probe.socketDescriptor())) return false;
+        probe.abort();
+        QLocalServer::removeServer(name);
+        if (!server_.listen(name)) return false;
     }
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) Answer(socket);
@@ -54,6 +87,10 @@ bool TSingleInstance::Listen() {
 
 void TSingleInstance::Answer(QLocalSocket* socket) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    if (!PeerIsThisUser(socket->socketDescriptor())) {
+        socket->abort();
+        return;
+    }
     auto read = [this, socket] {
         QDataStream in(socket);
         in.startTransaction();

@@ -13,8 +13,15 @@ class TSingleInstance : public QObject {
   public:
     explicit TSingleInstance(QObject* parent = nullptr) : QObject(parent) {}
 
-    // The socket's name: the user and the display ($WAYLAND_DISPLAY or
-    // $DISPLAY) it belongs to.
+    // Where the socket lives: the user's runtime folder ($XDG_RUNTIME_DIR)
+    // when it is a private folder of this user, else this user's folder in
+    // the temp folder when that is one; empty when neither is, and then
+    // every start has a window of its own.
+    static QString SocketFolder();
+    // The socket's path in that folder, named after the display
+    // ($WAYLAND_DISPLAY or $DISPLAY) it belongs to; empty without a folder.
+    // Files are handed only to a window running as this user, and taken
+    // only from one.
     static QString ServerName();
 
     // Hands `files` (absolute paths) to a running window. True when one took

@@ -763,14 +763,23 @@ class TestMainWindow : public QObject {
         dialogs::AskSaveFileName = realAskSaveFileName;
         const std::string pdf = *dir / "typed.pdf";
         bool typed = false;
+        int ticks = 0;
         QTimer poll;  // the dialog runs its own event loop
         connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible()) return;
-            poll.stop();
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            if (!name) return dialog->reject();
-            name->setText(QString::fromStdString(pdf));
+            if (!name || ++ticks > 500) {  // never hang the suite
+                poll.stop();
+                return dialog->reject();
+            }
+            if (name->text() != QString::fromStdString(pdf)) {
+                name->setText(QString::fromStdString(pdf));
+                name->setFocus();
+                return;
+            }
+            if (QApplication::focusWidget() != name) return;  // wait for it
+            poll.stop();
             QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
             typed = true;
         });
