@@ -22,6 +22,7 @@
 #include "engine/resize_pass.h"
 #include "platform/files.h"
 #include "platform/run_folder.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
@@ -80,22 +81,13 @@ void OnSignal(int) {
 }
 
 // Ctrl-C, kill, a closed terminal or a lost session all stop the run the
-// same way, so it can clean up. The handlers go in before anything is
-// created, and a stop signal that was blocked and pending when we started
-// arrives now.
+// same way, so it can clean up; under nohup a closed terminal does not. The
+// handlers go in before anything is created, and a stop signal that was
+// blocked and pending when we started arrives now.
 void InstallSignalHandlers() {
-    struct sigaction sa {};
-    sa.sa_handler = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    sigset_t stops;
-    sigemptyset(&stops);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        sigaction(sig, &sa, nullptr);
-        sigaddset(&stops, sig);
-    }
+    CatchStopSignals(OnSignal, false);
     // A reader that goes away (-o - | head) is a write error, not a death.
     signal(SIGPIPE, SIG_IGN);
-    sigprocmask(SIG_UNBLOCK, &stops, nullptr);
 }
 
 // Standard input as a file: spooled into a private folder of this run,

@@ -227,6 +227,43 @@ TEST_F(CliRunTest, ASignalThatCameBeforeTheJobStillStopsIt) {
     EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
 }
 
+TEST_F(CliRunTest, UnderNohupAClosedTerminalDoesNotStopTheRun) {
+    // Ignored at start, SIGHUP stays ignored: the run finishes. First the
+    // signal while the run is under way, as nohup and a closed terminal give
+    // it; then one pending from before the start, which is certain to come
+    // while the program runs.
+    std::string args = " -o " + Quote(out) + " --resize 1000x0 --jobs 1";
+    const std::string big = dir / "big.jpg";
+    WriteJpeg(big, {.width = 2000, .height = 1500});
+    for (int i = 0; i < 20; ++i) args += " " + Quote(big);
+    const RunResult r = RunCommand(Env() + "nohup " + Quote(kCli) + args +
+                                   " >/dev/null 2>&1 & p=$!; sleep 0.3; kill -HUP $p; wait $p");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
+    ::unlink(out.c_str());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        ::signal(SIGHUP, SIG_IGN);
+        sigset_t hup;
+        sigemptyset(&hup);
+        sigaddset(&hup, SIGHUP);
+        sigprocmask(SIG_BLOCK, &hup, nullptr);
+        ::raise(SIGHUP);  // blocked, so it stays pending though ignored
+        ::execl(kCli.c_str(), kCli.c_str(), "-o", out.c_str(), "--resize", "10x0", a.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
+    EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
+}
+
 TEST_F(CliRunTest, AKilledRunLeavesNothingTheNextRunKeeps) {
     const RunResult killed =
         RunCommand(Env() + "timeout -s KILL 1 " + Quote(kCli) + " " + LongRun(out));

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <exception>
 
+#include "platform/stop_signals.h"
 #include "ui/dialogs.h"
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -46,15 +47,5 @@ void TApplication::CloseWindowsOnStopSignals() {
         closeAllWindows();
         quit();
     });
-    struct sigaction sa {};
-    sa.sa_handler = OnStopSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigset_t stops;
-    sigemptyset(&stops);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        sigaction(sig, &sa, nullptr);
-        sigaddset(&stops, sig);
-    }
-    sigprocmask(SIG_UNBLOCK, &stops, nullptr);
+    tolvane::CatchStopSignals(OnStopSignal, true);
 }
