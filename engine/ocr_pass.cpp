@@ -1,14 +1,38 @@
 #include "engine/ocr_pass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/ordered_pool.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
 
 namespace tolvane {
+namespace {
+
+// Recognising a page holds the decoded picture, its gray copy and
+// Tesseract's own working images: about this many bytes a pixel in all.
+constexpr std::uint64_t kBytesPerPixel = 8;
+// What the pages recognised at once may take together. A page needs no
+// more: text beyond about 400 dpi gains nothing, and an A4 page at 400 dpi
+// is 15 megapixels.
+constexpr std::uint64_t kRecognitionMemory = std::uint64_t{384} << 20;
+
+// The smallest of libjpeg's reduced scales (1/1, 1/2, 1/4, 1/8) at which a
+// picture of width x height fits `budget`; 0 when none does.
+int ScaleForBudget(int width, int height, std::uint64_t budget) {
+    for (const int d : {1, 2, 4, 8}) {
+        const auto w = static_cast<std::uint64_t>((width + d - 1) / d);
+        const auto h = static_cast<std::uint64_t>((height + d - 1) / d);
+        if (w * h * kBytesPerPixel <= budget) return d;
+    }
+    return 0;
+}
+
+}  // namespace
 
 bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string& languages,
                     int workers, const std::function<bool()>& stopRequested,
@@ -23,12 +47,26 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
         try {
             auto& engine = engines[static_cast<std::size_t>(worker)];
             if (!engine) engine = std::make_unique<TextRecognizer>(languages);
+            // A page too large for its share of memory is read at a reduced
+            // scale; the words' boxes are in that picture's pixels, which
+            // the caller maps onto the page.
+            int width = 0, height = 0;
+            ReadJpegSize(pages[k].path, width, height);
+            const std::uint64_t budget =
+                std::min(ImageMemoryBudget(), kRecognitionMemory / static_cast<unsigned>(workers));
+            const int scale = ScaleForBudget(width, height, budget);
+            if (scale == 0) {
+                page.whyNot = "a picture of " + std::to_string(width) + " x " +
+                              std::to_string(height) + " pixels is too large to read text in";
+                return page;
+            }
             Bitmap picture;
-            DecodeJpegFile(pages[k].path, picture);
+            DecodeJpegFile(pages[k].path, picture, 0, scale);
             if (pages[k].orientation != 1) picture = TurnUpright(picture, pages[k].orientation);
             page.width = picture.Width();
             page.height = picture.Height();
-            page.recognised = engine->Recognize(picture, pages[k].dpi, page.words, stopRequested);
+            const int dpi = std::max(70, pages[k].dpi / scale);
+            page.recognised = engine->Recognize(picture, dpi, page.words, stopRequested);
             if (!page.recognised) page.whyNot = "the recogniser gave up";
         } catch (const std::bad_alloc&) {
             page.whyNot = "not enough memory";

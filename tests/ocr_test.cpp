@@ -1,7 +1,11 @@
 // Searchable PDFs end to end: words drawn in a picture come out of the PDF
 // where they stand, through tolvane-cli --ocr, on plain, turned and fitted
 // pages; the image bytes stay as they were.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <regex>
@@ -167,6 +171,59 @@ TEST_F(OcrTest, MissingLanguageIsRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(r.exitCode, 4);
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
         EXPECT_EQ(ReadFile(pdf), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    }
+}
+
+TEST_F(OcrTest, AHugeFrameIsReadAtAReducedScaleWithinLimits) {
+#ifdef TOLVANE_SANITIZED
+    GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
+#endif
+    // Files of a few hundred bytes whose headers claim huge frames. Under a
+    // 1.5 GB address-space limit the run stays well below it: the page is
+    // read at a reduced scale (recognised: no warning), or, when even that
+    // is too large, it gets no text layer and a warning naming the file.
+    const struct {
+        int side;
+        std::string warning;
+    } cases[] = {{20000, ""},
+                 {65500, "a picture of 65500 x 65500 pixels is too large to read text in"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        auto bytes = MakeJpeg({.width = 16, .height = 16});
+        for (std::size_t i = 0; i + 8 < bytes.size(); ++i)
+            if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+                bytes[i + 5] = bytes[i + 7] = static_cast<std::uint8_t>(c.side >> 8);
+                bytes[i + 6] = bytes[i + 8] = static_cast<std::uint8_t>(c.side & 0xFF);
+                break;
+            }
+        const std::string bomb = dir / "bomb.jpg", pdf = dir / "bomb.pdf", err = dir / "err.txt";
+        WriteFile(bomb, bytes);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit limit{std::uint64_t{1536} << 20, std::uint64_t{1536} << 20};
+            ::setrlimit(RLIMIT_AS, &limit);
+            const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(fd, STDERR_FILENO);
+            ::execl(kCli.c_str(), kCli.c_str(), "--ocr", "eng", "-o", pdf.c_str(), bomb.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+        const auto read = ReadFile(err);
+        const std::string said(read.begin(), read.end());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+        EXPECT_LT(usage.ru_maxrss, 400 * 1024) << "peak in KB";
+        EXPECT_EQ(said, c.warning.empty() ? std::string()
+                                          : "tolvane-cli: warning: no text layer for '" + bomb +
+                                                "': " + c.warning + "\n");
+        // (qpdf's check would decode the huge image itself.)
+        const RunResult info = RunCommand("pdfinfo " + Quote(pdf));
+        EXPECT_EQ(info.exitCode, 0) << info.out;
+        EXPECT_NE(info.out.find("Pages:           1\n"), std::string::npos) << info.out;
     }
 }
 
