@@ -32,6 +32,9 @@ void RealShowInWindow(const QString& htmlFile) {
     if (!window) {
         window = new QTextBrowser;
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // The program ends with its main window, whether the guide is open
+        // or not.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
         window->setObjectName("HelpWindow");
         window->setAccessibleName("Tolvane help");
         window->setWindowTitle("Tolvane help");

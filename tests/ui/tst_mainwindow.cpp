@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -324,6 +325,25 @@ class TestMainWindow : public QObject {
         QCOMPARE(QFileInfo(inWindow).canonicalFilePath(),
                  QFileInfo(QString::fromStdString(prefix + "/share/doc/tolvane/html/index.html"))
                      .canonicalFilePath());
+
+        // The guide's own window does not keep the program running once the
+        // main window is closed.
+        help::desktop() = saved;
+        help::desktop().showInWindow(html);
+        QPointer<QWidget> guide;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "HelpWindow") guide = w;
+        QVERIFY(guide && guide->isVisible());
+        // The program's own loop, as it runs: closing the main window ends
+        // it (exit code 0), else the fallback ends it with 1.
+        QTimer::singleShot(0, form, [this] { form->close(); });
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        fallback.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        if (guide) guide->close();
+        form->show();
 
         // The button: no guide beside the test program, so it says so.
         QTest::mouseClick(form->ImgBtnHelp, Qt::LeftButton, {}, QPoint(5, 5));
