@@ -124,6 +124,29 @@ class CliRunTest : public CliTest {
                 names.push_back(e.path().string());
         return names;
     }
+    // Runs a small "Same size" job started with SIGHUP blocked and pending,
+    // and `ignored` (as nohup leaves it) or not; returns its exit code.
+    int RunWithHangUpPending(bool ignored) {
+        const pid_t child = ::fork();
+        if (child < 0) return -1;
+        if (child == 0) {
+            ::setenv("TMPDIR", tmp.c_str(), 1);
+            if (ignored) ::signal(SIGHUP, SIG_IGN);
+            sigset_t hup;
+            sigemptyset(&hup);
+            sigaddset(&hup, SIGHUP);
+            sigprocmask(SIG_BLOCK, &hup, nullptr);
+            ::raise(SIGHUP);  // blocked, so it stays pending even when ignored
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDERR_FILENO);
+            ::execl(kCli.c_str(), kCli.c_str(), "-o", out.c_str(), "--resize", "10x0", a.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
     // A list of large pictures: long enough a run to be interrupted.
     std::string LongRun(const std::string& output) {
         const std::string big = dir / "big.jpg";
@@ -204,25 +227,7 @@ TEST_F(CliRunTest, StopSignalsLeaveNothingAndKeepTheOutput) {
 TEST_F(CliRunTest, ASignalThatCameBeforeTheJobStillStopsIt) {
     // SIGHUP blocked and pending when the program starts: it arrives once the
     // handlers are in, before the job has begun.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::setenv("TMPDIR", tmp.c_str(), 1);
-        sigset_t hup;
-        sigemptyset(&hup);
-        sigaddset(&hup, SIGHUP);
-        sigprocmask(SIG_BLOCK, &hup, nullptr);
-        ::raise(SIGHUP);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDERR_FILENO);
-        ::execl(kCli.c_str(), kCli.c_str(), "-o", out.c_str(), "--resize", "10x0", a.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(RunWithHangUpPending(false), 3);
     EXPECT_FALSE(Exists(out));
     EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
 }
@@ -242,24 +247,7 @@ TEST_F(CliRunTest, UnderNohupAClosedTerminalDoesNotStopTheRun) {
     EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
     ::unlink(out.c_str());
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::setenv("TMPDIR", tmp.c_str(), 1);
-        ::signal(SIGHUP, SIG_IGN);
-        sigset_t hup;
-        sigemptyset(&hup);
-        sigaddset(&hup, SIGHUP);
-        sigprocmask(SIG_BLOCK, &hup, nullptr);
-        ::raise(SIGHUP);  // blocked, so it stays pending though ignored
-        ::execl(kCli.c_str(), kCli.c_str(), "-o", out.c_str(), "--resize", "10x0", a.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(RunWithHangUpPending(true), 0);
     EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
     EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
 }
