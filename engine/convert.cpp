@@ -269,21 +269,22 @@ class Job {
         return 0;
     }
 
-    // A page as large as its picture at a stated density must still be a
-    // page readers show: 1 pt to 200 in a side. Empty when it is, or when
-    // the size is not the density's doing.
+    // A page as large as its picture at a density must still be a page
+    // readers show: 1 pt to 200 in a side. Empty when it is, or when the
+    // size is not the density's doing (a page size, or 72 dpi: one pixel a
+    // point, as without a density).
     std::string WhyNotAPageSize(const PagePlacement& place, const PictureOnPage& picture) const {
         const PageSetup& setup = options_.page;
         if (setup.HasPageSize() || (setup.dpi <= 0 && !setup.fileDpi)) return {};
+        const bool own = setup.fileDpi && picture.xDpi > 0 && picture.yDpi > 0;
+        const double x = own ? picture.xDpi : setup.fileDpi ? 72 : setup.dpi;
+        const double y = own ? picture.yDpi : x;
+        if (x == 72 && y == 72) return {};
         constexpr double kLeast = 1, kMost = 14400;
         const double w = place.mediaWidth, h = place.mediaHeight;
         if (w >= kLeast && h >= kLeast && w <= kMost && h <= kMost) return {};
-        const bool own = setup.fileDpi && picture.xDpi > 0 && picture.yDpi > 0;
-        const std::string density =
-            own ? PdfNumber(picture.xDpi) +
-                      (picture.xDpi == picture.yDpi ? "" : " x " + PdfNumber(picture.yDpi)) +
-                      " dpi (its own)"
-                : PdfNumber(setup.fileDpi ? 72 : setup.dpi) + " dpi";
+        const std::string density = PdfNumber(x) + (x == y ? "" : " x " + PdfNumber(y)) + " dpi" +
+                                    (own ? " (its own)" : "");
         return "at " + density + " its page would be " + PdfNumber(w) + " x " + PdfNumber(h) +
                " pt, outside 1 pt to 200 in a side";
     }

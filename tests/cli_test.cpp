@@ -40,6 +40,8 @@ TEST_F(CliTest, WritesThePdf) {
 TEST_F(CliTest, ExitCodesAndMessages) {
     const std::string wide = dir / "wide.jpg";
     WriteJpeg(wide, {.width = 300, .height = 20});
+    const std::string wideAt1 = dir / "wide1dpi.jpg";
+    WriteJpeg(wideAt1, {.width = 300, .height = 20, .jfifDpi = 1});
     struct {
         std::string args;
         int code;
@@ -76,6 +78,10 @@ TEST_F(CliTest, ExitCodesAndMessages) {
          "tolvane-cli: refused '" + wide +
              "': at 1 dpi its page would be 21600 x 1440 pt, outside 1 pt to 200 in a side; no "
              "PDF written\n"},
+        {"-o " + Quote(out) + " --dpi auto " + Quote(wideAt1), 1,
+         "tolvane-cli: refused '" + wideAt1 +
+             "': at 1 dpi (its own) its page would be 21600 x 1440 pt, outside 1 pt to 200 in a "
+             "side; no PDF written\n"},
         {"-o " + Quote(out) + " --dpi 100000 " + Quote(a), 1,
          "tolvane-cli: refused '" + a +
              "': at 100000 dpi its page would be 0.0461 x 0.0346 pt, outside 1 pt to 200 in a "
