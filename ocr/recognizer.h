@@ -1,5 +1,6 @@
-// Text recognition of a picture with Tesseract, and what the system has of
-// Tesseract's language data.
+// Text recognition of a picture, and what the system has of it: Tesseract's
+// language data, and our module that runs Tesseract (libtolvane_ocr.so, from
+// the package tolvane-ocr), opened only when text is asked for.
 #pragma once
 
 #include <functional>
@@ -8,9 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace tesseract {
-class TessBaseAPI;
-}
+#include "ocr/module.h"
 
 namespace tolvane {
 
@@ -21,29 +20,26 @@ class OcrError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A recognised word and its box in the picture's pixels (top-left origin,
-// right and bottom exclusive).
-struct OcrWord {
-    std::string text;  // UTF-8
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-
 // The folder of Tesseract's language data: $TESSDATA_PREFIX, else where
 // Debian's packages put it; empty when there is none.
 std::string OcrDataFolder();
 // The languages installed there ("deu", "eng", ...), sorted; the script
 // and orientation data ("osd") is not a language.
 std::vector<std::string> InstalledOcrLanguages();
-// Checks "eng" or "eng+deu": empty when every language is installed (and
-// is a language: not empty, not the script data "osd"), else why not, naming the language and the
-// Debian package that brings it
-// ("no text recognition data for 'deu': install the package tesseract-ocr-deu").
+// Empty when the text-recognition module and Tesseract can be loaded (this
+// loads them); else why not, naming the package to install.
+std::string WhyNoOcrModule();
+// Checks "eng" or "eng+deu": empty when text can be recognised in every
+// language (each is a language: not empty, not the script data "osd"; the
+// module loads; its data is installed), else why not, naming the language
+// and the Debian package that brings it ("no text recognition data for
+// 'deu': install the package tesseract-ocr-deu").
 std::string WhyNotOcrLanguages(const std::string& languages);
 
 // One Tesseract engine; use one per thread.
 class TextRecognizer {
   public:
-    // Throws OcrError when the languages cannot be loaded.
+    // Throws OcrError when the module or the languages cannot be loaded.
     explicit TextRecognizer(const std::string& languages);
     ~TextRecognizer();
     TextRecognizer(const TextRecognizer&) = delete;
@@ -55,7 +51,7 @@ class TextRecognizer {
                    const std::function<bool()>& cancelled);
 
   private:
-    std::unique_ptr<tesseract::TessBaseAPI> api_;
+    std::unique_ptr<ocr_module::Engine> engine_;
 };
 
 }  // namespace tolvane

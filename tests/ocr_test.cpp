@@ -227,6 +227,31 @@ TEST_F(OcrTest, AHugeFrameIsReadAtAReducedScaleWithinLimits) {
     }
 }
 
+TEST_F(OcrTest, TesseractIsLoadedOnlyForText) {
+    // The program does not link it: only the module does, opened for --ocr.
+    const RunResult ldd = RunCommand("ldd " + Quote(kCli));
+    ASSERT_EQ(ldd.exitCode, 0) << ldd.out;
+    EXPECT_EQ(ldd.out.find("libtesseract"), std::string::npos) << ldd.out;
+    EXPECT_EQ(ldd.out.find("libgomp"), std::string::npos) << ldd.out;
+
+    // A copy of the program with no module where it looks for one: text is
+    // refused naming the package, nothing written; everything else works.
+    const std::string bin = dir / "bin", cli = bin + "/tolvane-cli", pdf = dir / "out.pdf";
+    ASSERT_EQ(
+        RunCommand("mkdir " + Quote(bin) + " && cp " + Quote(kCli) + " " + Quote(cli)).exitCode, 0);
+    WriteFile(pdf, {'o', 'l', 'd'});
+    const std::string photo = Photo(1);
+    RunResult r = RunCommand(Quote(cli) + " --ocr eng -o " + Quote(pdf) + " " + Quote(photo));
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(r.out,
+              "tolvane-cli: --ocr: text recognition is not installed: install the package "
+              "tolvane-ocr\nTry 'tolvane-cli --help'.\n");
+    EXPECT_EQ(ReadFile(pdf), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    r = RunCommand(Quote(cli) + " -o " + Quote(pdf) + " " + Quote(photo));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(RunCommand("qpdf --check " + Quote(pdf)).exitCode, 0);
+}
+
 TEST_F(OcrTest, VerifiedRunSaysWhatWasChecked) {
     const std::string photo = Photo(1), pdf = dir / "v.pdf";
     const RunResult r =

@@ -150,6 +150,16 @@ class TestStartup : public QObject {
         }
     }
 
+    void theWindowDoesNotLinkTesseract() {
+        // Text recognition is a module opened only when asked for.
+        QProcess ldd;
+        ldd.start("ldd", {App()});
+        QVERIFY(ldd.waitForFinished(10000));
+        const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+        QVERIFY2(libraries.contains("libQt6Widgets"), qPrintable(libraries));
+        QVERIFY2(!libraries.contains("libtesseract"), qPrintable(libraries));
+    }
+
     void filesGoToTheRunningWindow() {
         TempDir dir;
         const std::string folder = dir / "photos";

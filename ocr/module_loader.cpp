@@ -1,0 +1,79 @@
+#include "ocr/module_loader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <mutex>
+
+#include "ocr/recognizer.h"
+
+namespace tolvane {
+namespace {
+
+constexpr char kPackage[] = "tolvane-ocr";
+
+// The folder of the running program, from the kernel's link to it.
+std::string ProgramFolder() {
+    std::string path(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= path.size()) return {};
+    path.resize(static_cast<std::size_t>(n));
+    return path.substr(0, path.rfind('/'));
+}
+
+// Where the module is for this program: installed, beside the programs'
+// folder as the install lays it out; and for a program that runs from
+// the build tree, the build tree's own module. Nothing else is tried.
+std::string ModulePath() {
+    const std::string program = ProgramFolder();
+    if (program.empty()) return {};
+    const std::string build = TOLVANE_BUILD_DIR;
+    if (program.rfind(build + "/", 0) == 0) return TOLVANE_OCR_MODULE_IN_BUILD;
+    return program + "/" + TOLVANE_OCR_MODULE_FROM_BINDIR;
+}
+
+struct Loaded {
+    ocr_module::CreateEngineFunction entry = nullptr;
+    std::string why;
+};
+
+Loaded Load() {
+    Loaded loaded;
+    const std::string path = ModulePath();
+    const std::string missing =
+        "text recognition is not installed: install the package " + std::string(kPackage);
+    if (path.empty() || ::access(path.c_str(), R_OK) != 0) {
+        loaded.why = missing;
+        return loaded;
+    }
+    // Kept open for the life of the process: engines made by it live on.
+    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        const char* error = ::dlerror();
+        loaded.why = "text recognition cannot be loaded (" + std::string(error ? error : path) +
+                     "): install the package " + kPackage + " again";
+        return loaded;
+    }
+    loaded.entry = reinterpret_cast<ocr_module::CreateEngineFunction>(
+        ::dlsym(module, ocr_module::kCreateEngineSymbol));
+    if (!loaded.entry) loaded.why = "'" + path + "' is not Tolvane's text recognition module";
+    return loaded;
+}
+
+}  // namespace
+
+ocr_module::CreateEngineFunction OcrModuleEntry(std::string& why) {
+    static std::once_flag once;
+    static Loaded loaded;
+    std::call_once(once, [] { loaded = Load(); });
+    why = loaded.why;
+    return loaded.entry;
+}
+
+std::string WhyNoOcrModule() {
+    std::string why;
+    OcrModuleEntry(why);
+    return why;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,15 @@
+// Finding and opening the text-recognition module, once per process.
+#pragma once
+
+#include <string>
+
+#include "ocr/module.h"
+
+namespace tolvane {
+
+// The module's entry point, opening the module on first use; nullptr when
+// it cannot be opened, with the reason (naming the package that brings it)
+// in `why`.
+ocr_module::CreateEngineFunction OcrModuleEntry(std::string& why);
+
+}  // namespace tolvane
