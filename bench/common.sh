@@ -1,11 +1,13 @@
 # Sourced by the benchmark scripts: builds the release tools and the corpus.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TOLVANE_LOG="$ROOT/build/setup.log"
 source "$ROOT/scripts/deps.sh"
 BUILD="$ROOT/build/bench"
 CORPUS="$ROOT/bench/corpus"
 
 bench_build() {
+    tolvane_install_packages libbenchmark-dev
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVANE_BUILD_UI=OFF \
         -DTOLVANE_BUILD_TESTS=OFF -DTOLVANE_BUILD_BENCH=ON >/dev/null
     cmake --build "$BUILD" -j2 | tail -n 1
