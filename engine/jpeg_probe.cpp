@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -17,8 +19,15 @@ namespace {
 class FileSource {
   public:
     explicit FileSource(int fd) : fd_(fd) {}
+    // The walk reads a few bytes at a time: those come from a block read
+    // ahead, larger reads (an EXIF segment) straight from the file.
     bool Read(std::uint8_t* out, std::size_t n) {
-        if (pos_ < 0 || !ReadAt(fd_, out, n, static_cast<std::uint64_t>(pos_))) return false;
+        if (pos_ < 0) return false;
+        if (n <= sizeof block_ && (Buffered(n) || (Fill() && Buffered(n)))) {
+            std::memcpy(out, block_ + (pos_ - blockStart_), n);
+        } else if (!ReadAt(fd_, out, n, static_cast<std::uint64_t>(pos_))) {
+            return false;
+        }
         pos_ += static_cast<off_t>(n);
         return true;
     }
@@ -30,8 +39,29 @@ class FileSource {
     void SetPosition(std::int64_t pos) { pos_ = static_cast<off_t>(pos); }
 
   private:
+    bool Buffered(std::size_t n) const {
+        return pos_ >= blockStart_ &&
+               static_cast<std::size_t>(pos_ - blockStart_) + n <= blockSize_;
+    }
+    // The block from the current position on; short at the end of the file.
+    bool Fill() {
+        blockStart_ = pos_;
+        blockSize_ = 0;
+        while (blockSize_ < sizeof block_) {
+            const ssize_t got = ::pread(fd_, block_ + blockSize_, sizeof block_ - blockSize_,
+                                        blockStart_ + static_cast<off_t>(blockSize_));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            blockSize_ += static_cast<std::size_t>(got);
+        }
+        return blockSize_ > 0;
+    }
+
     int fd_;
     off_t pos_ = 0;
+    std::uint8_t block_[4096];
+    off_t blockStart_ = 0;
+    std::size_t blockSize_ = 0;
 };
 
 class MemorySource {
