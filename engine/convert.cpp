@@ -1,12 +1,6 @@
 #include "engine/convert.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +12,7 @@
 #include "engine/pdf_document.h"
 #include "engine/pdf_writer.h"
 #include "engine/resize_pass.h"
+#include "engine/verify.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "platform/run_folder.h"
@@ -33,103 +28,6 @@ void RequestStop() noexcept {
 }
 
 namespace {
-
-// A read-only view of part of a file, or nothing where it cannot be mapped.
-class Mapped {
-  public:
-    Mapped(int fd, std::uint64_t offset, std::size_t size) {
-        // The view starts on a page boundary.
-        const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-        const std::uint64_t start = offset / page * page;
-        length_ = size + static_cast<std::size_t>(offset - start);
-        base_ = ::mmap(nullptr, length_, PROT_READ, MAP_SHARED, fd, static_cast<off_t>(start));
-        if (base_ == MAP_FAILED) {
-            base_ = nullptr;
-            return;
-        }
-        ::madvise(base_, length_, MADV_SEQUENTIAL);
-        data_ = static_cast<const char*>(base_) + (offset - start);
-    }
-    ~Mapped() {
-        if (base_) ::munmap(base_, length_);
-    }
-    Mapped(const Mapped&) = delete;
-    Mapped& operator=(const Mapped&) = delete;
-    const char* data() const { return data_; }
-
-  private:
-    void* base_ = nullptr;
-    std::size_t length_ = 0;
-    const char* data_ = nullptr;
-};
-
-// True when `source` from its start holds the `size` bytes at `offset` in
-// `copy`. Both are mapped and compared in windows (no copies through user
-// space); where mapping fails, read.
-bool SameBytes(int source, int copy, std::uint64_t offset, std::uint64_t size) {
-    constexpr std::size_t kWindow = 16 << 20;
-    std::vector<char> a, b;
-    for (std::uint64_t done = 0; done < size;) {
-        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, size - done));
-        const Mapped mineA(source, done, n), mineB(copy, offset + done, n);
-        const char* x = mineA.data();
-        const char* y = mineB.data();
-        if (!x || !y) {
-            a.resize(n), b.resize(n);
-            if (!ReadAt(source, a.data(), n, done) || !ReadAt(copy, b.data(), n, offset + done))
-                return false;
-            x = a.data(), y = b.data();
-        }
-        if (std::memcmp(x, y, n) != 0) return false;
-        done += n;
-    }
-    return true;
-}
-
-// Checks the cross-reference table named by the file's "startxref": every
-// entry in use must point at "<number> 0 obj". Returns the entries checked;
-// throws PdfWriteError naming `name` otherwise.
-std::int32_t VerifyXref(int fd, const std::string& name) {
-    auto fail = [&](const std::string& why) {
-        return PdfWriteError("verification failed: '" + name + "': " + why);
-    };
-    const off_t end = ::lseek(fd, 0, SEEK_END);
-    if (end < 0) throw fail("cannot read it back");
-    const auto fileSize = static_cast<std::uint64_t>(end);
-    std::string tail(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, 64)), '\0');
-    if (!ReadAt(fd, tail.data(), tail.size(), fileSize - tail.size()))
-        throw fail("cannot read it back");
-    const auto at = tail.rfind("startxref\n");
-    if (at == std::string::npos) throw fail("no startxref");
-    const std::uint64_t xref = std::strtoull(tail.c_str() + at + 10, nullptr, 10);
-    if (xref >= fileSize) throw fail("startxref points past the end");
-    std::string head(64, '\0');
-    head.resize(static_cast<std::size_t>(std::min<std::uint64_t>(64, fileSize - xref)));
-    if (!ReadAt(fd, head.data(), head.size(), xref) || head.rfind("xref\n0 ", 0) != 0)
-        throw fail("no cross-reference table at " + std::to_string(xref));
-    const long count = std::strtol(head.c_str() + 7, nullptr, 10);
-    const auto tableStart = head.find('\n', 7);
-    if (count < 1 || tableStart == std::string::npos) throw fail("a broken cross-reference table");
-    // Each entry is 20 bytes: ten digits, space, five digits, space, n or f,
-    // and an end of line of two bytes.
-    std::string table(static_cast<std::size_t>(count) * 20, '\0');
-    if (!ReadAt(fd, table.data(), table.size(), xref + tableStart + 1))
-        throw fail("the cross-reference table is cut short");
-    std::int32_t checked = 0;
-    for (long k = 1; k < count; ++k) {
-        const char* entry = table.data() + k * 20;
-        if (entry[17] != 'n') continue;
-        const std::uint64_t offset = std::strtoull(entry, nullptr, 10);
-        const std::string want = std::to_string(k) + " 0 obj";
-        std::string got(want.size(), '\0');
-        if (offset >= fileSize || !ReadAt(fd, got.data(), got.size(), offset) || got != want)
-            throw fail("cross-reference entry " + std::to_string(k) +
-                       " does not point at its object");
-        ++checked;
-        PumpMessages();
-    }
-    return checked;
-}
 
 const std::string kConverting = "converting..";
 const std::string kFinished = "Finished!";
@@ -385,7 +283,9 @@ class Job {
                 ExpectAsProbed(image.get(), page);
                 const auto size = static_cast<std::uint64_t>(page.probed.size);
                 objects.BeginStream(size);
-                if (options_.verify) embedded_.push_back({out.Position(), size});
+                if (options_.verify)
+                    embedded_.push_back(
+                        {page.path, page.source, page.probed, out.Position(), size});
                 out.CopyFrom(image.get(), size, page.source);
                 // Written to while it was being copied?
                 if (IdentityOf(image.get()) != page.probed) throw Changed(page);
@@ -417,30 +317,10 @@ class Job {
         return crDone;
     }
 
-    // Reads the written file back: every image stream against the file it
-    // was copied from, and every cross-reference entry against the object
-    // it points at. Throws PdfWriteError at the first difference.
+    // Reads the written file back before it replaces anything.
     void Verify(int fd, const std::string& outputPath) {
         Progress(ConvertPhase::Verifying, outputPath, 0, 0);
-        std::uint64_t bytes = 0;
-        for (std::size_t p = 0; p < embedded_.size(); ++p) {
-            const Page& page = pages_[p];
-            // The file read back is the one probed, unchanged since.
-            FileHandle source = OpenForReading(page.path);
-            const bool same = source && IdentityOf(source.get()) == page.probed;
-            if (!same || !SameBytes(source.get(), fd, embedded_[p].offset, embedded_[p].size))
-                throw PdfWriteError("verification failed: the image of page " +
-                                    std::to_string(p + 1) + " differs from '" + page.source + "'" +
-                                    (same ? "" : " (the file changed during the run)"));
-            bytes += embedded_[p].size;
-            PumpMessages();
-        }
-        const std::int32_t entries = VerifyXref(fd, outputPath);
-        char megabytes[32];
-        std::snprintf(megabytes, sizeof megabytes, "%.1f", static_cast<double>(bytes) / 1048576.0);
-        report_.verified = "verified '" + outputPath + "': " + std::to_string(embedded_.size()) +
-                           " images (" + megabytes + " MB) byte for byte, " +
-                           std::to_string(entries) + " cross-reference entries";
+        report_.verified = VerifyWrittenPdf(fd, outputPath, embedded_);
     }
 
   private:
@@ -468,11 +348,8 @@ class Job {
     std::uint32_t total_ = 0;
     std::optional<RunFolder> copies_;  // "Same size": gone at every exit
     TextCodes codes_;                  // the text layer's characters
-    // With verification: where each page's image stream went in the output.
-    struct Embedded {
-        std::uint64_t offset, size;
-    };
-    std::vector<Embedded> embedded_;
+    // With verification: each page's image stream in the output.
+    std::vector<EmbeddedImage> embedded_;
 };
 
 }  // namespace

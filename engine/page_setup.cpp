@@ -146,19 +146,6 @@ PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture)
     return place;
 }
 
-std::string PdfNumber(double value) {
-    if (!std::isfinite(value)) return "0";
-    const double rounded = std::round(value * 10000.0) / 10000.0;
-    if (rounded == 0) return "0";
-    char text[64];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 4);
-    if (ec != std::errc()) return "0";
-    std::string out(text, end);
-    while (!out.empty() && out.back() == '0') out.pop_back();
-    if (!out.empty() && out.back() == '.') out.pop_back();
-    return out;
-}
-
 namespace {
 
 // Largest page side readers are built for (200 inches).

@@ -51,10 +51,6 @@ inline bool SwapsSides(std::int32_t orientation) {
     return orientation >= 5 && orientation <= 8;
 }
 
-// A number for a PDF: at most four decimals, no trailing zeros, never
-// "-0", independent of the locale. Whole numbers print as integers.
-std::string PdfNumber(double value);
-
 // Parsers for the command line and the settings; on failure they return
 // nothing and say why in `error`.
 // A length: a number with a unit "pt", "mm", "cm" or "in" (points without one).

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/pump.h"
@@ -133,6 +136,34 @@ void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, const std:
     Output.Line("endobj");
 }
 
+std::string PdfNumber(double value) {
+    if (!std::isfinite(value)) return "0";
+    const double rounded = std::round(value * 10000.0) / 10000.0;
+    if (rounded == 0) return "0";
+    char text[64];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 4);
+    if (ec != std::errc()) return "0";
+    std::string out(text, end);
+    while (!out.empty() && out.back() == '0') out.pop_back();
+    if (!out.empty() && out.back() == '.') out.pop_back();
+    return out;
+}
+
+std::string XrefEntry(std::uint64_t offset) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
+                  static_cast<unsigned long long>(offset));
+    return entry;
+}
+
+bool ReadXrefEntry(const char* entry, std::uint64_t& offset) {
+    for (int k = 0; k < 10; ++k)
+        if (entry[k] < '0' || entry[k] > '9') return false;
+    if (std::strncmp(entry + 10, " 00000 n", 8) != 0) return false;
+    offset = std::strtoull(entry, nullptr, 10);
+    return true;
+}
+
 void WriteXrefTable(PdfOutput& Output, const std::vector<std::uint64_t>& Offsets,
                     std::int32_t ObjectCount) {
     Output.Line("xref");
@@ -142,10 +173,7 @@ void WriteXrefTable(PdfOutput& Output, const std::vector<std::uint64_t>& Offsets
         const std::uint64_t offset = Offsets.at(static_cast<std::size_t>(k));
         if (offset > kMaxXrefOffset)
             throw PdfWriteError("the PDF has grown past the 9,999,999,999 bytes a PDF can address");
-        char entry[32];
-        std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
-                      static_cast<unsigned long long>(offset));
-        Output.Write(entry);
+        Output.Write(XrefEntry(offset));
         PumpMessages();
     }
 }

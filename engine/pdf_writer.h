@@ -17,8 +17,19 @@ class PdfWriteError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A number for a PDF: at most four decimals, no trailing zeros, never
+// "-0", independent of the locale. Whole numbers print as integers.
+std::string PdfNumber(double value);
+
 // Cross-reference entries hold ten decimal digits.
 inline constexpr std::uint64_t kMaxXrefOffset = 9'999'999'999ULL;
+// An entry in use: the object's offset in ten digits, generation 0, "n" and
+// a two-byte end of line, 20 bytes in all. The writer makes them and the
+// read-back check reads them.
+inline constexpr std::size_t kXrefEntrySize = 20;
+std::string XrefEntry(std::uint64_t offset);
+// The offset an entry in use gives; false for a free entry or anything else.
+bool ReadXrefEntry(const char* entry, std::uint64_t& offset);
 
 // A buffered, counting writer over an open file descriptor. Every write is
 // checked; a failure raises PdfWriteError naming the output ("cannot write

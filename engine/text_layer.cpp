@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/page_setup.h"
+#include "engine/pdf_writer.h"
 
 namespace tolvane {
 namespace {

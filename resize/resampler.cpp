@@ -402,15 +402,6 @@ void ResampleColumns(Bitmap& intermediate, Bitmap& destination, std::int32_t new
                  *SharedGroups(intermediate.Height(), newHeight, filterIndex));
 }
 
-void ApplyContributors(std::int32_t OuterCount, std::int32_t InnerCount, const TScanLines& Src,
-                       bool Horizontal, const TScanLines& Dst, const TGroupList& Groups) {
-    const FlatGroups flat(Groups);
-    if (Horizontal)
-        HorizontalPass(OuterCount, InnerCount, Src, Dst, flat);
-    else
-        VerticalPass(OuterCount, InnerCount, Src, Dst, flat);
-}
-
 std::vector<ResamplerSimd> AvailableResamplerSimd() {
     std::vector<ResamplerSimd> levels{ResamplerSimd::Baseline};
     if (kernels::HaveAvx2()) levels.push_back(ResamplerSimd::Avx2);

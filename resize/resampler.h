@@ -46,12 +46,6 @@ TGroupList BuildContributors(std::int32_t OldCount, std::int32_t NewCount,
 
 TScanLines BuildScanLines(Bitmap& bitmap);
 
-// One pass of weighted sums. Horizontal: OuterCount rows, InnerCount
-// destination columns, groups along the row. Vertical: OuterCount columns,
-// InnerCount destination rows, groups along the column.
-void ApplyContributors(std::int32_t OuterCount, std::int32_t InnerCount, const TScanLines& Src,
-                       bool Horizontal, const TScanLines& Dst, const TGroupList& Groups);
-
 // The row pass for callers that have the source one row at a time (the
 // decoder); ResampleColumns below finishes the job. The same arithmetic as
 // ResampleBitmap, so the same bytes.

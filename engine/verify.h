@@ -1,0 +1,31 @@
+// Reading a new PDF back before it replaces anything: every image stream
+// against the file it was copied from, and every cross-reference entry
+// against the object it points at.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace tolvane {
+
+// An image stream as it went into the output: the file it was copied from
+// (the user's name for it in messages), that file as it was read, and where
+// its bytes are in the output.
+struct EmbeddedImage {
+    std::string path;
+    std::string source;
+    FileIdentity probed;
+    std::uint64_t offset = 0, size = 0;
+};
+
+// Compares every image with its file, which must still be the file that was
+// read, and checks the cross-reference table. Throws PdfWriteError at the
+// first difference; returns what was checked ("verified 'x.pdf': 40 images
+// (160.2 MB) byte for byte, 122 cross-reference entries").
+std::string VerifyWrittenPdf(int fd, const std::string& outputPath,
+                             const std::vector<EmbeddedImage>& images);
+
+}  // namespace tolvane
