@@ -31,8 +31,11 @@ namespace {
 
 const std::string kConverting = "converting..";
 const std::string kFinished = "Finished!";
-const std::string kNotAJpeg =
-    "not a supported JPEG (baseline or progressive, with 3 or 4 colour components)";
+// Why a file is refused: it is not what the run takes.
+std::string NotAJpeg(bool acceptGray) {
+    return std::string("not a supported JPEG (baseline or progressive, with ") +
+           (acceptGray ? "1, 3 or 4" : "3 or 4") + " colour components)";
+}
 
 // Sizes count modulo 2^32, as the progress callback's 32-bit totals do.
 std::int32_t Low32(std::uint32_t value) {
@@ -151,7 +154,7 @@ class Job {
             if (!file || !ProbePage(file.get(), info, picture)) {
                 report_.failedFile = page.source;
                 report_.reason = WhyNotReadable(page.path);
-                if (report_.reason.empty()) report_.reason = kNotAJpeg;
+                if (report_.reason.empty()) report_.reason = NotAJpeg(options_.acceptGray);
                 return crNoFiles;
             }
             page.probed = IdentityOf(file.get());

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
+#include <set>
 
 #include "tests/support/test_support.h"
 
@@ -389,6 +391,21 @@ TEST_F(CliTest, HelpDocumentsTheOptions) {
     EXPECT_EQ(r.exitCode, 0);
     for (const char* word : {"--output", "--resize", "--quality", "--filter", "Exit status"})
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
+
+    // The manual page names the same long options as the help.
+    auto options = [](std::string text) {
+        std::set<std::string> found;
+        for (std::size_t at = 0; (at = text.find("\\-", at)) != std::string::npos;)
+            text.erase(at, 1);  // roff's "\-" is a "-"
+        const std::regex option("--[a-z][a-z0-9-]*[a-z0-9]");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+             it != std::sregex_iterator(); ++it)
+            found.insert(it->str());
+        found.erase("--opt");  // the page's "--opt value", which says how values are given
+        return found;
+    };
+    const auto page = ReadFile(TOLVANE_CLI_MAN_PAGE);
+    EXPECT_EQ(options(r.out), options(std::string(page.begin(), page.end())));
 }
 
 }  // namespace

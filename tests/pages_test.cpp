@@ -241,6 +241,13 @@ TEST_F(PagesTest, GrayscaleIsEmbeddedUnchangedWhenAccepted) {
     EXPECT_NE(r.out.find("--accept-gray"), std::string::npos) << r.out;
     EXPECT_FALSE(Exists(pdf));
 
+    // A refusal says what the run takes.
+    const std::string other = dir / "not-a-picture.jpg";
+    WriteFile(other, {'h', 'i'});
+    r = Cli("--accept-gray -o " + Quote(pdf) + " " + Quote(other));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("with 1, 3 or 4 colour components"), std::string::npos) << r.out;
+
     r = Cli("--accept-gray -o " + Quote(pdf) + " " + Quote(gray));
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(Text(ReadFile(pdf)).find("/ColorSpace /DeviceGray"), std::string::npos);

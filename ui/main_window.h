@@ -31,6 +31,8 @@ class TForm1 : public QWidget {
   public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+    // Whether the preview of `path` has been made, ahead or when shown.
+    bool PreviewMade(const QString& path) const { return previews_.Made(path); }
 
     // Windowless pictures, the panels and the busy label.
     TPicture *ImageBg, *ImageLists2, *ImageBig2, *ImageSmall2, *ImageDetails2, *ImageProgress;

@@ -28,6 +28,12 @@ QImage TPreviewCache::Get(const QString& path, const QString& settings, const Re
     return render(path);
 }
 
+bool TPreviewCache::Made(const QString& path) const {
+    const auto it = entries_.find(path);
+    return it != entries_.end() && it->second.image.valid() &&
+           it->second.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void TPreviewCache::Prefetch(const QStringList& paths, const QString& settings,
                              const Render& render) {
     for (const QString& path : paths) {

@@ -26,6 +26,8 @@ class TPreviewCache {
     QImage Get(const QString& path, const QString& settings, const Render& render);
     // Starts making the previews of `paths` that are not there yet.
     void Prefetch(const QStringList& paths, const QString& settings, const Render& render);
+    // Whether a preview of `path` has been made (and not dropped since).
+    bool Made(const QString& path) const;
 
   private:
     struct Entry {

@@ -485,7 +485,8 @@ class TestMainWindow : public QObject {
         SelectOnly(0);
         form->ListView1Click();
         QCOMPARE(form->Image7->Picture().size(), QSize(200, 150));
-        QTest::qWait(200);  // b's preview is made meanwhile
+        // b's preview is made meanwhile.
+        QTRY_VERIFY(form->PreviewMade(QString::fromStdString(*dir / "b.jpg")));
         WriteJpeg(*dir / "b.jpg", {.width = 300, .height = 400});
         std::filesystem::last_write_time(
             *dir / "b.jpg",
