@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -174,13 +175,34 @@ TEST_F(ConvertTest, OutputThatCannotBeCreatedRaisesAnError) {
         }
         EXPECT_EQ(g_calls, (std::vector<Call>{kConverting}));
     }
-    // A read-only file is not replaced.
+    // A read-only file is not replaced. Root may write anything, so there
+    // the run is made by another user, in a folder open to it.
     PlaceEarlierOutput();
     ::chmod(out.c_str(), 0444);
-    if (::access(out.c_str(), W_OK) != 0) {  // root may write anyway
-        EXPECT_THROW(Convert({a}), std::system_error);
-        ExpectEarlierOutputKept();
+    auto refused = [this] {
+        try {
+            Convert({a});
+        } catch (const std::system_error&) {
+            return true;
+        }
+        return false;
+    };
+    if (::getuid() != 0) {
+        EXPECT_TRUE(refused());
+    } else {
+        ::chmod(dir.path().c_str(), 0777);
+        ::chmod(a.c_str(), 0644);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            ::_exit(refused() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
+    ExpectEarlierOutputKept();
 }
 
 TEST_F(ConvertTest, DuplicatesGiveTwoImageObjects) {
