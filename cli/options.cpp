@@ -1,7 +1,6 @@
 #include "cli/options.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +12,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/output_file.h"
 #include "ocr/recognizer.h"
 
 namespace tolvane::cli {
@@ -130,14 +130,6 @@ std::vector<std::string> ReadList(const std::string& list, bool nulSeparated) {
         start = end + 1;
     }
     return names;
-}
-
-// Whether a finished output can be read again: a file, not standard output,
-// a pipe or a device.
-bool CanReadBack(const std::string& output) {
-    if (output == "-") return false;
-    struct stat st {};
-    return ::stat(output.c_str(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
 struct RawValues {
@@ -380,7 +372,7 @@ Options ParseArguments(int argc, char** argv) {
     if (app.count("--ocr") > 0)
         if (const std::string why = WhyNotOcrLanguages(o.convert.ocrLanguages); !why.empty())
             UsageError("--ocr: " + why);
-    if (o.convert.verify && !o.check && !CanReadBack(o.output))
+    if (o.convert.verify && !o.check && OutputFile::IsStream(o.output))
         UsageError("--verify reads the new PDF back, which " +
                    (o.output == "-" ? std::string("standard output") : "'" + o.output + "'") +
                    " does not allow; write to a file");

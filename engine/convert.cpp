@@ -197,7 +197,8 @@ class Job {
         for (const Page& page : pages_) {
             // Tell the recogniser the density the file states, if plausible.
             const double dpi = page.picture.xDpi;
-            todo.push_back({page.path, page.picture.orientation,
+            todo.push_back({page.path, page.frame.Width, page.frame.Height,
+                            page.picture.orientation,
                             dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300});
         }
         const auto count = static_cast<std::int32_t>(pages_.size());

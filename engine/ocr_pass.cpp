@@ -50,8 +50,7 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
             // A page too large for its share of memory is read at a reduced
             // scale; the words' boxes are in that picture's pixels, which
             // the caller maps onto the page.
-            int width = 0, height = 0;
-            ReadJpegSize(pages[k].path, width, height);
+            const int width = pages[k].width, height = pages[k].height;
             const std::uint64_t budget =
                 std::min(ImageMemoryBudget(), kRecognitionMemory / static_cast<unsigned>(workers));
             const int scale = ScaleForBudget(width, height, budget);

@@ -14,6 +14,7 @@ namespace tolvane {
 // density to tell the recogniser.
 struct PageToRecognize {
     std::string path;
+    std::int32_t width = 0, height = 0;  // the stored frame's, as probed
     std::int32_t orientation = 1;
     int dpi = 300;
 };

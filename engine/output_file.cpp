@@ -87,6 +87,12 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
     other.done_ = true;
 }
 
+bool OutputFile::IsStream(const std::string& path) {
+    struct stat st {};
+    return path == "-" ||
+           (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode));
+}
+
 OutputFile OutputFile::Create(const std::string& path) {
     if (path == "-") {
         const int fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);

@@ -27,6 +27,10 @@ class OutputFile {
     // folder does not exist or cannot be written, or when `path` is a folder
     // or a file we may not replace. Nothing is written then.
     static OutputFile Create(const std::string& path);
+    // Whether Create would write `path` straight through ("-", or an existing
+    // pipe, terminal or device, also behind a link): such output cannot be
+    // read back.
+    static bool IsStream(const std::string& path);
 
     OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;

@@ -54,10 +54,6 @@ bool IsLooseCopy(const char* name) {
     return p != name && std::strcmp(p, ".jpg") == 0;
 }
 
-}  // namespace
-
-namespace {
-
 // "tolvane-<uid>-run-": a run folder straight in the temp folder, for when
 // this user's folder there is not ours to use.
 std::string LoosePrefix() {
