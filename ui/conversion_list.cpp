@@ -1,8 +1,52 @@
 #include "ui/conversion_list.h"
 
+#include <QDir>
 #include <QDropEvent>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QMimeDatabase>
+#include <QStyledItemDelegate>
 #include <QUrl>
+#include <algorithm>
+#include <vector>
+
+#include "ui/natural_order.h"
+
+namespace {
+
+// Every row shows the icon of the file type added last: the list's one-icon
+// image list, replaced on each add.
+class SmallImagesDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QIcon icon;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (index.column() != 0) return nullptr;  // only names are edited in place
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == 0 && !icon.isNull()) {
+            option->icon = icon;
+            option->decorationSize = QSize(16, 16);
+            option->features |= QStyleOptionViewItem::HasDecoration;
+        }
+    }
+};
+
+QString Trim(const QString& s) {
+    int b = 0, e = static_cast<int>(s.size());
+    while (b < e && s[b].unicode() <= 32) ++b;
+    while (e > b && s[e - 1].unicode() <= 32) --e;
+    return s.mid(b, e - b);
+}
+
+}  // namespace
 
 TConversionList::TConversionList(QWidget* parent) : QTreeWidget(parent) {
     setDragEnabled(true);
@@ -11,8 +55,125 @@ TConversionList::TConversionList(QWidget* parent) : QTreeWidget(parent) {
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(true);
+    setItemDelegate(new SmallImagesDelegate(this));
 }
 
+QString TConversionList::ItemFullPath(const QTreeWidgetItem* item) {
+    // The folder text is the sub-items, each followed by CR LF; trimmed.
+    return Trim(item->text(1) + "\r\n") + Trim(item->text(0));
+}
+
+int TConversionList::CompareText(const QString& a, const QString& b) {
+    const QByteArray x = a.toUtf8(), y = b.toUtf8();
+    const auto n = std::min(x.size(), y.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        auto fold = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; };
+        const int d =
+            fold(static_cast<unsigned char>(x[i])) - fold(static_cast<unsigned char>(y[i]));
+        if (d != 0) return d;
+    }
+    return static_cast<int>(x.size() - y.size());
+}
+
+QStringList TConversionList::Paths() const {
+    QStringList paths;
+    for (int i = 0; i < topLevelItemCount(); ++i) paths << ItemFullPath(topLevelItem(i));
+    return paths;
+}
+
+void TConversionList::InsertPath(const QString& path, int row) {
+    // An entry keeps the file name and its folder; names are edited in
+    // place, and nothing is dropped onto an entry (drops go between them).
+    const auto slash = path.lastIndexOf('/');
+    auto* item = new QTreeWidgetItem({path.mid(slash + 1), path.left(slash + 1)});
+    item->setFlags((item->flags() | Qt::ItemIsEditable) & ~Qt::ItemIsDropEnabled);
+    insertTopLevelItem(row, item);
+}
+
+void TConversionList::ShowTypeIconOf(const QString& path) {
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    QIcon icon = QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName()));
+    if (icon.isNull()) icon = QFileIconProvider().icon(QFileIconProvider::File);
+    static_cast<SmallImagesDelegate*>(itemDelegate())->icon = icon;
+    viewport()->update();
+}
+
+int TConversionList::InsertFiles(const QStringList& paths, int row,
+                                 const std::function<bool(const QString&)>& accept, int* ignored) {
+    int added = 0;
+    row = std::clamp(row, 0, topLevelItemCount());
+    for (const QString& given : paths) {
+        const QFileInfo info(given);
+        QStringList files;
+        if (info.isDir()) {
+            for (const QFileInfo& f : QDir(info.absoluteFilePath()).entryInfoList(QDir::Files))
+                files << f.absoluteFilePath();
+            std::sort(files.begin(), files.end(), &NaturalLess);
+        } else if (info.isFile()) {
+            files << info.absoluteFilePath();
+        }
+        for (const QString& f : files) {
+            if (!accept(f)) {
+                if (ignored) ++*ignored;
+                continue;
+            }
+            InsertPath(f, row++);
+            ShowTypeIconOf(f);
+            ++added;
+        }
+    }
+    viewport()->update();
+    return added;
+}
+
+void TConversionList::MoveSelected(int step) {
+    const auto selected = selectedItems();
+    if (selected.isEmpty()) return;
+    const int count = topLevelItemCount();
+    const int end = step < 0 ? 0 : count - 1;  // the first or the last item
+    // With no focused item the move goes ahead: nothing to compare with.
+    QTreeWidgetItem* focused = currentItem();
+    if (focused && indexOfTopLevelItem(focused) == end) return;
+    const int i = indexOfTopLevelItem(selected.first());
+    if (step < 0 ? i <= end : i >= end) return;
+    QTreeWidgetItem* item = takeTopLevelItem(i);
+    insertTopLevelItem(i + step, item);
+    // Selected, without the focus; the focus stays where it was.
+    selectionModel()->select(model()->index(i + step, 0),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (focused && focused != item)
+        selectionModel()->setCurrentIndex(indexFromItem(focused), QItemSelectionModel::NoUpdate);
+}
+
+void TConversionList::Sort(int column, bool natural) {
+    // Items that compare equal keep their order, which is what a user
+    // sorting by folder expects of the files within a folder.
+    QTreeWidgetItem* selected = selectedItems().value(0);
+    QTreeWidgetItem* focused = currentItem();
+    std::vector<QTreeWidgetItem*> items;
+    while (topLevelItemCount() > 0) items.push_back(takeTopLevelItem(0));
+    std::stable_sort(items.begin(), items.end(),
+                     [column, natural](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                         const QString x = a->text(column), y = b->text(column);
+                         return natural ? NaturalLess(x, y) : CompareText(x, y) < 0;
+                     });
+    for (QTreeWidgetItem* item : items) addTopLevelItem(item);
+    if (focused)
+        selectionModel()->setCurrentIndex(indexFromItem(focused), QItemSelectionModel::NoUpdate);
+    if (selected)
+        selectionModel()->select(indexFromItem(selected),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TConversionList::SelectPath(const QString& path) {
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = topLevelItem(i);
+        if (ItemFullPath(item) != path) continue;
+        setCurrentItem(item);
+        scrollToItem(item);
+        return;
+    }
+}
 int TConversionList::DropRow(const QPoint& pos) const {
     QTreeWidgetItem* at = itemAt(pos);
     if (!at) return topLevelItemCount();
@@ -76,4 +237,13 @@ void TConversionList::dropEvent(QDropEvent* e) {
     e->setDropAction(Qt::CopyAction);
     e->accept();
     if (OnDropFiles) OnDropFiles(paths, row);
+}
+
+QStringList NeighboursOf(const QStringList& paths, const QString& path) {
+    QStringList near;
+    const auto i = paths.indexOf(path);
+    if (i < 0) return near;
+    for (auto k : {i + 1, i - 1, i + 2})
+        if (k >= 0 && k < paths.size()) near << paths[k];
+    return near;
 }

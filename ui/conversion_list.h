@@ -1,7 +1,9 @@
-// The conversion list's widget: a two-column list of pages that also takes
-// drops. Files and folders dropped from outside (a file manager, the
-// program's own file list) are handed to OnDropFiles with the row they were
-// dropped at; a page dragged within the list moves to where it is dropped.
+// The conversion list: the pages of the PDF in order, one entry per file
+// with its name and folder. Keeps the list's own logic (inserting files and
+// folders, moving, sorting, finding an entry) and takes drops: files and
+// folders dropped from outside (a file manager, the program's own file
+// list) are handed to OnDropFiles with the row they were dropped at; a page
+// dragged within the list moves to where it is dropped.
 #pragma once
 
 #include <QTreeWidget>
@@ -11,6 +13,31 @@ class TConversionList : public QTreeWidget {
     Q_OBJECT
   public:
     explicit TConversionList(QWidget* parent = nullptr);
+
+    // An entry's file: its folder text and its name, each trimmed.
+    static QString ItemFullPath(const QTreeWidgetItem* item);
+    // Byte-wise, ASCII letters without case: < 0, 0 or > 0.
+    static int CompareText(const QString& a, const QString& b);
+
+    // The pages' files, in order.
+    QStringList Paths() const;
+    // Puts an entry for `path` at `row`.
+    void InsertPath(const QString& path, int row);
+    // Every row shows one file type's icon: that of `path`, added last.
+    void ShowTypeIconOf(const QString& path);
+    // Files and folders given from outside, at `row`: a folder gives its
+    // files in natural order; what `accept` refuses is left out and counted
+    // in `ignored`. Returns how many entries were added.
+    int InsertFiles(const QStringList& paths, int row,
+                    const std::function<bool(const QString&)>& accept, int* ignored);
+    // Moves the selected entry one row up (-1) or down (+1), keeping it
+    // selected and the focus where it was.
+    void MoveSelected(int step);
+    // Sorts by name (column 0) or folder (1), always ascending and stable;
+    // `natural` compares as a file manager does.
+    void Sort(int column, bool natural);
+    // Makes the first entry of `path` current, selected and shown.
+    void SelectPath(const QString& path);
 
     // The row a drop at `pos` (viewport coordinates) goes to: before the row
     // under the upper half of an item, after it under the lower half, at the
@@ -31,3 +58,7 @@ class TConversionList : public QTreeWidget {
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 };
+
+// The entries next to `path` in `paths`: the next, the one before and the
+// one after next, which are likely to be shown next.
+QStringList NeighboursOf(const QStringList& paths, const QString& path);

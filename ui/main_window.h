@@ -1,38 +1,47 @@
 // TForm1: the program's one window. A skinned, borderless 767 x 547 window
 // whose background picture carries every caption and whose commands are
-// picture buttons cut from strip images at start-up. Holds the folder
-// browser, the conversion list with its preview, the settings and the run.
+// picture buttons cut from strip images at start-up.
+//
+// TForm1 holds the widgets and the handlers by their known names and hands
+// the work to the parts that own it: the list of pages (TConversionList),
+// the preview (TPreviewPane), the size mode and number fields
+// (TSizeFields), the progress bar (TProgressBar), the run's messages
+// (run_messages.h) and the settings file (settings.h). It is built in
+// window_layout.cpp and runs conversions in window_run.cpp.
 #pragma once
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+#include "ui/conversion_list.h"
 #include "ui/img_btn.h"
 #include "ui/picture.h"
-#include "ui/preview_cache.h"
+#include "ui/preview_pane.h"
+#include "ui/progress_bar.h"
 #include "ui/settings.h"
 #include "ui/shell_views.h"
+#include "ui/size_fields.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QFrame;
-class QTreeWidget;
 class QTreeWidgetItem;
 class QUrl;
-namespace tolvane {
-struct ConvertReport;
-}
 
 class TForm1 : public QWidget {
     Q_OBJECT
+    // The size mode and fields' part; made before the values that refer to it.
+    TSizeFields sizeFields_;
+
   public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
     // Whether the preview of `path` has been made, ahead or when shown.
-    bool PreviewMade(const QString& path) const { return previews_.Made(path); }
+    bool PreviewMade(const QString& path) const { return preview_->Made(path); }
 
     // Windowless pictures, the panels and the busy label.
     TPicture *ImageBg, *ImageLists2, *ImageBig2, *ImageSmall2, *ImageDetails2, *ImageProgress;
@@ -53,17 +62,17 @@ class TForm1 : public QWidget {
     // settings, and the spin buttons' repeat timer.
     TShellTreeView* ShellTreeView1;
     TShellListView* ShellListView1;
-    QTreeWidget* ListView1;
+    TConversionList* ListView1;
     QComboBox* ComboBox2;
     QLineEdit *Edit1, *Edit2, *Edit3;
     QTimer* Timer1;
 
     // Window values.
-    std::uint8_t ResizeMode = 1;  // 1 "Same size", 0 "Original size"
-    int SpinAction = 0;           // which spin button is held, 0 none
-    int SortColumn = 0;           // 0 name, 1 folder
-    QString LastFileName;         // the save dialog starts here
-    PageSettings Settings;        // the page settings, kept from one start to the next
+    std::uint8_t& ResizeMode = sizeFields_.resizeMode;  // 1 "Same size", 0 "Original size"
+    int& SpinAction = sizeFields_.spinAction;           // which spin button is held, 0 none
+    int SortColumn = 0;                                 // 0 name, 1 folder
+    QString LastFileName;                               // the save dialog starts here
+    PageSettings Settings;  // the page settings, kept from one start to the next
 
     // Moving the window with the mouse; replaced by tests.
     std::function<void()> StartWindowMove;
@@ -80,18 +89,9 @@ class TForm1 : public QWidget {
     static bool ShellListView1AddFolder(bool isFolder, const QString& path);
     static int CompareText(const QString& a, const QString& b);
     static QString ItemFullPath(const QTreeWidgetItem* item);
-    // A preview of at most PW x PH (see Preview), or a null image for "keep".
-    static QImage PreviewImage(const QImage& picture, int PW, int PH);
-    // The preview of a file for a PW x PH panel, turned upright when asked;
-    // a null image for "keep". Throws for a file that cannot be decoded.
-    // Touches no widget, so it may run on a pool thread.
-    static QImage RenderPreview(const QString& path, int PW, int PH, bool upright);
     static void AdvanceProgress(const std::string& text, std::int32_t total, std::int32_t done);
-    static QString SkippedNote(const tolvane::ConvertReport& report);
-    // Warnings of the run (pages without a text layer) and what was verified.
-    static QString WarningsNote(const tolvane::ConvertReport& report);
     // The progress bar back to its 1-pixel start, for the next run.
-    void ResetProgress();
+    void ResetProgress() { progress_->Reset(); }
 
     // Appends files given from outside (the command line, another start of
     // the program): a folder gives its JPEG files in natural order; files
@@ -137,8 +137,6 @@ class TForm1 : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
-    // The number fields: the Up and Down keys and the mouse wheel step them.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The window's parts, made in this order by the constructor.
@@ -165,22 +163,14 @@ class TForm1 : public QWidget {
     static void Guarded(const std::function<void()>& work) noexcept;
 
     void FormCreate();
-    void AppendItem(const QString& path);
-    void InsertItem(const QString& path, int row);
     void AddFromShell(bool selectedOnly);
-    void MoveSelected(int step);
+    // Shows `path`, with the entries next to it in the list it was picked
+    // from made ahead.
     void Preview(const QString& path);
-    // The entries next to `path` in the list it was picked from: the next,
-    // the one before and the one after next, so that moving down a list the
-    // pool's threads keep ahead of the clicks.
-    QStringList NeighboursOf(const QString& path) const;
-    void SortList();
-    void SelectEntry(const QString& path);  // selects and shows its first entry
-    QIcon FileTypeIcon(const QString& path) const;
 
-    TPreviewCache previews_;
+    std::unique_ptr<TPreviewPane> preview_;
+    std::unique_ptr<TProgressBar> progress_;
     bool running_ = false;
-    int progressCalls_ = 0;  // progress calls of the run in hand
     // A drag from the file list is under way / was dropped on the list.
     bool droppingFromShell_ = false, droppedFromShell_ = false;
     bool closing_ = false;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "ocr/recognizer.h"
+#include "ui/size_fields.h"
 
 namespace {
 
@@ -48,6 +49,40 @@ double SettingNumber(const QSettings& s, const QString& key, double low, double 
     bool ok = false;
     const double v = s.value(key).toString().trimmed().toDouble(&ok);
     return ok && std::isfinite(v) && v >= low && v <= high ? v : fallback;
+}
+
+std::unique_ptr<QSettings> UserSettings() {
+    return std::make_unique<QSettings>("Tolvane", "Tolvane");
+}
+
+WindowMemory LoadWindowMemory(QSettings& s) {
+    WindowMemory m;
+    s.beginGroup("Window");
+    m.sizeMode = SettingInt(s, "sizeMode", 0, 1, -1);
+    // A field takes only a whole number that a run accepts in it.
+    const char* keys[] = {"width", "height", "quality"};
+    for (int i = 0; i < 3; ++i) {
+        const FieldBounds& b = kFieldBounds[i];
+        if (const int v = SettingInt(s, keys[i], b.runLow, b.runHigh, -1); v >= 0)
+            m.fields[i] = QString::number(v);
+    }
+    m.folder = s.value("folder").toString();
+    m.lastOutput = s.value("lastOutput").toString();
+    s.endGroup();
+    return m;
+}
+
+void SaveWindowMemory(QSettings& s, const WindowMemory* m) {
+    s.remove("Window");
+    if (!m) return;
+    s.beginGroup("Window");
+    s.setValue("sizeMode", m->sizeMode);
+    s.setValue("width", m->fields[0]);
+    s.setValue("height", m->fields[1]);
+    s.setValue("quality", m->fields[2]);
+    s.setValue("folder", m->folder);
+    s.setValue("lastOutput", m->lastOutput);
+    s.endGroup();
 }
 
 tolvane::ConvertOptions PageSettings::ToOptions() const {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 #include "engine/convert.h"
 
@@ -31,6 +32,21 @@ struct PageSettings {
     void Save(QSettings& settings) const;
     bool operator==(const PageSettings&) const = default;
 };
+
+// The user's settings file (~/.config/Tolvane/Tolvane.conf).
+std::unique_ptr<QSettings> UserSettings();
+
+// The window's own values, kept with "remember": the size mode, the three
+// fields' texts (Edit1, Edit2, Edit3), the folder and the last output.
+struct WindowMemory {
+    int sizeMode = -1;  // -1: none kept
+    QString fields[3];  // empty: none kept
+    QString folder, lastOutput;
+};
+// Each value as kept, or none when it is not one a run accepts.
+WindowMemory LoadWindowMemory(QSettings& settings);
+// Keeps `memory`, or with null forgets what was kept.
+void SaveWindowMemory(QSettings& settings, const WindowMemory* memory);
 
 // Values read back from the settings file, which anything may have edited:
 // each is taken only when it is of its kind (a finite number, "true" or

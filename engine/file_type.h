@@ -1,0 +1,23 @@
+// What a file holds, told by its first bytes rather than its name: a
+// picture named .jpg may well be a PNG.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tolvane {
+
+enum class FileType { Unknown, Jpeg, Png, Gif, WebP, Heif, Tiff, Bmp, Pdf };
+
+// The type of the bytes a file starts with (16 are enough).
+FileType SniffFileType(const std::uint8_t* head, std::size_t size) noexcept;
+// The type of a file's content; Unknown when it cannot be read.
+FileType SniffFileType(const std::string& path) noexcept;
+// "a PNG", "a HEIF/HEIC picture", ...; empty for Unknown.
+std::string DescribeFileType(FileType type);
+// "not a JPEG file (it is a PNG)" for a file of another known type; empty
+// for a JPEG or a file of a type this cannot tell.
+std::string WhyNotAJpeg(const std::string& path);
+
+}  // namespace tolvane

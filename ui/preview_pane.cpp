@@ -1,0 +1,65 @@
+#include "ui/preview_pane.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+#include <utility>
+
+#include "engine/jpeg_probe.h"
+#include "engine/page_setup.h"
+#include "resize/jpeg_codec.h"
+#include "ui/picture.h"
+
+QImage TPreviewPane::PreviewImage(const QImage& picture, int PW, int PH) {
+    const int w = picture.width(), h = picture.height();
+    if (w <= PW && h <= PH) return picture;
+    const int D = w >= h ? w / PW : h / PH;
+    if (D == 0) return {};
+    // Dropping or repeating pixels, no averaging.
+    return picture.scaled(w / D, h / D, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+QImage TPreviewPane::RenderPreview(const QString& path, int PW, int PH, bool upright) {
+    const std::string file = path.toStdString();
+    int w = 0, h = 0;
+    tolvane::ReadJpegSize(file, w, h);
+    // With the photos turned upright, the rule applies to the upright picture.
+    int orientation = 1;
+    tolvane::JpegHeader header;
+    if (upright && tolvane::ReadJpegHeader(file, header)) orientation = header.orientation;
+    if (tolvane::SwapsSides(orientation)) std::swap(w, h);
+    // The divisor rule shows w / D x h / D pixels. libjpeg decodes at 1/2,
+    // 1/4 or 1/8 far faster than whole: take the smallest of those that
+    // still covers that size, then bring it to exactly that size.
+    int denom = 1;
+    QSize shown(w, h);
+    if (w > PW || h > PH) {
+        const int D = w >= h ? w / PW : h / PH;
+        if (D == 0) return {};
+        shown = QSize(w / D, h / D);
+        for (int s : {8, 4, 2}) {
+            if ((w + s - 1) / s >= shown.width() && (h + s - 1) / s >= shown.height()) {
+                denom = s;
+                break;
+            }
+        }
+    }
+    const QImage picture = UprightImage(DecodeJpegImage(path, denom), orientation);
+    const QImage image = denom == 1
+                             ? PreviewImage(picture, PW, PH)
+                             : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB888);
+}
+
+void TPreviewPane::Show(const QString& path, bool upright, const QStringList& neighbours) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    const int PW = picture_->width(), PH = picture_->height();
+    const QString settings = QString("%1x%2 %3").arg(PW).arg(PH).arg(upright);
+    const TPreviewCache::Render render = [PW, PH, upright](const QString& file) {
+        return RenderPreview(file, PW, PH, upright);
+    };
+    const QImage image = cache_.Get(path, settings, render);
+    if (!image.isNull()) picture_->SetPicture(QPixmap::fromImage(image));
+    // The pictures next to it are likely next: made ahead, beside this one.
+    cache_.Prefetch(neighbours, settings, render);
+}

@@ -1,0 +1,76 @@
+#include "ui/run_messages.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "engine/convert.h"
+
+namespace {
+
+constexpr std::size_t kListed = 5;
+
+}  // namespace
+
+QString SkippedNote(const tolvane::ConvertReport& report) {
+    const std::size_t count = report.skipped.size();
+    if (count == 0) return {};
+    QString note = count == 1 ? QString("\n\n1 picture was skipped:")
+                              : QString("\n\n%1 pictures were skipped:").arg(count);
+    for (std::size_t i = 0; i < std::min(count, kListed); ++i) {
+        const auto& s = report.skipped[i];
+        note += "\n" + QFileInfo(QString::fromStdString(s.path)).fileName() + ": " +
+                QString::fromStdString(s.reason);
+    }
+    if (count > kListed) note += QString("\nand %1 more").arg(count - kListed);
+    return note;
+}
+
+QString WarningsNote(const tolvane::ConvertReport& report) {
+    QString note;
+    for (std::size_t i = 0; i < std::min(report.warnings.size(), kListed); ++i)
+        note += "\n" + QString::fromStdString(report.warnings[i]);
+    if (report.warnings.size() > kListed)
+        note += QString("\nand %1 more").arg(report.warnings.size() - kListed);
+    if (!report.verified.empty()) note += "\n" + QString::fromStdString(report.verified);
+    return note.isEmpty() ? note : "\n" + note;
+}
+
+RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& report,
+                         bool refusedIsGray) {
+    using dialogs::Kind;
+    const QString notes = SkippedNote(report) + WarningsNote(report);
+    RunMessage m;
+    m.shown = true;
+    switch (result) {
+        case tolvane::crStopped:
+            m.text = QString("\rStop converting") + QChar(0xEC) + "!";
+            break;
+        case tolvane::crAborted:
+            m.kind = Kind::Error;
+            m.text = "\rAborted!\n\n" + QString::fromStdString(report.error);
+            break;
+        case tolvane::crDone:
+            m.text = "\rCongratulation! Converting Successed!" + notes;
+            m.offerOpen = true;
+            break;
+        case tolvane::crNoFiles: {
+            // Which file was refused, and why.
+            QString refused;
+            if (!report.failedFile.empty()) {
+                m.refusedFile = QString::fromStdString(report.failedFile);
+                refused = "\n\n" + QFileInfo(m.refusedFile).fileName() + ": " +
+                          QString::fromStdString(report.reason);
+                if (refusedIsGray)
+                    refused +=
+                        "\n(a grayscale picture: \"Accept grayscale JPEGs\" in the page "
+                        "settings takes it)";
+            }
+            m.text = "\rNo files existing!" + refused + notes;
+            break;
+        }
+        default:
+            m.shown = false;
+            break;
+    }
+    return m;
+}

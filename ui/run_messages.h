@@ -1,0 +1,30 @@
+// What the window says when a run ends: the result code's message and the
+// notes below it, made from the run's report alone.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "ui/dialogs.h"
+
+namespace tolvane {
+struct ConvertReport;
+}
+
+// The "Same size" sources that gave no page, the first five by name.
+QString SkippedNote(const tolvane::ConvertReport& report);
+// Warnings of the run (pages without a text layer) and what was verified.
+QString WarningsNote(const tolvane::ConvertReport& report);
+
+struct RunMessage {
+    bool shown = false;  // some results say nothing
+    dialogs::Kind kind = dialogs::Kind::Information;
+    QString text;
+    bool offerOpen = false;  // the box offers to open the new PDF
+    QString refusedFile;     // the file to select in the list of pages
+};
+
+// The message for `result`; `refusedIsGray` adds the hint that the page
+// settings take grayscale pictures.
+RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& report,
+                         bool refusedIsGray);

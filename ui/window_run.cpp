@@ -1,0 +1,95 @@
+// The run: Convert reads the fields, asks for the PDF's name, runs the job
+// with the window's events pumped from inside it, and says how it ended.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QUrl>
+
+#include "engine/convert.h"
+#include "engine/jpeg_probe.h"
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+#include "ui/run_messages.h"
+
+void TForm1::AdvanceProgress(const std::string&, std::int32_t, std::int32_t) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (TForm1* form = Form1) form->progress_->Advance(form->ListView1->topLevelItemCount());
+}
+
+void TForm1::ImgBtnStopClick() {
+    tolvane::RequestStop();
+}
+
+void TForm1::ImgBtnConvertClick() {
+    if (ListView1->topLevelItemCount() == 0) {
+        dialogs::ShowMessage(dialogs::Kind::Information,
+                             "\rPlease add jpg files to the left blank first!");
+        return;
+    }
+    // The fields are read before the save dialog, so a typo does not cost
+    // the user the dialog; a value that does not fit its field is refused.
+    const TSizeFields::RunValues fields = sizeFields_.ForRun();
+    if (!fields.error.isEmpty()) {
+        dialogs::ShowMessage(dialogs::Kind::Error, fields.error);
+        return;
+    }
+    Label1->show();
+    // The dialog starts in the last output folder, or else the first
+    // picture's, with that picture's folder name as the PDF's name.
+    const QString firstFolder = ListView1->topLevelItem(0)->text(1).trimmed();
+    QString suggested = QDir(firstFolder).dirName();
+    if (suggested.isEmpty()) suggested = "pictures";
+    const QString startFolder =
+        LastFileName.isEmpty() ? firstFolder : QFileInfo(LastFileName).absolutePath();
+    const QString output = dialogs::AskSaveFileName(
+        this,
+        QDir(startFolder.isEmpty() ? QDir::homePath() : startFolder).filePath(suggested + ".pdf"));
+    if (output.isEmpty()) {
+        Label1->hide();
+        return;
+    }
+    LastFileName = output;
+
+    // From here the window returns to idle on every path, errors included.
+    struct Idle {
+        TForm1* form;
+        ~Idle() {
+            form->running_ = false;
+            form->ResetProgress();
+            form->ImgBtnConvert->show();
+            form->ImgBtnStop->hide();
+            form->Label1->hide();
+        }
+    } idle{this};
+
+    std::vector<std::string> paths;
+    for (const QString& path : ListView1->Paths()) paths.push_back(path.toStdString());
+    ImgBtnConvert->hide();
+    ImgBtnStop->show();
+    ResetProgress();
+
+    running_ = true;
+    closing_ = false;
+    tolvane::ConvertReport report;
+    const std::int32_t result = tolvane::ConvertJpegsToPdf(
+        paths, output.toStdString(), &TForm1::AdvanceProgress, ResizeMode != 0,
+        static_cast<std::uint8_t>(fields.quality), static_cast<std::uint16_t>(fields.width),
+        static_cast<std::uint16_t>(fields.height), 0, &report, Settings.ToOptions());
+    running_ = false;
+    SaveSettings();        // the last output folder
+    if (closing_) return;  // the window was closed during the run
+
+    const bool refusedIsGray = result == tolvane::crNoFiles && !Settings.acceptGray &&
+                               !report.failedFile.empty() &&
+                               tolvane::IsGrayscaleJpeg(report.failedFile);
+    const RunMessage message = ResultMessage(result, report, refusedIsGray);
+    if (!message.refusedFile.isEmpty()) ListView1->SelectPath(message.refusedFile);
+    if (!message.shown) return;
+    if (message.offerOpen) {
+        // The box offers to open the new PDF with the desktop's viewer.
+        if (dialogs::ShowDoneOfferingOpen(message.text)) OpenUrl(QUrl::fromLocalFile(output));
+    } else {
+        dialogs::ShowMessage(message.kind, message.text);
+    }
+}
