@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -55,6 +56,11 @@ class HelpFormatter : public CLI::Formatter {
     std::string make_usage(const CLI::App*, std::string) const override {
         return "Usage: tolvane-cli -o OUTPUT.pdf [options] FILE...\n"
                "       tolvane-cli --check [--decode] [--accept-gray] FILE...\n";
+    }
+    // The value's name only: what an option needs is said in its description.
+    std::string make_option_opts(const CLI::Option* opt) const override {
+        const std::string type = opt->get_type_name();
+        return type.empty() ? type : " " + type;
     }
     std::string make_option(const CLI::Option* opt, bool positional) const override {
         std::string head = "  " + make_option_name(opt, positional) + make_option_opts(opt);
@@ -139,76 +145,91 @@ struct RawValues {
     bool nulSeparated = false;
 };
 
-void CheckValues(const RawValues& raw, Options& o) {
-    if (!raw.resize.empty()) {
-        const std::string& v = raw.resize;
-        const auto x = v.find_first_of("xX");
-        unsigned long w = 0, h = 0;
-        if (x == std::string::npos || !ParseNumber(v.substr(0, x), 65535, w) ||
-            !ParseNumber(v.substr(x + 1), 65535, h))
-            UsageError("--resize wants WIDTHxHEIGHT with whole numbers from 0 to 65535, not '" + v +
-                       "'");
+// A check of an option's value. A refusal is said after the option's name:
+// " wants ..." or ": why".
+CLI::Validator Check(std::function<std::string(const std::string&)> why) {
+    return CLI::Validator([why = std::move(why)](std::string& value) { return why(value); }, "");
+}
+
+CLI::Validator WholeNumber(unsigned long low, unsigned long high) {
+    return Check([=](const std::string& v) {
+        unsigned long n = 0;
+        if (ParseNumber(v, high, n) && n >= low) return std::string();
+        return " wants a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+               ", not '" + v + "'";
+    });
+}
+
+CLI::Validator OneOf(std::vector<std::string> names) {
+    return Check([names = std::move(names)](const std::string& v) {
+        std::string list;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == v) return std::string();
+            list += (i == 0 ? "'" : i + 1 == names.size() ? " or '" : ", '") + names[i] + "'";
+        }
+        return " wants " + list + ", not '" + v + "'";
+    });
+}
+
+// WIDTHxHEIGHT, each 0 to 65535; false for anything else.
+bool ParseResize(const std::string& v, unsigned long& w, unsigned long& h) {
+    const auto x = v.find_first_of("xX");
+    return x != std::string::npos && ParseNumber(v.substr(0, x), 65535, w) &&
+           ParseNumber(v.substr(x + 1), 65535, h);
+}
+
+const CLI::Validator kResize = Check([](const std::string& v) {
+    unsigned long w = 0, h = 0;
+    return ParseResize(v, w, h)
+               ? std::string()
+               : " wants WIDTHxHEIGHT with whole numbers from 0 to 65535, not '" + v + "'";
+});
+
+const CLI::Validator kDpi = Check([](const std::string& v) {
+    unsigned long dpi = 0;
+    if (v == "auto" || (ParseNumber(v, 100000, dpi) && dpi >= 1)) return std::string();
+    return " wants a whole number from 1 to 100000 or 'auto', not '" + v + "'";
+});
+
+const CLI::Validator kPageSize = Check([](const std::string& v) {
+    std::string error;
+    return ParsePageSize(v, error) ? std::string() : ": " + error;
+});
+
+const CLI::Validator kLength = Check([](const std::string& v) {
+    std::string error;
+    return ParseLength(v, error) ? std::string() : ": " + error;
+});
+
+// The values, checked by their validators, into the options.
+void TakeValues(const RawValues& raw, Options& o) {
+    unsigned long n = 0, w = 0, h = 0;
+    if (!raw.resize.empty() && ParseResize(raw.resize, w, h)) {
         o.resize = true;
         o.width = static_cast<std::uint16_t>(w);
         o.height = static_cast<std::uint16_t>(h);
     }
-    if (!raw.quality.empty()) {
-        unsigned long q = 0;
-        if (!ParseNumber(raw.quality, 100, q) || q < 1)
-            UsageError("--quality wants a whole number from 1 to 100, not '" + raw.quality + "'");
-        o.quality = static_cast<std::uint8_t>(q);
-    }
-    if (!raw.jobs.empty()) {
-        unsigned long n = 0;
-        if (!ParseNumber(raw.jobs, 256, n) || n < 1)
-            UsageError("--jobs wants a whole number from 1 to 256, not '" + raw.jobs + "'");
-        o.jobs = static_cast<int>(n);
-    }
-    if (!raw.filter.empty()) {
-        if (raw.filter == "lanczos3")
-            o.filter = 0;
-        else if (raw.filter == "tent")
-            o.filter = 1;
-        else
-            UsageError("--filter wants 'lanczos3' or 'tent', not '" + raw.filter + "'");
-    }
+    if (ParseNumber(raw.quality, 100, n)) o.quality = static_cast<std::uint8_t>(n);
+    if (ParseNumber(raw.jobs, 256, n)) o.jobs = static_cast<int>(n);
+    o.filter = raw.filter == "tent" ? 1 : 0;
     PageSetup& page = o.convert.page;
     std::string error;
-    if (!raw.pageSize.empty()) {
-        const auto size = ParsePageSize(raw.pageSize, error);
-        if (!size) UsageError("--page-size: " + error);
+    if (const auto size = ParsePageSize(raw.pageSize, error); size && !raw.pageSize.empty()) {
         page.width = size->first;
         page.height = size->second;
     }
-    if (!raw.margin.empty()) {
-        const auto margin = ParseLength(raw.margin, error);
-        if (!margin) UsageError("--margin: " + error);
+    if (const auto margin = ParseLength(raw.margin, error); margin && !raw.margin.empty()) {
         page.margin = *margin;
         if (page.HasPageSize() && 2 * page.margin >= std::min(page.width, page.height))
             UsageError("--margin " + raw.margin + " leaves no room on a page of that size");
     }
-    if (!raw.dpi.empty()) {
-        unsigned long dpi = 0;
-        if (raw.dpi == "auto")
-            page.fileDpi = true;
-        else if (ParseNumber(raw.dpi, 100000, dpi) && dpi >= 1)
-            page.dpi = static_cast<double>(dpi);
-        else
-            UsageError("--dpi wants a whole number from 1 to 100000 or 'auto', not '" + raw.dpi +
-                       "'");
-    }
-    if (!raw.orientation.empty()) {
-        if (raw.orientation == "auto")
-            page.orientation = PageOrientation::Auto;
-        else if (raw.orientation == "portrait")
-            page.orientation = PageOrientation::Portrait;
-        else if (raw.orientation == "landscape")
-            page.orientation = PageOrientation::Landscape;
-        else
-            UsageError("--orientation wants 'auto', 'portrait' or 'landscape', not '" +
-                       raw.orientation + "'");
-        if (!page.HasPageSize()) UsageError("--orientation needs --page-size");
-    }
+    if (raw.dpi == "auto")
+        page.fileDpi = true;
+    else if (ParseNumber(raw.dpi, 100000, n))
+        page.dpi = static_cast<double>(n);
+    page.orientation = raw.orientation == "portrait"    ? PageOrientation::Portrait
+                       : raw.orientation == "landscape" ? PageOrientation::Landscape
+                                                        : PageOrientation::Auto;
 }
 
 }  // namespace
@@ -255,18 +276,22 @@ Options ParseArguments(int argc, char** argv) {
                    "named on stderr; when none is left, nothing is written (exit 1). Grayscale "
                    "and CMYK sources become RGB")
         ->type_name("WIDTHxHEIGHT")
+        ->check(kResize)
         ->group(kSameSize);
     app.add_option("--quality", raw.quality,
                    "JPEG quality of resized pages, 1 to 100 (default 100)")
         ->type_name("N")
+        ->check(WholeNumber(1, 100))
         ->group(kSameSize);
     app.add_option("--filter", raw.filter, "lanczos3 (default) or tent")
         ->type_name("NAME")
+        ->check(OneOf({"lanczos3", "tent"}))
         ->group(kSameSize);
     app.add_option("--jobs", raw.jobs,
                    "resize N pictures at once (default: one per processor thread; 1: one after "
                    "another). The PDF is the same whatever N")
         ->type_name("N")
+        ->check(WholeNumber(1, 256))
         ->group(kSameSize);
 
     const char* kPages = "Pages";
@@ -274,23 +299,30 @@ Options ParseArguments(int argc, char** argv) {
                  "stand each page upright as the camera's EXIF orientation says; the image's "
                  "bytes stay unchanged (with --resize, the picture is turned before resampling)")
         ->group(kPages);
-    app.add_option("--page-size", raw.pageSize,
-                   "fit every picture on a page of this size, centred: A4, A3, A5, Letter, Legal "
-                   "or WIDTHxHEIGHT with mm, cm, in or pt (210x297mm)")
-        ->type_name("SIZE")
-        ->group(kPages);
+    CLI::Option* pageSize =
+        app.add_option(
+               "--page-size", raw.pageSize,
+               "fit every picture on a page of this size, centred: A4, A3, A5, Letter, Legal "
+               "or WIDTHxHEIGHT with mm, cm, in or pt (210x297mm)")
+            ->type_name("SIZE")
+            ->check(kPageSize)
+            ->group(kPages);
     app.add_option("--orientation", raw.orientation,
                    "with --page-size: auto (default; landscape for a picture wider than high), "
                    "portrait or landscape")
         ->type_name("WHICH")
+        ->check(OneOf({"auto", "portrait", "landscape"}))
+        ->needs(pageSize)
         ->group(kPages);
     app.add_option("--margin", raw.margin, "a margin on every side (12mm, 0.5in, 36pt)")
         ->type_name("LENGTH")
+        ->check(kLength)
         ->group(kPages);
     app.add_option("--dpi", raw.dpi,
                    "make each page the picture's size at N dots per inch; auto uses the file's "
                    "own density (JFIF or EXIF), 72 where it states none")
         ->type_name("N|auto")
+        ->check(kDpi)
         ->group(kPages);
     app.add_flag("--accept-gray", o.convert.acceptGray,
                  "embed one-component (grayscale) JPEGs unchanged as gray pages")
@@ -331,12 +363,14 @@ Options ParseArguments(int argc, char** argv) {
         ->group(kGeneral);
 
     const char* kCheck = "Checking";
-    app.add_flag("--check", o.check,
-                 "write nothing: say of each FILE whether it would be accepted, with its size, "
-                 "colours, coding, orientation and density")
-        ->group(kCheck);
+    CLI::Option* check =
+        app.add_flag("--check", o.check,
+                     "write nothing: say of each FILE whether it would be accepted, with its size, "
+                     "colours, coding, orientation and density")
+            ->group(kCheck);
     app.add_flag("--decode", o.decode,
                  "with --check: decode every accepted file fully and list the damage found")
+        ->needs(check)
         ->group(kCheck);
 
     try {
@@ -350,6 +384,17 @@ Options ParseArguments(int argc, char** argv) {
         UsageError(std::string(e.what()).find("missing") != std::string::npos
                        ? std::string("an option needs a value: ") + e.what()
                        : e.what());
+    } catch (const CLI::ValidationError& e) {
+        // "--quality: wants ..." from the checks above: the name, then theirs.
+        std::string message = e.what();
+        if (const auto colon = message.find(": "); colon != std::string::npos)
+            message.erase(colon, 2);
+        UsageError(message);
+    } catch (const CLI::RequiresError& e) {
+        std::string message = e.what();
+        if (const auto at = message.find(" requires "); at != std::string::npos)
+            message.replace(at, 10, " needs ");
+        UsageError(message);
     } catch (const CLI::ParseError& e) {
         UsageError(e.what());
     }
@@ -358,9 +403,8 @@ Options ParseArguments(int argc, char** argv) {
     for (const std::string& extra : app.remaining())
         if (extra != "--") UsageError("unknown option '" + extra + "'");
 
-    CheckValues(raw, o);
+    TakeValues(raw, o);
     if (raw.nulSeparated && raw.fromFile.empty()) UsageError("-0 needs --from-file");
-    if (o.decode && !o.check) UsageError("--decode needs --check");
     if (!raw.fromFile.empty()) {
         if (raw.fromFile == "-")
             for (const std::string& f : o.files)
