@@ -269,14 +269,22 @@ Options ParseArguments(int argc, char** argv) {
         ->group(kInput);
 
     const char* kSameSize = "Same size";
-    app.add_option("--resize", raw.resize,
-                   "decode, resample and re-encode every file at this size (\"Same size\"); 0 "
-                   "for one side keeps the aspect ratio, 0x0 re-encodes at the image's own size. "
-                   "Sources that are missing or cannot be brought to the size are skipped and "
-                   "named on stderr; when none is left, nothing is written (exit 1). Grayscale "
-                   "and CMYK sources become RGB")
-        ->type_name("WIDTHxHEIGHT")
-        ->check(kResize)
+    CLI::Option* resize =
+        app.add_option(
+               "--resize", raw.resize,
+               "decode, resample and re-encode every file at this size (\"Same size\"); 0 "
+               "for one side keeps the aspect ratio, 0x0 re-encodes at the image's own size. "
+               "Sources that are missing or cannot be brought to the size are skipped and "
+               "named on stderr; when none is left, nothing is written (exit 1). Grayscale "
+               "and CMYK sources become RGB")
+            ->type_name("WIDTHxHEIGHT")
+            ->check(kResize)
+            ->group(kSameSize);
+    app.add_flag("--keep-proportions", o.convert.keepProportions,
+                 "with --resize WIDTHxHEIGHT: resample each picture to the largest size inside "
+                 "it that keeps the picture's proportions, centred on a WIDTHxHEIGHT page with "
+                 "white around it (with --page-size, on that page)")
+        ->needs(resize)
         ->group(kSameSize);
     app.add_option("--quality", raw.quality,
                    "JPEG quality of resized pages, 1 to 100 (default 100)")

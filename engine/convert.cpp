@@ -117,7 +117,7 @@ class Job {
         report_.phase = ConvertPhase::Resizing;
         const bool passed =
             ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height, filterSelector,
-                              copies_->Path(), &log, options_.autoRotate);
+                              copies_->Path(), &log, options_.autoRotate, options_.keepProportions);
         report_.skipped = std::move(log.skipped);
         if (passed && StopRequested()) return crStopped;
         // With no copy, an empty PDF would only replace the user's file.
@@ -372,7 +372,19 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
 
     ConvertReport unused;
     ConvertReport& report = Report ? *Report : unused;
-    Job job(Progress, report, Options);
+    // Keeping proportions, every page is the target size (at the density
+    // asked for) with the picture centred on it.
+    ConvertOptions options = Options;
+    if (Resize && Options.keepProportions && TargetWidth > 0 && TargetHeight > 0 &&
+        !Options.page.HasPageSize()) {
+        PageSetup& page = options.page;
+        const double scale = !page.fileDpi && page.dpi > 0 ? 72.0 / page.dpi : 1.0;
+        page.width = TargetWidth * scale + 2 * page.margin;
+        page.height = TargetHeight * scale + 2 * page.margin;
+        page.orientation =
+            page.width > page.height ? PageOrientation::Landscape : PageOrientation::Portrait;
+    }
+    Job job(Progress, report, options);
     job.Progress(ConvertPhase::Starting, kConverting, 0, 0);
 
     std::int32_t code = 0;

@@ -34,6 +34,10 @@ struct ConvertOptions {
     // Before the new file replaces anything, read back every image stream
     // and the cross-reference table and compare them with what was meant.
     bool verify = false;
+    // "Same size" with both sides given: each picture is resampled to the
+    // largest size inside them that keeps its proportions and centred on a
+    // page of that size, white around it (unless a page size is set).
+    bool keepProportions = false;
 };
 
 // Cleared when a job starts and read at the job's checkpoints.

@@ -40,6 +40,7 @@ struct ResizeSettings {
     std::uint16_t width, height;
     std::uint8_t filterSelector;
     bool autoRotate;
+    bool fitInside;
 };
 
 // Resizes one source into its copy; with auto-rotation, turned upright as
@@ -52,7 +53,7 @@ bool ResizeOne(const std::string& source, const std::string& copy, const ResizeS
         if (ReadJpegHeader(source, header)) orientation = header.orientation;
     }
     return ResizeJpegFile(source, copy, settings.quality, settings.width, settings.height,
-                          settings.filterSelector, whyNot, orientation);
+                          settings.filterSelector, whyNot, orientation, settings.fitInside);
 }
 
 // What became of one source.
@@ -77,9 +78,11 @@ int ResizeWorkers() noexcept {
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
                        std::uint16_t TargetHeight, std::uint8_t FilterSelector,
-                       const std::string& CopyFolder, ResizeLog* Log, bool AutoRotate) {
+                       const std::string& CopyFolder, ResizeLog* Log, bool AutoRotate,
+                       bool FitInside) {
     ResizeStopRequested = false;
-    const ResizeSettings settings{Quality, TargetWidth, TargetHeight, FilterSelector, AutoRotate};
+    const ResizeSettings settings{Quality,        TargetWidth, TargetHeight,
+                                  FilterSelector, AutoRotate,  FitInside};
     if (Files.empty()) return false;
     const auto count = static_cast<std::int32_t>(Files.size());
     const int workers = std::min(ResizeWorkers(), count);

@@ -36,10 +36,12 @@ struct ResizeLog {
 // workers, that of the first such source in list order, after the workers
 // have stopped. With `AutoRotate`, each copy is its picture turned upright as
 // its EXIF orientation says, and the target size is the upright picture's.
+// With `FitInside`, each copy keeps its picture's proportions within the
+// target size (see ResizeJpegFile).
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
                        std::uint16_t TargetHeight, std::uint8_t FilterSelector,
                        const std::string& CopyFolder, ResizeLog* Log = nullptr,
-                       bool AutoRotate = false);
+                       bool AutoRotate = false, bool FitInside = false);
 
 }  // namespace tolvane

@@ -37,8 +37,12 @@ class ResizingSink : public JpegRowSink {
   public:
     enum class Outcome { Resampled, Refused, SameSize, TooLarge };
 
-    ResizingSink(std::uint16_t targetWidth, std::uint16_t targetHeight, std::uint8_t filterIndex)
-        : targetWidth_(targetWidth), targetHeight_(targetHeight), filterIndex_(filterIndex) {}
+    ResizingSink(std::uint16_t targetWidth, std::uint16_t targetHeight, std::uint8_t filterIndex,
+                 bool fitInside)
+        : targetWidth_(targetWidth),
+          targetHeight_(targetHeight),
+          filterIndex_(filterIndex),
+          fitInside_(fitInside) {}
 
     bool Begin(int width, int height) override {
         outcome_ = Outcome::Refused;
@@ -46,6 +50,13 @@ class ResizingSink : public JpegRowSink {
         height_ = height;
         auto inRange = [](std::int64_t side) { return side >= 1 && side <= kMaxResampleSide; };
         if (width <= 0 || height <= 0) return false;
+        if (fitInside_ && targetWidth_ != 0 && targetHeight_ != 0) {
+            // The side that binds stays; the other follows the picture.
+            if (std::int64_t{width} * targetHeight_ >= std::int64_t{height} * targetWidth_)
+                targetHeight_ = 0;
+            else
+                targetWidth_ = 0;
+        }
         if (targetHeight_ == 0)
             targetHeight_ = DerivedSide(std::int64_t{height} * targetWidth_, width);
         else if (targetWidth_ == 0)
@@ -117,6 +128,7 @@ class ResizingSink : public JpegRowSink {
   private:
     std::uint16_t targetWidth_, targetHeight_;
     std::uint8_t filterIndex_;
+    bool fitInside_;
     Outcome outcome_ = Outcome::Refused;
     int width_ = 0, height_ = 0;
     std::unique_ptr<RowResampler> rows_;
@@ -150,7 +162,7 @@ bool TurnWhole(const std::string& SourcePath, const std::string& CopyPath, std::
 
 bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uint8_t Quality,
             std::uint16_t TargetWidth, std::uint16_t TargetHeight, std::uint8_t FilterSelector,
-            std::string* whyNot, int orientation) {
+            std::string* whyNot, int orientation, bool fitInside) {
     const bool turn = orientation >= 2 && orientation <= 8;
     // The stored picture is resampled to the target turned back, then the
     // result is turned: the same size as turning first, at a fraction of
@@ -164,7 +176,7 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
         return false;
     }
     const std::uint8_t filterIndex = FilterSelector != 0 ? 0 : 1;
-    ResizingSink sink(TargetWidth, TargetHeight, filterIndex);
+    ResizingSink sink(TargetWidth, TargetHeight, filterIndex, fitInside);
     DecodeJpegRows(SourcePath, sink);
     switch (sink.outcome()) {
         case ResizingSink::Outcome::Refused:
@@ -193,10 +205,11 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
 
 bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                     std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                    std::uint8_t FilterSelector, std::string* whyNot, int orientation) {
+                    std::uint8_t FilterSelector, std::string* whyNot, int orientation,
+                    bool fitInside) {
     try {
         return Resize(SourcePath, CopyPath, Quality, TargetWidth, TargetHeight, FilterSelector,
-                      whyNot, orientation);
+                      whyNot, orientation, fitInside);
     } catch (const JpegWriteError& e) {
         // The copy is ours, not the user's: the message names the source.
         throw JpegError("cannot write the resized copy of '" + SourcePath + "': " + e.what());

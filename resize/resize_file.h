@@ -24,10 +24,13 @@ class Bitmap;
 //
 // With an `orientation` other than 1 (EXIF 2 to 8), the copy is the picture
 // turned upright, and the target size is that of the upright picture.
+// With `fitInside` and both sides given, the copy keeps the picture's
+// proportions: the largest size inside the target (the side that binds is
+// taken as given, the other derived from it as for a 0).
 bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                     std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                    std::uint8_t FilterSelector, std::string* whyNot = nullptr,
-                    int orientation = 1);
+                    std::uint8_t FilterSelector, std::string* whyNot = nullptr, int orientation = 1,
+                    bool fitInside = false);
 
 // Encodes the bitmap into FileName (created or replaced) at Quality. False,
 // writing nothing, when the bitmap has no pixels; throws JpegWriteError when

@@ -225,6 +225,68 @@ TEST_F(PagesTest, TurnedPhotoOnAPageWithMargins) {
     EXPECT_GT(bottomRight[2], 200);
 }
 
+TEST_F(PagesTest, KeepingProportionsFitsEachPictureOnAPageOfTheTargetSize) {
+    // Dark pictures of three shapes resized to 60 x 80 (and with 0 in one
+    // side, which keeps proportions already): the page is the target, the
+    // image the largest size inside it that keeps the picture's shape,
+    // centred, and what is around it is white.
+    const struct {
+        int w, h;
+        std::string resize;
+        int pageW, pageH, imageW, imageH;
+    } cases[] = {
+        {320, 240, "60x80", 60, 80, 60, 45},   // landscape: the width binds
+        {120, 240, "60x80", 60, 80, 40, 80},   // portrait, narrower than the page
+        {100, 100, "60x80", 60, 80, 60, 60},   // square
+        {320, 240, "0x80", 107, 80, 107, 80},  // 0 in one side: the page is the picture
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resize + " of " + std::to_string(c.w) + "x" + std::to_string(c.h));
+        const std::string photo = dir / "dark.jpg", pdf = dir / "kept.pdf";
+        WriteJpeg(photo, {.width = c.w, .height = c.h, .pixel = [](int, int, std::uint8_t* px) {
+                              px[0] = 20;
+                              px[1] = 40;
+                              px[2] = 90;
+                          }});
+        const RunResult r = Cli("--resize " + c.resize + " --keep-proportions -o " + Quote(pdf) +
+                                " " + Quote(photo));
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        const std::string text = Text(ReadFile(pdf));
+        const auto boxes = Numbers(text, R"(/MediaBox \[ 0 0 ([0-9. ]+) \])");
+        const auto sizes = Numbers(text, R"(/Width ([0-9]+))");
+        const auto heights = Numbers(text, R"(/Height ([0-9]+))");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], (std::vector<double>{double(c.pageW), double(c.pageH)}));
+        EXPECT_EQ(sizes[0][0], c.imageW);
+        EXPECT_EQ(heights[0][0], c.imageH);
+        const std::vector<Image> pages = Render(pdf);
+        ASSERT_EQ(pages.size(), 1u);
+        const Image& page = pages[0];
+        ASSERT_EQ(page.width, c.pageW);
+        auto at = [&](int x, int y) {
+            return &page.rgb[(static_cast<std::size_t>(y) * page.width + x) * 3];
+        };
+        // The middle row: dark inside the picture, white in the margins.
+        const int y = c.pageH / 2, marginX = (c.pageW - c.imageW) / 2;
+        for (int x = 0; x < c.pageW; ++x) {
+            const bool inside = x >= marginX + 1 && x < c.pageW - marginX - 1;
+            const bool outside = x < marginX - 1 || x >= c.pageW - marginX + 1;
+            if (inside) {
+                EXPECT_LT(at(x, y)[0], 60) << "x " << x;
+            } else if (outside) {
+                EXPECT_GT(at(x, y)[0], 245) << "x " << x;
+            }
+        }
+        // And the middle column, above and below.
+        const int x = c.pageW / 2, marginY = (c.pageH - c.imageH) / 2;
+        if (marginY > 1) {
+            EXPECT_GT(at(x, 0)[1], 245);
+            EXPECT_GT(at(x, c.pageH - 1)[1], 245);
+        }
+        EXPECT_LT(at(x, c.pageH / 2)[1], 80);
+    }
+}
+
 TEST_F(PagesTest, GrayscaleIsEmbeddedUnchangedWhenAccepted) {
     const std::string gray = dir / "gray.jpg", pdf = dir / "gray.pdf";
     // Flat 8 x 8 tiles of different grays: the renderer's own decoder and

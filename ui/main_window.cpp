@@ -319,7 +319,7 @@ int TForm1::ListView1Compare(const QTreeWidgetItem* Item1, const QTreeWidgetItem
 
 void TForm1::ListView1ColumnClick(int column) {
     SortColumn = column;
-    ListView1->Sort(SortColumn, false);
+    ListView1->Sort(SortColumn, Settings.naturalOrder);
 }
 
 void TForm1::ImgBtnNameClick() {
@@ -392,6 +392,7 @@ void TForm1::LoadSettings() {
     const auto file = UserSettings();
     Settings.Load(*file);
     ShellListView1->SetUpright(Settings.autoRotate);
+    ShellListView1->SetNaturalOrder(Settings.naturalOrder);
     if (!Settings.remember) return;
     const WindowMemory kept = LoadWindowMemory(*file);
     if (kept.sizeMode >= 0) ComboBox2->setCurrentIndex(kept.sizeMode);  // sets the fields first
@@ -425,5 +426,6 @@ void TForm1::ImgBtnSettingsClick() {
     if (ExecSettings(dialog) != QDialog::Accepted) return;
     Settings = dialog.Settings();
     ShellListView1->SetUpright(Settings.autoRotate);
+    ShellListView1->SetNaturalOrder(Settings.naturalOrder);
     SaveSettings();
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QSettings>
@@ -92,6 +93,7 @@ tolvane::ConvertOptions PageSettings::ToOptions() const {
     o.bookmarks = bookmarks;
     o.ocrLanguages = ocrLanguage.toStdString();
     o.verify = verify;
+    o.keepProportions = keepProportions;
     o.page.margin = marginMm * kPointsPerMm;
     if (!pageSize.isEmpty()) {
         std::string error;
@@ -122,6 +124,8 @@ void PageSettings::Load(QSettings& s) {
     if (!ocrLanguage.isEmpty() && !tolvane::WhyNotOcrLanguages(ocrLanguage.toStdString()).empty())
         ocrLanguage.clear();
     verify = SettingBool(s, "verify", defaults.verify);
+    keepProportions = SettingBool(s, "keepProportions", defaults.keepProportions);
+    naturalOrder = SettingBool(s, "naturalOrder", defaults.naturalOrder);
     remember = SettingBool(s, "remember", defaults.remember);
     s.endGroup();
 }
@@ -136,6 +140,8 @@ void PageSettings::Save(QSettings& s) const {
     s.setValue("bookmarks", bookmarks);
     s.setValue("ocrLanguage", ocrLanguage);
     s.setValue("verify", verify);
+    s.setValue("keepProportions", keepProportions);
+    s.setValue("naturalOrder", naturalOrder);
     s.setValue("remember", remember);
     s.endGroup();
 }
@@ -177,9 +183,9 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     ComboOcr->setAccessibleDescription(
         "Text recognition: off, or the language whose words are laid invisibly over each page "
         "so the PDF can be searched");
-    ComboOcr->addItem("Off", QString());
-    for (const std::string& language : tolvane::InstalledOcrLanguages())
-        ComboOcr->addItem(QString::fromStdString(language), QString::fromStdString(language));
+    LabelOcrHint = new QLabel;
+    Name(LabelOcrHint, "LabelOcrHint", "What searchable text needs");
+    LabelOcrHint->setWordWrap(true);
     ComboOcr->setToolTip(
         "Recognises the words on every page and lays them invisibly over the picture; more "
         "languages come with the tesseract-ocr-* packages");
@@ -187,6 +193,16 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     Name(CheckVerify, "CheckVerify", "Check the new PDF");
     CheckVerify->setToolTip(
         "Reads every picture back from the new PDF and compares it with its file");
+    CheckKeepProportions = new QCheckBox("Keep each picture's proportions");
+    Name(CheckKeepProportions, "CheckKeepProportions", "Keep each picture's proportions");
+    CheckKeepProportions->setToolTip(
+        "In Same size, each picture is resampled to the largest size inside Width and Height "
+        "that does not distort it, and centred on a page of that size with white around it");
+    CheckNaturalOrder = new QCheckBox("Sort names as a file manager does");
+    Name(CheckNaturalOrder, "CheckNaturalOrder", "Sort names as a file manager does");
+    CheckNaturalOrder->setToolTip(
+        "photo2 before photo10: the file list, Add all and the Name and Path sorts count the "
+        "numbers in names");
     CheckRemember = new QCheckBox("Also remember the size mode, the fields and the folders");
     Name(CheckRemember, "CheckRemember", "Remember the window's settings");
 
@@ -196,7 +212,10 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     form->addRow("Orientation:", ComboOrientation);
     form->addRow("Margin:", SpinMargin);
     form->addRow(CheckBookmarks);
+    form->addRow(CheckKeepProportions);
+    form->addRow(CheckNaturalOrder);
     form->addRow("Searchable text:", ComboOcr);
+    form->addRow(LabelOcrHint);
     form->addRow(CheckVerify);
     form->addRow(CheckRemember);
 
@@ -214,11 +233,43 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     ComboOrientation->setCurrentIndex(static_cast<int>(settings.orientation));
     SpinMargin->setValue(settings.marginMm);
     CheckBookmarks->setChecked(settings.bookmarks);
-    ComboOcr->setCurrentIndex(std::max(0, ComboOcr->findData(settings.ocrLanguage)));
+    ComboOcr->addItem("Off", QString());
+    if (!settings.ocrLanguage.isEmpty())
+        ComboOcr->addItem(settings.ocrLanguage, settings.ocrLanguage);
+    ComboOcr->setCurrentIndex(ComboOcr->count() - 1);
+    ListOcrLanguages();
+    CheckKeepProportions->setChecked(settings.keepProportions);
+    CheckNaturalOrder->setChecked(settings.naturalOrder);
     CheckVerify->setChecked(settings.verify);
     CheckRemember->setChecked(settings.remember);
     connect(ComboPageSize, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabled(); });
     UpdateEnabled();
+}
+
+void TSettingsDialog::ListOcrLanguages() {
+    const QString chosen = ComboOcr->currentData().toString();
+    QStringList languages;
+    for (const std::string& language : tolvane::InstalledOcrLanguages())
+        languages << QString::fromStdString(language);
+    ComboOcr->clear();
+    ComboOcr->addItem("Off", QString());
+    for (const QString& language : languages) ComboOcr->addItem(language, language);
+    ComboOcr->setCurrentIndex(std::max(0, ComboOcr->findData(chosen)));
+    QString hint;
+    if (languages.isEmpty())
+        hint =
+            "No text recognition language is installed. Install one to make searchable PDFs, "
+            "for English the package tesseract-ocr-eng (others are tesseract-ocr-deu, "
+            "tesseract-ocr-fra, ...); this list then shows it.";
+    else if (const std::string why = tolvane::WhyNoOcrModule(); !why.empty())
+        hint = QString::fromStdString(why);
+    LabelOcrHint->setText(hint);
+    LabelOcrHint->setVisible(!hint.isEmpty());
+}
+
+bool TSettingsDialog::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) ListOcrLanguages();
+    return QDialog::event(e);
 }
 
 void TSettingsDialog::UpdateEnabled() {
@@ -239,6 +290,8 @@ PageSettings TSettingsDialog::Settings() const {
     s.bookmarks = CheckBookmarks->isChecked();
     s.ocrLanguage = ComboOcr->currentData().toString();
     s.verify = CheckVerify->isChecked();
+    s.keepProportions = CheckKeepProportions->isChecked();
+    s.naturalOrder = CheckNaturalOrder->isChecked();
     s.remember = CheckRemember->isChecked();
     return s;
 }

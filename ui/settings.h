@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QSettings;
 
 struct PageSettings {
@@ -24,6 +25,10 @@ struct PageSettings {
     bool bookmarks = false;
     QString ocrLanguage;  // empty: no text layer; else an installed Tesseract language
     bool verify = false;  // read the new PDF back before it replaces anything
+    // "Same size": each picture keeps its proportions inside Width x Height.
+    bool keepProportions = false;
+    // The file list, ++ and the Name and Path sorts in a file manager's order.
+    bool naturalOrder = false;
     // Also remember the size mode, the three fields and the last folders.
     bool remember = false;
 
@@ -63,9 +68,19 @@ class TSettingsDialog : public QDialog {
     TSettingsDialog(const PageSettings& settings, QWidget* parent = nullptr);
     PageSettings Settings() const;
 
-    QCheckBox *CheckAutoRotate, *CheckAcceptGray, *CheckBookmarks, *CheckVerify, *CheckRemember;
+    QCheckBox *CheckAutoRotate, *CheckAcceptGray, *CheckBookmarks, *CheckVerify, *CheckRemember,
+        *CheckKeepProportions, *CheckNaturalOrder;
     QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr;
     QDoubleSpinBox* SpinMargin;
+    QLabel* LabelOcrHint;  // what to install when no language is there
+
+    // Lists the installed languages again, keeping the choice where it
+    // still can be: done when the dialog opens and whenever it becomes the
+    // active window again (the user may have installed one meanwhile).
+    void ListOcrLanguages();
+
+  protected:
+    bool event(QEvent* e) override;
 
   private:
     void UpdateEnabled();

@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "engine/jpeg_probe.h"
+#include "ui/natural_order.h"
 #include "ui/picture.h"
 
 namespace {
@@ -44,6 +45,7 @@ class FilterProxy : public QSortFilterProxyModel {
     TAddFolderFilter filter;
     bool thumbnails = false;
     bool upright = false;  // thumbnails turned as the camera recorded
+    bool natural = false;  // names in a file manager's order
     static constexpr int kThumbnailSide = 48;
 
     void Refilter() { invalidateFilter(); }
@@ -69,6 +71,11 @@ class FilterProxy : public QSortFilterProxyModel {
     }
 
   protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+        if (!natural || left.column() != 0) return QSortFilterProxyModel::lessThan(left, right);
+        return NaturalLess(left.data().toString(), right.data().toString());
+    }
+
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
         auto* fs = static_cast<QFileSystemModel*>(sourceModel());
         const QModelIndex index = fs->index(row, 0, parent);
@@ -245,6 +252,14 @@ TShellListView::TShellListView(QWidget* parent)
     }
     proxy_->sort(0, Qt::AscendingOrder);
     SetViewStyle(TViewStyle::vsList);
+}
+
+void TShellListView::SetNaturalOrder(bool natural) {
+    auto* p = static_cast<FilterProxy*>(proxy_);
+    if (p->natural == natural) return;
+    p->natural = natural;
+    p->invalidate();
+    p->sort(0, Qt::AscendingOrder);
 }
 
 void TShellListView::SetFilter(TAddFolderFilter filter) {

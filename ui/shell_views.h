@@ -60,6 +60,9 @@ class TShellListView : public QStackedWidget {
     QString Path(int index) const;
     // The first selected item's path in list order, or empty.
     QString FirstSelectedPath() const;
+    // Names in a file manager's order (photo2 before photo10) or, as at
+    // first, in the file system model's own.
+    void SetNaturalOrder(bool natural);
     // Thumbnails turned as the camera recorded (the page settings' choice).
     void SetUpright(bool upright);
     // Whether item `index` shows its thumbnail yet.
