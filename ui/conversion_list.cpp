@@ -102,6 +102,7 @@ int TConversionList::InsertFiles(const QStringList& paths, int row,
                                  const std::function<bool(const QString&)>& accept, int* ignored) {
     int added = 0;
     row = std::clamp(row, 0, topLevelItemCount());
+    const int first = row;
     for (const QString& given : paths) {
         const QFileInfo info(given);
         QStringList files;
@@ -121,6 +122,11 @@ int TConversionList::InsertFiles(const QStringList& paths, int row,
             ShowTypeIconOf(f);
             ++added;
         }
+    }
+    if (added > 0) {
+        scrollToItem(topLevelItem(first + added - 1));
+        setCurrentItem(topLevelItem(first));
+        scrollToItem(topLevelItem(first));
     }
     viewport()->update();
     return added;

@@ -27,7 +27,9 @@ class TConversionList : public QTreeWidget {
     void ShowTypeIconOf(const QString& path);
     // Files and folders given from outside, at `row`: a folder gives its
     // files in natural order; what `accept` refuses is left out and counted
-    // in `ignored`. Returns how many entries were added.
+    // in `ignored`. The first entry added is made current and selected, and
+    // the entries added are scrolled into view, so the user sees where they
+    // went. Returns how many entries were added.
     int InsertFiles(const QStringList& paths, int row,
                     const std::function<bool(const QString&)>& accept, int* ignored);
     // Moves the selected entry one row up (-1) or down (+1), keeping it

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QToolTip>
@@ -71,7 +72,18 @@ TForm1::~TForm1() {
     tolvane::SetPumpHook(nullptr);
 }
 
+void TForm1::ShowPageCount() {
+    const int n = ListView1->topLevelItemCount();
+    LabelPageCount->setText(n == 0   ? QString("no pages")
+                            : n == 1 ? QString("1 page")
+                                     : QString("%1 pages").arg(n));
+}
+
 void TForm1::ConnectHandlers() {
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(ListView1->model(), signal, this, [this] { ShowPageCount(); });
+    connect(ListView1->model(), &QAbstractItemModel::modelReset, this, [this] { ShowPageCount(); });
+    ShowPageCount();
     // Files and folders dropped on the list go where they are dropped.
     ListView1->OnDropFiles = [this](const QStringList& paths, int row) {
         Guarded([&] {
@@ -339,7 +351,6 @@ void TForm1::Preview(const QString& path) {
         for (int i = 0; i < ShellListView1->Count(); ++i) files << ShellListView1->Path(i);
         near = NeighboursOf(files, path);
     }
-    // Errors (a damaged file) go to the error box.
     preview_->Show(path, Settings.autoRotate, near);
 }
 

@@ -46,6 +46,7 @@ class TForm1 : public QWidget {
     // Windowless pictures, the panels and the busy label.
     TPicture *ImageBg, *ImageLists2, *ImageBig2, *ImageSmall2, *ImageDetails2, *ImageProgress;
     QLabel* Label1;
+    QLabel* LabelPageCount;  // "3 pages", beside the list of pages
     QFrame *Panel1, *Panel2, *Panel3, *PanelImage;
     TPicture *Image7, *ImageListbox;
     // The strips on PanelImage.
@@ -164,6 +165,7 @@ class TForm1 : public QWidget {
 
     void FormCreate();
     void AddFromShell(bool selectedOnly);
+    void ShowPageCount();
     // Shows `path`, with the entries next to it in the list it was picked
     // from made ahead.
     void Preview(const QString& path);
@@ -171,6 +173,8 @@ class TForm1 : public QWidget {
     std::unique_ptr<TPreviewPane> preview_;
     std::unique_ptr<TProgressBar> progress_;
     bool running_ = false;
+    // The report of the run in hand, whose phase the progress calls read.
+    const tolvane::ConvertReport* runReport_ = nullptr;
     // A drag from the file list is under way / was dropped on the list.
     bool droppingFromShell_ = false, droppedFromShell_ = false;
     bool closing_ = false;

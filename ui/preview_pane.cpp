@@ -1,9 +1,11 @@
 #include "ui/preview_pane.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QPixmap>
 #include <utility>
 
+#include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
 #include "engine/page_setup.h"
 #include "resize/jpeg_codec.h"
@@ -58,7 +60,26 @@ void TPreviewPane::Show(const QString& path, bool upright, const QStringList& ne
     const TPreviewCache::Render render = [PW, PH, upright](const QString& file) {
         return RenderPreview(file, PW, PH, upright);
     };
-    const QImage image = cache_.Get(path, settings, render);
+    QImage image;
+    try {
+        image = cache_.Get(path, settings, render);
+    } catch (const std::exception& e) {
+        // Said where the picture would be: a box here would take the
+        // keyboard from the lists, where the user is about to remove it.
+        std::string why = tolvane::WhyNotAJpeg(path.toStdString());
+        if (why.empty()) {
+            // The decoder names the whole path first; the name is said here.
+            why = e.what();
+            if (const auto at = why.find("': "); at != std::string::npos) why.erase(0, at + 3);
+        }
+        picture_->SetPicture(QPixmap());
+        reason_->setText(QString("Cannot show %1:\n%2")
+                             .arg(QFileInfo(path).fileName(), QString::fromStdString(why)));
+        reason_->show();
+        cache_.Prefetch(neighbours, settings, render);
+        return;
+    }
+    reason_->hide();
     if (!image.isNull()) picture_->SetPicture(QPixmap::fromImage(image));
     // The pictures next to it are likely next: made ahead, beside this one.
     cache_.Prefetch(neighbours, settings, render);

@@ -9,16 +9,18 @@
 
 #include "ui/preview_cache.h"
 
+class QLabel;
 class TPicture;
 
 class TPreviewPane {
   public:
-    explicit TPreviewPane(TPicture* picture) : picture_(picture) {}
+    // `reason` says, over the picture, why a file cannot be shown.
+    TPreviewPane(TPicture* picture, QLabel* reason) : picture_(picture), reason_(reason) {}
 
     // Shows `path` (turned upright when asked) and starts making
     // `neighbours` ahead. A path that is not a file leaves the picture as
-    // it is; so does a picture the divisor rule cannot show. Throws for a
-    // file that cannot be decoded.
+    // it is; so does a picture the divisor rule cannot show. A file that
+    // cannot be decoded empties the picture and says why instead.
     void Show(const QString& path, bool upright, const QStringList& neighbours);
     // Whether the preview of `path` has been made, ahead or when shown.
     bool Made(const QString& path) const { return cache_.Made(path); }
@@ -34,5 +36,6 @@ class TPreviewPane {
 
   private:
     TPicture* picture_;
+    QLabel* reason_;
     TPreviewCache cache_;
 };

@@ -10,10 +10,18 @@ namespace {
 
 constexpr int kBarWidth = skin::kProgress.width();
 
+// How long a page's work in each phase takes, in units of copying a
+// picture into the PDF (measured on 2000 x 2800 scans: copying one takes
+// about 3 ms, reading it back as long, resizing it to 600 x 800 about 60 ms
+// and recognising its text about a second).
+constexpr long long kResizeUnits = 20, kRecogniseUnits = 300, kEmbedUnits = 1, kVerifyUnits = 1;
+
 }  // namespace
 
 void TProgressBar::Reset() {
     calls_ = 0;
+    phased_ = false;
+    done_ = 0;
     bar_->resize(1, skin::kProgress.height());
 }
 
@@ -32,4 +40,47 @@ void TProgressBar::Advance(int count) {
             kBarWidth, 1 + static_cast<int>(static_cast<std::int64_t>(calls_) * kBarWidth / count));
     }
     bar_->resize(width, skin::kProgress.height());
+}
+
+void TProgressBar::Plan(int count, bool resizing, bool recognising, bool verifying) {
+    phased_ = recognising || verifying;
+    count_ = std::max(count, 1);
+    done_ = 0;
+    units_ = count_ * ((resizing ? kResizeUnits : 0) + (recognising ? kRecogniseUnits : 0) +
+                       kEmbedUnits + (verifying ? kVerifyUnits : 0));
+}
+
+void TProgressBar::Step(tolvane::ConvertPhase phase, int listCount) {
+    if (!phased_) {
+        Advance(listCount);
+        return;
+    }
+    using tolvane::ConvertPhase;
+    switch (phase) {
+        case ConvertPhase::Resizing:
+            done_ += kResizeUnits;
+            break;
+        case ConvertPhase::Recognising:
+            done_ += kRecogniseUnits;
+            break;
+        case ConvertPhase::Embedding:
+            done_ += kEmbedUnits;
+            break;
+        case ConvertPhase::Finished:
+            done_ = units_;
+            break;
+        case ConvertPhase::Starting:
+        case ConvertPhase::Verifying:  // said before the file is read back
+            break;
+    }
+    ShowShare(done_, units_);
+}
+
+void TProgressBar::ShowShare(long long done, long long total) {
+    // Full only at the end; short of it, at most one pixel short.
+    const long long span = kBarWidth - 1;
+    long long width = 1 + span * std::min(done, total) / std::max(total, 1LL);
+    if (done < total) width = std::min(width, static_cast<long long>(kBarWidth - 1));
+    width = std::max<long long>(width, bar_->width());  // never back
+    bar_->resize(static_cast<int>(width), skin::kProgress.height());
 }

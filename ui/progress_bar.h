@@ -1,6 +1,13 @@
 // The progress bar under the lists: a picture whose width grows from a
 // 1-pixel sliver to the bar's full width as a run advances.
+//
+// A run of pictures alone moves it a page's share at every progress call.
+// A run with phases of its own (text recognition, reading the PDF back)
+// moves it by how long each call's work takes, so that it is full only
+// when the run is.
 #pragma once
+
+#include "engine/progress.h"
 
 class TPicture;
 
@@ -15,7 +22,21 @@ class TProgressBar {
     // pixels); nothing once full or when the list is empty.
     void Advance(int count);
 
+    // What the next run does, for the bar to cover every phase: `count`
+    // pictures, resized or not, recognised or not, read back or not.
+    // Without recognition and reading back, the bar moves by Advance.
+    void Plan(int count, bool resizing, bool recognising, bool verifying);
+    // One progress call of the planned run, from `phase`; `listCount` is
+    // what Advance takes.
+    void Step(tolvane::ConvertPhase phase, int listCount);
+
   private:
+    void ShowShare(long long done, long long total);
+
     TPicture* bar_;
     int calls_ = 0;  // progress calls of the run in hand
+    // A planned run with phases: its work in units, and how far it is.
+    bool phased_ = false;
+    long long units_ = 0, done_ = 0;
+    int count_ = 0;
 };

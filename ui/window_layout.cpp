@@ -164,6 +164,12 @@ void TForm1::CreateConversionList() {
     Panel2->setGeometry(skin::kListHeader);
     ImageListbox = NewPicture(Panel2, "ImageListbox", "header.png", "List header");
     ImageListbox->setGeometry(QRect(QPoint(0, 0), skin::kListHeader.size()));
+    LabelPageCount = new QLabel(Panel2);
+    Name(LabelPageCount, "LabelPageCount", "Number of pages");
+    LabelPageCount->setGeometry(skin::kPageCount);
+    QPalette muted = LabelPageCount->palette();
+    muted.setColor(QPalette::WindowText, skin::kMuted);
+    LabelPageCount->setPalette(muted);
     ImgBtnName = NewButton(Panel2, "ImgBtnName", "Sort by name", "");
     ImgBtnPath = NewButton(Panel2, "ImgBtnPath", "Sort by folder", "");
     ImgBtnUp = NewButton(Panel2, "ImgBtnUp", "Move up", "Move up selected jpg");
@@ -182,7 +188,13 @@ void TForm1::CreatePreview() {
     Image7->setGeometry(QRect(QPoint(0, 0), skin::kPreviewFrame.size()).adjusted(1, 1, -1, -1));
     Image7->Center = true;
     Image7->setToolTip("Preview of selected jpg");
-    preview_ = std::make_unique<TPreviewPane>(Image7);
+    auto* reason = new QLabel(Panel1);
+    Name(reason, "LabelPreviewReason", "Why the picture is not shown");
+    reason->setGeometry(Image7->geometry().adjusted(6, 6, -6, -6));
+    reason->setAlignment(Qt::AlignCenter);
+    reason->setWordWrap(true);
+    reason->hide();
+    preview_ = std::make_unique<TPreviewPane>(Image7, reason);
 }
 
 void TForm1::CreateCommandButtons() {

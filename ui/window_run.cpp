@@ -14,7 +14,13 @@
 
 void TForm1::AdvanceProgress(const std::string&, std::int32_t, std::int32_t) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (TForm1* form = Form1) form->progress_->Advance(form->ListView1->topLevelItemCount());
+    TForm1* form = Form1;
+    if (!form) return;
+    const int count = form->ListView1->topLevelItemCount();
+    if (form->runReport_)
+        form->progress_->Step(form->runReport_->phase, count);
+    else
+        form->progress_->Advance(count);
 }
 
 void TForm1::ImgBtnStopClick() {
@@ -56,6 +62,7 @@ void TForm1::ImgBtnConvertClick() {
         TForm1* form;
         ~Idle() {
             form->running_ = false;
+            form->runReport_ = nullptr;
             form->ResetProgress();
             form->ImgBtnConvert->show();
             form->ImgBtnStop->hide();
@@ -72,6 +79,9 @@ void TForm1::ImgBtnConvertClick() {
     running_ = true;
     closing_ = false;
     tolvane::ConvertReport report;
+    runReport_ = &report;
+    progress_->Plan(static_cast<int>(paths.size()), ResizeMode != 0,
+                    !Settings.ocrLanguage.isEmpty(), Settings.verify);
     const std::int32_t result = tolvane::ConvertJpegsToPdf(
         paths, output.toStdString(), &TForm1::AdvanceProgress, ResizeMode != 0,
         static_cast<std::uint8_t>(fields.quality), static_cast<std::uint16_t>(fields.width),

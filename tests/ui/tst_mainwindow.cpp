@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include <filesystem>
 
 #include "engine/convert.h"
+#include "ocr/recognizer.h"
 #include "resize/jpeg_codec.h"
 #include "tests/support/test_support.h"
 #include "ui/application.h"
@@ -446,6 +448,84 @@ class TestMainWindow : public QObject {
         QVERIFY(TForm1::CompareText("ab", "ABC") < 0);
     }
 
+    void naturalOrderIsAnOption() {
+        const QStringList names = {"photo10.jpg", "photo2.jpg", "photo1.jpg", "Photo3.jpg",
+                                   "album.jpg"};
+        Files(names);
+        Browse();
+        QTRY_COMPARE(form->ShellListView1->Count(), 5);
+        auto shellNames = [this] {
+            QStringList n;
+            for (int i = 0; i < form->ShellListView1->Count(); ++i)
+                n << QFileInfo(form->ShellListView1->Path(i)).fileName();
+            return n;
+        };
+        const QStringList natural = {"album.jpg", "photo1.jpg", "photo2.jpg", "Photo3.jpg",
+                                     "photo10.jpg"};
+        const struct {
+            bool natural;
+            QStringList byName, byPath;
+        } cases[] = {
+            {false,
+             {"album.jpg", "photo1.jpg", "photo10.jpg", "photo2.jpg", "Photo3.jpg"},
+             {"set10/", "set9/"}},
+            {true, natural, {"set9/", "set10/"}},
+        };
+        for (const auto& c : cases) {
+            form->ExecSettings = [&](TSettingsDialog& d) -> int {
+                d.CheckNaturalOrder->setChecked(c.natural);
+                return QDialog::Accepted;
+            };
+            form->ImgBtnSettingsClick();
+            QCOMPARE(form->Settings.naturalOrder, c.natural);
+            form->ListView1->clear();
+            form->ImgBtnAddsClick();
+            if (c.natural) {
+                // The folder's list and ++ follow it too.
+                QTRY_COMPARE(shellNames(), natural);
+                QCOMPARE(Names(), natural);
+            }
+            form->ImgBtnNameClick();
+            QCOMPARE(Names(), c.byName);
+            form->ListView1->clear();
+            new QTreeWidgetItem(form->ListView1, {"a.jpg", "/x/set10/"});
+            new QTreeWidgetItem(form->ListView1, {"b.jpg", "/x/set9/"});
+            form->ImgBtnPathClick();
+            QCOMPARE(form->ListView1->topLevelItem(0)->text(1), "/x/" + c.byPath[0]);
+        }
+    }
+
+    void handedOverFilesAreCountedSelectedAndShown() {
+        auto* count = form->findChild<QLabel*>("LabelPageCount");
+        QVERIFY(count);
+        QCOMPARE(count->text(), QString("no pages"));
+        form->show();
+        QStringList many;
+        for (int i = 1; i <= 30; ++i) many << QString("p%1.jpg").arg(i);
+        Files(many);
+        const QString folder = QString::fromStdString(dir->path());
+        QCOMPARE(form->AddFiles({folder}), 30);
+        QCOMPARE(count->text(), QString("30 pages"));
+        auto shown = [this](int row) {
+            QTreeWidgetItem* item = form->ListView1->topLevelItem(row);
+            return form->ListView1->currentItem() == item && item->isSelected() &&
+                   form->ListView1->viewport()->rect().contains(
+                       form->ListView1->visualItemRect(item));
+        };
+        QVERIFY(shown(0));
+        // More at the end: the first of them is selected and scrolled to.
+        QCOMPARE(form->AddFiles({folder + "/p7.jpg", folder + "/p8.jpg"}), 2);
+        QCOMPARE(count->text(), QString("32 pages"));
+        QVERIFY(shown(30));
+        QCOMPARE(Names()[30], QString("p7.jpg"));
+        form->ImgBtnDelClick();
+        QCOMPARE(count->text(), QString("31 pages"));
+        form->ImgBtnDelsClick();
+        QCOMPARE(count->text(), QString("no pages"));
+        AddItems({"one.jpg"});
+        QCOMPARE(count->text(), QString("1 page"));
+    }
+
     void itemFullPathTrimsBothParts() {
         auto* item = new QTreeWidgetItem(form->ListView1, {" \tphoto.jpg ", "  /pics/ "});
         QCOMPARE(TForm1::ItemFullPath(item), QString("/pics/photo.jpg"));
@@ -505,20 +585,38 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->Image7->Picture().size(), QSize(100, 133));
     }
 
-    void damagedPreviewReachesTheErrorBox() {
+    void unreadablePreviewSaysWhyWithoutABox() {
+        // A PNG named .jpg and a file that is no picture at all: moving onto
+        // them with the keyboard opens no box; the preview says why, and
+        // Delete still reaches the list.
+        WriteFile(*dir / "shot.jpg", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13});
         WriteFile(*dir / "bad.jpg", {'n', 'o', 't', ' ', 'j', 'p', 'e', 'g'});
-        Files({"bad2.jpg"});
-        Browse();
-        QTRY_COMPARE(form->ShellListView1->Count(), 2);
-        form->ShellListView1->Select(0);
-        const QSize before = form->Image7->Picture().size();
-        // Through the event system, as a click would: the application shows
-        // the error and goes on.
-        QTimer::singleShot(0, form, [this] { form->ShellListView1Click(); });
-        QTRY_COMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].kind, dialogs::Kind::Error);
-        QVERIFY(messages[0].text.contains("bad.jpg"));
-        QCOMPARE(form->Image7->Picture().size(), before);
+        Files({"good.jpg"});
+        AddItems({"good.jpg", "shot.jpg", "bad.jpg"});
+        form->show();
+        auto* reason = form->findChild<QLabel*>("LabelPreviewReason");
+        QVERIFY(reason);
+        form->ListView1->setFocus();
+        form->ListView1->setCurrentItem(form->ListView1->topLevelItem(0));
+        QVERIFY(reason->isHidden());
+        QTest::keyClick(form->ListView1, Qt::Key_Down);
+        QVERIFY(!reason->isHidden());
+        QCOMPARE(reason->text(), QString("Cannot show shot.jpg:\nnot a JPEG file (it is a PNG)"));
+        QVERIFY(form->Image7->Picture().isNull());
+        QTest::keyClick(form->ListView1, Qt::Key_Down);
+        QVERIFY(reason->text().startsWith("Cannot show bad.jpg:\n"));
+        // A click on it says the same, through the event system as a click.
+        SelectOnly(2);
+        QTimer::singleShot(0, form, [this] { form->ListView1Click(); });
+        QTest::qWait(0);
+        QVERIFY(messages.isEmpty());
+        QTest::keyClick(form->ListView1, Qt::Key_Delete);
+        QCOMPARE(Names(), (QStringList{"good.jpg", "shot.jpg"}));
+        // A picture that can be shown takes the place of the reason.
+        form->ListView1->setCurrentItem(form->ListView1->topLevelItem(0));
+        QVERIFY(reason->isHidden());
+        QCOMPARE(form->Image7->Picture().size(), QSize(40, 30));
+        QVERIFY(messages.isEmpty());
     }
 
     // --- Settings and the run ---
@@ -977,6 +1075,46 @@ class TestMainWindow : public QObject {
         }
     }
 
+    void barCoversEveryPhaseOfARunWithRecognition() {
+        if (tolvane::InstalledOcrLanguages().empty() || !tolvane::WhyNoOcrModule().empty())
+            QSKIP("no text recognition here");
+        // Widths the bar takes during a real run that recognises text and
+        // reads the PDF back, until the result is shown.
+        Files({"a.jpg", "b.jpg", "c.jpg"});
+        AddItems({"a.jpg", "b.jpg", "c.jpg"});
+        form->Settings.ocrLanguage = "eng";
+        form->Settings.verify = true;
+        QList<int> widths;
+        struct Watch : QObject {
+            QList<int>* widths;
+            const QList<Shown>* messages;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Resize && messages->isEmpty())
+                    *widths << static_cast<QResizeEvent*>(e)->size().width();
+                return false;
+            }
+        } watch;
+        watch.widths = &widths;
+        watch.messages = &messages;
+        form->ImageProgress->installEventFilter(&watch);
+        answer = QString::fromStdString(*dir / "text.pdf");
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(widths.size() >= 4, qPrintable(QString::number(widths.size())));
+        for (int i = 1; i < widths.size(); ++i) QVERIFY(widths[i] >= widths[i - 1]);
+        // Full at the end, and only then.
+        QCOMPARE(widths.last(), 176);
+        for (int i = 0; i + 1 < widths.size(); ++i) QVERIFY(widths[i] < 176);
+        // The pictures alone move it as they always did.
+        form->Settings.ocrLanguage.clear();
+        form->Settings.verify = false;
+        widths.clear();
+        messages.clear();
+        form->ComboBox2->setCurrentIndex(1);  // Original size
+        form->ImgBtnConvertClick();
+        QCOMPARE(widths, (QList<int>{59, 117, 175, 233}));
+    }
+
     void fieldsOutOfRangeAreRefusedBeforeTheDialog() {
         Files({"a.jpg"});
         AddItems({"a.jpg"});
@@ -1071,6 +1209,29 @@ class TestMainWindow : public QObject {
         }
         for (TImgBtn* b : {form->ImgBtnConvert, form->ImgBtnStop})
             QVERIFY(!b->geometry().intersects(box));
+    }
+
+    void languagesAreListedAgainWhenTheDialogIsActive() {
+        // No language at first: only "Off", and the dialog says what to
+        // install. One installed while the dialog is open shows when the
+        // dialog is active again.
+        const QByteArray saved = qgetenv("TESSDATA_PREFIX");
+        const QString data = QString::fromStdString(*dir / "tessdata");
+        QDir().mkpath(data);
+        qputenv("TESSDATA_PREFIX", data.toUtf8());
+        TSettingsDialog dialog(PageSettings{});
+        QCOMPARE(dialog.ComboOcr->count(), 1);
+        QVERIFY(!dialog.LabelOcrHint->isHidden());
+        QVERIFY(dialog.LabelOcrHint->text().contains("tesseract-ocr-eng"));
+        WriteFile(*dir / "tessdata/xyz.traineddata", {'x'});
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&dialog, &activate);
+        QVERIFY(dialog.ComboOcr->findText("xyz") > 0);
+        QVERIFY(!dialog.LabelOcrHint->text().contains("tesseract-ocr-eng"));
+        if (saved.isNull())
+            qunsetenv("TESSDATA_PREFIX");
+        else
+            qputenv("TESSDATA_PREFIX", saved);
     }
 
     void pageSettingsReachTheRunThePreviewAndTheNextStart() {

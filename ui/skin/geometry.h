@@ -61,6 +61,7 @@ inline constexpr QRect kHome{498, 48, 38, 24};
 inline constexpr QRect kHelp{537, 48, 38, 24};
 inline constexpr QRect kSettings{716, 474, 36, 36};  // beside Convert
 // On the list header, relative to it.
+inline constexpr QRect kPageCount{110, 4, 160, 14};  // beside "Pages, in order"
 inline constexpr QRect kSortByName{43, 20, 80, 22};
 inline constexpr QRect kSortByPath{275, 20, 80, 22};
 inline constexpr QRect kMoveUp{404, -2, 40, 40};
