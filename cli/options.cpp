@@ -332,6 +332,20 @@ Options ParseArguments(int argc, char** argv) {
         ->type_name("N|auto")
         ->check(kDpi)
         ->group(kPages);
+    app.add_flag("--all-formats", o.convert.allFormats,
+                 "also take PNG, WebP, HEIF/HEIC and TIFF pictures (every page of a TIFF), "
+                 "told by their content, not their names: PNG data and CCITT-coded TIFF pages "
+                 "go in as they are, lossless pictures without loss, lossy ones coded again as "
+                 "JPEG at --quality (default 95)")
+        ->group(kPages);
+    app.add_flag("--keep-icc", o.convert.keepIcc,
+                 "keep each picture's colour profile (JPEG, PNG, TIFF, HEIF), so viewers show "
+                 "its true colours; the JPEG's bytes stay unchanged")
+        ->group(kPages);
+    app.add_flag("--skip-unusable", o.convert.skipUnusable,
+                 "leave out a file that is missing, unreadable or refused, naming it and why on "
+                 "stderr, and write the rest")
+        ->group(kPages);
     app.add_flag("--accept-gray", o.convert.acceptGray,
                  "embed one-component (grayscale) JPEGs unchanged as gray pages")
         ->group(kPages);
@@ -412,6 +426,7 @@ Options ParseArguments(int argc, char** argv) {
         if (extra != "--") UsageError("unknown option '" + extra + "'");
 
     TakeValues(raw, o);
+    if (!raw.quality.empty()) o.convert.otherQuality = o.quality;
     if (raw.nulSeparated && raw.fromFile.empty()) UsageError("-0 needs --from-file");
     if (!raw.fromFile.empty()) {
         if (raw.fromFile == "-")

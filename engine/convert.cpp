@@ -1,21 +1,26 @@
 #include "engine/convert.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 
+#include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
 #include "engine/ocr_pass.h"
 #include "engine/output_file.h"
 #include "engine/pdf_document.h"
 #include "engine/pdf_writer.h"
+#include "engine/picture_pages.h"
 #include "engine/resize_pass.h"
 #include "engine/verify.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "platform/run_folder.h"
+#include "resize/picture_decode.h"
 
 namespace tolvane {
 
@@ -56,7 +61,31 @@ struct Page {
     PagePlacement place;
     PictureOnPage picture;
     std::vector<PageWord> words;  // the text layer, in points on the page as shown
+    // A page from a picture of another format: its image stream.
+    std::optional<PictureImage> other;
+    std::int32_t mask = 0;      // its soft mask's object number, 0 for none
+    std::int32_t profile = -1;  // its colour profile's index, -1 for none
 };
+
+Page NewPage(const std::string& path, const std::string& source) {
+    Page page;
+    page.path = path;
+    page.source = source;
+    return page;
+}
+
+// A colour profile's number of colours, from its header; 0 when unknown.
+int ProfileColours(const std::vector<std::uint8_t>& icc) {
+    if (icc.size() < 128) return 0;
+    const std::string space(reinterpret_cast<const char*>(icc.data()) + 16, 4);
+    return space == "RGB " ? 3 : space == "GRAY" ? 1 : space == "CMYK" ? 4 : 0;
+}
+
+// Why a file of `type` is not taken, when every format is.
+std::string NotAPicture(FileType type) {
+    const std::string what = DescribeFileType(type);
+    return "not a picture this program takes" + (what.empty() ? "" : " (it is " + what + ")");
+}
 
 // Recognised words, from the upright picture's pixels to the page as shown.
 std::vector<PageWord> PlaceWords(const RecognizedPage& found, const PagePlacement& place) {
@@ -102,7 +131,7 @@ class Job {
 
     // The work list is a copy of the files.
     void TakeFiles(const std::vector<std::string>& files) {
-        for (const std::string& path : files) pages_.push_back({path, path, {}, {}, {}, {}, {}});
+        for (const std::string& path : files) pages_.push_back(NewPage(path, path));
     }
 
     // "Same size": the work list is the copies the resize pass writes into
@@ -117,13 +146,14 @@ class Job {
         report_.phase = ConvertPhase::Resizing;
         const bool passed =
             ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height, filterSelector,
-                              copies_->Path(), &log, options_.autoRotate, options_.keepProportions);
+                              copies_->Path(), &log, options_.autoRotate, options_.keepProportions,
+                              options_.allFormats, options_.skipUnusable);
         report_.skipped = std::move(log.skipped);
         if (passed && StopRequested()) return crStopped;
         // With no copy, an empty PDF would only replace the user's file.
         if (!passed || copyNames.empty()) return crNoFiles;
         for (std::size_t k = 0; k < copyNames.size(); ++k)
-            pages_.push_back({copyNames[k], log.sources[k], {}, {}, {}, {}, {}});
+            pages_.push_back(NewPage(copyNames[k], log.sources[k]));
         return 0;
     }
 
@@ -131,6 +161,10 @@ class Job {
     // readers; an entry that cannot be opened now counts 0.
     void Measure() {
         for (const Page& page : pages_) {
+            if (page.other) {
+                total_ += static_cast<std::uint32_t>(page.other->Length());
+                continue;
+            }
             FileHandle file = OpenForReading(page.path);
             if (file) {
                 const std::int64_t size = FileSize(file.get());
@@ -143,31 +177,104 @@ class Job {
     // Reads every frame header and places every page; the first entry that
     // fails ends the job. Returns 0 when all passed, else the result code.
     std::int32_t Probe() {
+        std::vector<Page> taken;
         for (Page& page : pages_) {
             if (StopRequested()) return crStopped;
-            JpegFrameInfo& info = page.frame;
-            PictureOnPage picture;
-            // The frame and the identity come from one open, so they
-            // describe the same file.
-            FileHandle file;
-            if (!page.path.empty() && FileExists(page.path)) file = OpenForReading(page.path);
-            if (!file || !ProbePage(file.get(), info, picture)) {
-                report_.failedFile = page.source;
-                report_.reason = WhyNotReadable(page.path);
-                if (report_.reason.empty()) report_.reason = NotAJpeg(options_.acceptGray);
-                return crNoFiles;
+            std::vector<Page> made;
+            std::string why;
+            try {
+                why = ProbeOrPrepare(page, made);
+            } catch (const PictureError& e) {
+                why = e.what();
+                // The decoder names the file first; the report names it apart.
+                if (const auto at = why.find("': "); why.rfind("'", 0) == 0 && at != why.npos)
+                    why.erase(0, at + 3);
             }
-            page.probed = IdentityOf(file.get());
-            page.place = PlacePicture(options_.page, picture);
-            if (const std::string why = WhyNotAPageSize(page.place, picture); !why.empty()) {
-                report_.failedFile = page.source;
-                report_.reason = why;
-                return crNoFiles;
+            if (!why.empty()) {
+                if (!options_.skipUnusable) {
+                    report_.failedFile = page.source;
+                    report_.reason = why;
+                    return crNoFiles;
+                }
+                report_.skipped.push_back({page.source, why});
+                continue;
             }
-            page.picture = picture;
+            for (Page& m : made) taken.push_back(std::move(m));
             PumpMessages();
         }
-        return 0;
+        pages_ = std::move(taken);
+        // With nothing left, an empty PDF would only replace the user's file.
+        return pages_.empty() ? crNoFiles : 0;
+    }
+
+    // Probes a JPEG page, or makes the pages of a picture of another
+    // format, into `made`; empty, or why the file is refused. Throws
+    // PictureError for a picture that cannot be decoded.
+    std::string ProbeOrPrepare(Page& page, std::vector<Page>& made) {
+        JpegFrameInfo& info = page.frame;
+        PictureOnPage picture;
+        // The frame and the identity come from one open, so they describe
+        // the same file.
+        FileHandle file;
+        if (!page.path.empty() && FileExists(page.path)) file = OpenForReading(page.path);
+        if (!file) return WhyNotReadable(page.path);
+        if (options_.allFormats) {
+            const FileType type = SniffFileType(page.path);
+            if (IsOtherPictureType(type)) return PreparePages(page, type, made);
+            if (type != FileType::Jpeg) return NotAPicture(type);
+        }
+        if (!ProbePage(file.get(), info, picture)) {
+            const std::string why = WhyNotReadable(page.path);
+            return why.empty() ? NotAJpeg(options_.acceptGray) : why;
+        }
+        page.probed = IdentityOf(file.get());
+        if (options_.keepIcc) {
+            std::vector<std::uint8_t> icc;
+            const int colours = info.IsGray ? 1 : info.IsCmyk ? 4 : 3;
+            if (ReadOpenJpegIcc(file.get(), icc) && ProfileColours(icc) == colours)
+                page.profile = ProfileIndex(icc);
+        }
+        page.place = PlacePicture(options_.page, picture);
+        if (std::string why = WhyNotAPageSize(page.place, picture); !why.empty()) return why;
+        page.picture = picture;
+        made.push_back(std::move(page));
+        return {};
+    }
+
+    // The pages of a PNG, WebP, HEIF or TIFF; their data in the run's folder.
+    std::string PreparePages(const Page& source, FileType type, std::vector<Page>& made) {
+        if (!copies_) copies_.emplace(RunFolder::Create());
+        const std::string stem = "picture" + std::to_string(prepared_++);
+        for (PictureImage& image :
+             PreparePicturePages(source.path, type, options_.otherQuality, copies_->Path(), stem)) {
+            Page page = NewPage(source.path, source.source);
+            page.frame.Width = image.width;
+            page.frame.Height = image.height;
+            page.frame.IsGray = image.colours == 1 ? 1 : 0;
+            PictureOnPage picture{image.width, image.height, 1, image.xDpi, image.yDpi};
+            page.place = PlacePicture(options_.page, picture);
+            if (std::string why = WhyNotAPageSize(page.place, picture); !why.empty()) return why;
+            page.picture = picture;
+            if (options_.keepIcc && !image.icc.empty() &&
+                ProfileColours(image.icc) == (image.colorSpace == "/DeviceGray" ? 1 : 3) &&
+                image.colorSpace.rfind("[/Indexed", 0) != 0)
+                page.profile = ProfileIndex(image.icc);
+            if (image.reencoded)
+                report_.warnings.push_back("'" + source.source +
+                                           "' was coded again as JPEG at quality " +
+                                           std::to_string(options_.otherQuality));
+            page.other = std::move(image);
+            made.push_back(std::move(page));
+        }
+        return {};
+    }
+
+    // The index of a profile among the run's distinct ones.
+    std::int32_t ProfileIndex(const std::vector<std::uint8_t>& icc) {
+        for (std::size_t k = 0; k < profiles_.size(); ++k)
+            if (profiles_[k] == icc) return static_cast<std::int32_t>(k);
+        profiles_.push_back(icc);
+        return static_cast<std::int32_t>(profiles_.size() - 1);
     }
 
     // A page as large as its picture at a density must still be a page
@@ -194,18 +301,26 @@ class Job {
     // crStopped.
     std::int32_t Recognise() {
         std::vector<PageToRecognize> todo;
-        for (const Page& page : pages_) {
+        std::vector<std::size_t> pageOf;  // todo[k] is pages_[pageOf[k]]
+        for (std::size_t p = 0; p < pages_.size(); ++p) {
+            const Page& page = pages_[p];
+            if (page.other) {
+                report_.warnings.push_back("no text layer for '" + page.source +
+                                           "': text is recognised on JPEG pages only");
+                continue;
+            }
             // Tell the recogniser the density the file states, if plausible.
             const double dpi = page.picture.xDpi;
             todo.push_back({page.path, page.frame.Width, page.frame.Height,
                             page.picture.orientation,
                             dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300});
+            pageOf.push_back(p);
         }
-        const auto count = static_cast<std::int32_t>(pages_.size());
+        const auto count = static_cast<std::int32_t>(todo.size());
         const bool finished =
             RecognizePages(todo, options_.ocrLanguages, ResizeWorkers(), &StopRequested,
                            [&](std::size_t k, RecognizedPage& found) {
-                               Page& page = pages_[k];
+                               Page& page = pages_[pageOf[k]];
                                if (found.recognised)
                                    page.words = PlaceWords(found, page.place);
                                else
@@ -248,8 +363,19 @@ class Job {
     // Writes every object in order, with the stop checkpoints between them.
     // Returns crStopped at a checkpoint, else crDone; errors propagate.
     std::int32_t Write(PdfOutput& out, bool removeCopies) {
-        const PdfLayout layout{static_cast<std::int32_t>(pages_.size()), !options_.info.Empty(),
-                               options_.bookmarks, !options_.ocrLanguages.empty()};
+        PdfLayout layout{static_cast<std::int32_t>(pages_.size()), !options_.info.Empty(),
+                         options_.bookmarks, !options_.ocrLanguages.empty()};
+        // Soft masks need PDF 1.4, 16-bit samples 1.5, colour profiles 1.3.
+        layout.profiles = static_cast<std::int32_t>(profiles_.size());
+        if (!profiles_.empty()) layout.minorVersion = 3;
+        for (Page& page : pages_) {
+            if (!page.other) continue;
+            if (!page.other->mask.empty()) {
+                page.mask = layout.masks++;
+                layout.minorVersion = std::max(layout.minorVersion, 4);
+            }
+            if (page.other->bits == 16) layout.minorVersion = std::max(layout.minorVersion, 5);
+        }
         const std::int32_t n = layout.pages;
         PdfObjects objects(out, layout);
         WriteCatalog(objects);
@@ -270,7 +396,21 @@ class Job {
         for (std::int32_t p = 0; p < n; ++p) {
             if (StopRequested()) return crStopped;
             const Page& page = pages_[static_cast<std::size_t>(p)];
-            BeginImage(objects, p, page.frame);
+            const std::string profile =
+                page.profile >= 0
+                    ? "[/ICCBased " + std::to_string(layout.Profile(page.profile)) + " 0 R]"
+                    : std::string();
+            if (page.other) {
+                const PictureImage& image = *page.other;
+                BeginPictureImage(objects, p, image.width, image.height, image.bits, image.filter,
+                                  image.decodeParms, profile.empty() ? image.colorSpace : profile,
+                                  image.decode, image.mask.empty() ? 0 : layout.Mask(page.mask));
+                CopyPicture(out, objects, page, p, done);
+                objects.EndStream();
+                PumpMessages();
+                continue;
+            }
+            BeginImage(objects, p, page.frame, profile);
             {
                 // A copy goes once it has been embedded, or once embedding
                 // it failed; the run's folder takes whatever is left.
@@ -289,7 +429,7 @@ class Job {
                 objects.BeginStream(size);
                 if (options_.verify)
                     embedded_.push_back(
-                        {page.path, page.source, page.probed, out.Position(), size});
+                        {page.path, page.source, page.probed, out.Position(), size, 0, p});
                 out.CopyFrom(image.get(), size, page.source);
                 // Written to while it was being copied?
                 if (IdentityOf(image.get()) != page.probed) throw Changed(page);
@@ -316,6 +456,26 @@ class Job {
             WriteOutline(objects, titles);
         }
         if (layout.text) WriteTextFont(objects, codes_);
+        for (const Page& page : pages_) {
+            if (!page.other || page.other->mask.empty()) continue;
+            if (StopRequested()) return crStopped;
+            const PictureImage& image = *page.other;
+            BeginSoftMask(objects, page.mask, image.width, image.height, image.maskBits);
+            FileHandle mask = OpenForReading(image.mask);
+            const std::int64_t size = mask ? FileSize(mask.get()) : -1;
+            if (size < 0) throw PdfWriteError("cannot read the mask of '" + page.source + "'");
+            objects.BeginStream(static_cast<std::uint64_t>(size));
+            out.CopyFrom(mask.get(), static_cast<std::uint64_t>(size), page.source);
+            objects.EndStream();
+            PumpMessages();
+        }
+        for (std::size_t k = 0; k < profiles_.size(); ++k) {
+            const auto& icc = profiles_[k];
+            BeginProfile(objects, static_cast<std::int32_t>(k), ProfileColours(icc));
+            objects.BeginStream(icc.size());
+            out.Write(std::string_view(reinterpret_cast<const char*>(icc.data()), icc.size()));
+            objects.EndStream();
+        }
         objects.Finish();
         out.Flush();
         return crDone;
@@ -328,6 +488,35 @@ class Job {
     }
 
   private:
+    // A picture page's stream: its prepared file, or the parts of the
+    // user's file it names, which must be the file that was read.
+    void CopyPicture(PdfOutput& out, PdfObjects& objects, const Page& page, std::int32_t p,
+                     std::uint32_t& done) {
+        const PictureImage& image = *page.other;
+        FileHandle data = OpenForReading(image.data);
+        if (!data)
+            throw PdfWriteError("cannot open '" + page.source + "': " + WhyNotReadable(image.data));
+        const bool users = !image.ranges.empty();
+        const FileIdentity identity = IdentityOf(data.get());
+        if (users && identity != image.dataIdentity) throw Changed(page);
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> parts = image.ranges;
+        if (!users) parts.emplace_back(0, static_cast<std::uint64_t>(identity.size));
+        std::uint64_t length = 0;
+        for (const auto& part : parts) length += part.second;
+        objects.BeginStream(length);
+        for (const auto& [from, size] : parts) {
+            if (::lseek(data.get(), static_cast<off_t>(from), SEEK_SET) < 0)
+                throw PdfWriteError("cannot read '" + page.source + "'");
+            if (options_.verify)
+                embedded_.push_back(
+                    {image.data, page.source, identity, out.Position(), size, from, p});
+            out.CopyFrom(data.get(), size, page.source);
+        }
+        if (IdentityOf(data.get()) != identity) throw Changed(page);
+        done += static_cast<std::uint32_t>(length);
+        Progress(ConvertPhase::Embedding, page.path, Low32(total_), Low32(done));
+    }
+
     static PdfWriteError Changed(const Page& page) {
         return PdfWriteError("'" + page.source +
                              "' was changed by another program during the run; convert again");
@@ -350,8 +539,10 @@ class Job {
     const ConvertOptions& options_;
     std::vector<Page> pages_;
     std::uint32_t total_ = 0;
-    std::optional<RunFolder> copies_;  // "Same size": gone at every exit
-    TextCodes codes_;                  // the text layer's characters
+    std::optional<RunFolder> copies_;                  // "Same size": gone at every exit
+    TextCodes codes_;                                  // the text layer's characters
+    int prepared_ = 0;                                 // pictures of other formats prepared so far
+    std::vector<std::vector<std::uint8_t>> profiles_;  // distinct colour profiles kept
     // With verification: each page's image stream in the output.
     std::vector<EmbeddedImage> embedded_;
 };

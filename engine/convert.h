@@ -38,6 +38,16 @@ struct ConvertOptions {
     // largest size inside them that keeps its proportions and centred on a
     // page of that size, white around it (unless a page size is set).
     bool keepProportions = false;
+    // PNG, WebP, HEIF/HEIC and TIFF files are taken too (a file's content
+    // tells its type, not its name); lossy ones are coded again as JPEG at
+    // `otherQuality`.
+    bool allFormats = false;
+    int otherQuality = 95;
+    // Each picture's colour profile goes along as an ICC-based colour space.
+    bool keepIcc = false;
+    // A missing, unreadable or refused file is left out (listed in the
+    // report's `skipped`) instead of ending the run.
+    bool skipUnusable = false;
 };
 
 // Cleared when a job starts and read at the job's checkpoints.

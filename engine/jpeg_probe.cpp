@@ -316,4 +316,33 @@ bool ProbeJpegFrameBytes(const std::uint8_t* data, std::size_t size, std::int32_
     return Walk(src, Width, Height, IsCmyk);
 }
 
+bool ReadOpenJpegIcc(int fd, std::vector<std::uint8_t>& profile) {
+    constexpr std::size_t kMaxProfile = 16 << 20;
+    std::vector<std::vector<std::uint8_t>> parts;
+    std::uint8_t mark[4];
+    for (std::uint64_t at = 2;;) {
+        if (!ReadAt(fd, mark, 4, at) || mark[0] != 0xFF) return false;
+        if (mark[1] == 0xDA || mark[1] == 0xD9) break;  // the scan: no more header
+        const std::size_t length = (std::size_t{mark[2]} << 8) | mark[3];
+        if (length < 2) return false;
+        if (mark[1] == 0xE2 && length >= 16) {
+            std::vector<std::uint8_t> data(length - 2);
+            if (!ReadAt(fd, data.data(), data.size(), at + 4)) return false;
+            if (std::memcmp(data.data(), "ICC_PROFILE\0", 12) == 0 && data[13] > 0) {
+                const std::size_t count = data[13], seq = data[12];
+                if (parts.empty()) parts.resize(count);
+                if (parts.size() != count || seq < 1 || seq > count) return false;
+                parts[seq - 1].assign(data.begin() + 14, data.end());
+            }
+        }
+        at += 2 + length;
+    }
+    profile.clear();
+    for (const auto& part : parts) {
+        if (part.empty() || profile.size() + part.size() > kMaxProfile) return false;
+        profile.insert(profile.end(), part.begin(), part.end());
+    }
+    return !profile.empty();
+}
+
 }  // namespace tolvane

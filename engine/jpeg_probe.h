@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tolvane {
 
@@ -26,6 +27,10 @@ struct JpegHeader {
     double xDpi = 0, yDpi = 0;     // stated density in dots per inch; 0 when none
     std::string densityFrom;       // "JFIF" or "EXIF" when a density is stated
 };
+
+// The colour profile in a JPEG's APP2 "ICC_PROFILE" segments, put back
+// together; false when there is none, or its parts are not all there.
+bool ReadOpenJpegIcc(int fd, std::vector<std::uint8_t>& profile);
 
 // Walks the header like ProbeJpegFrame, reading the JFIF density and the
 // EXIF orientation and density on the way (EXIF through libexif). False when

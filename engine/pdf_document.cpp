@@ -13,7 +13,7 @@ std::string Ref(std::int32_t number) {
 
 PdfObjects::PdfObjects(PdfOutput& out, const PdfLayout& layout)
     : out_(out), layout_(layout), offsets_(static_cast<std::size_t>(layout.ObjectCount())) {
-    out_.Line("%PDF-1.2");
+    out_.Line("%PDF-1." + std::to_string(layout.minorVersion));
 }
 
 void PdfObjects::Mark(std::int32_t number) {
@@ -116,7 +116,8 @@ void WritePage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fram
     objects.End();
 }
 
-void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame) {
+void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame,
+                const std::string& colorSpace) {
     PdfOutput& out = objects.Out();
     objects.Begin(objects.Layout().Image(page));
     out.Line("<<");
@@ -127,7 +128,10 @@ void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fra
     out.Line("/Height " + std::to_string(frame.Height));
     out.Line("/BitsPerComponent 8");
     out.Line("/Filter [/DCTDecode]");
-    if (frame.IsGray) {
+    if (!colorSpace.empty()) {
+        out.Line("/ColorSpace " + colorSpace);
+        if (frame.IsCmyk) out.Line("/Decode[1 0 1 0 1 0 1 0]");
+    } else if (frame.IsGray) {
         out.Line("/ColorSpace /DeviceGray");
     } else if (frame.IsCmyk) {
         // Adobe's CMYK JPEGs store the inks inverted.
@@ -136,6 +140,50 @@ void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fra
     } else {
         out.Line("/ColorSpace /DeviceRGB");
     }
+}
+
+void BeginPictureImage(PdfObjects& objects, std::int32_t page, const std::int32_t width,
+                       std::int32_t height, int bits, const std::string& filter,
+                       const std::string& decodeParms, const std::string& colorSpace,
+                       const std::string& decode, std::int32_t mask) {
+    PdfOutput& out = objects.Out();
+    objects.Begin(objects.Layout().Image(page));
+    out.Line("<<");
+    out.Line("/Type /XObject");
+    out.Line("/Subtype /Image");
+    out.Line("/Name /Im0");
+    out.Line("/Width " + std::to_string(width));
+    out.Line("/Height " + std::to_string(height));
+    out.Line("/BitsPerComponent " + std::to_string(bits));
+    out.Line("/Filter [" + filter + "]");
+    if (!decodeParms.empty()) out.Line("/DecodeParms [" + decodeParms + "]");
+    out.Line("/ColorSpace " + colorSpace);
+    if (!decode.empty()) out.Line("/Decode " + decode);
+    if (mask > 0) out.Line("/SMask " + Ref(mask));
+}
+
+void BeginSoftMask(PdfObjects& objects, std::int32_t k, std::int32_t width, std::int32_t height,
+                   int bits) {
+    PdfOutput& out = objects.Out();
+    objects.Begin(objects.Layout().Mask(k));
+    out.Line("<<");
+    out.Line("/Type /XObject");
+    out.Line("/Subtype /Image");
+    out.Line("/Width " + std::to_string(width));
+    out.Line("/Height " + std::to_string(height));
+    out.Line("/BitsPerComponent " + std::to_string(bits));
+    out.Line("/ColorSpace /DeviceGray");
+    out.Line("/Filter [/FlateDecode]");
+}
+
+void BeginProfile(PdfObjects& objects, std::int32_t k, int components) {
+    PdfOutput& out = objects.Out();
+    objects.Begin(objects.Layout().Profile(k));
+    out.Line("<<");
+    out.Line("/N " + std::to_string(components));
+    out.Line(components == 1   ? "/Alternate /DeviceGray"
+             : components == 4 ? "/Alternate /DeviceCMYK"
+                               : "/Alternate /DeviceRGB");
 }
 
 void WritePageContent(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame) {

@@ -21,12 +21,16 @@ namespace tolvane {
 // tree, then the N page objects, the N images and the N content streams.
 // Documents with details, bookmarks or a text layer go on with the
 // information dictionary, then the outline and its N entries, then the
-// text layer's font (five objects).
+// text layer's font (five objects), then the images' soft masks and the
+// colour profiles.
 struct PdfLayout {
     std::int32_t pages = 0;
     bool info = false;
     bool outline = false;
     bool text = false;
+    std::int32_t masks = 0;     // soft masks of images with alpha
+    std::int32_t profiles = 0;  // distinct colour profiles kept
+    int minorVersion = 2;       // the header's PDF-1.N: raised for newer features
 
     static constexpr std::int32_t Catalog() { return 1; }
     static constexpr std::int32_t PageTree() { return 2; }
@@ -39,7 +43,11 @@ struct PdfLayout {
     std::int32_t TextFont() const {
         return 3 * pages + 3 + (info ? 1 : 0) + (outline ? pages + 1 : 0);
     }
-    std::int32_t ObjectCount() const { return TextFont() - 1 + (text ? kTextFontObjects : 0); }
+    std::int32_t Mask(std::int32_t k) const {
+        return TextFont() + (text ? kTextFontObjects : 0) + k;
+    }
+    std::int32_t Profile(std::int32_t k) const { return Mask(masks) + k; }
+    std::int32_t ObjectCount() const { return Profile(profiles) - 1; }
     static constexpr std::int32_t kTextFontObjects = 5;
 };
 
@@ -100,7 +108,22 @@ void WritePage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fram
 
 // An image's dictionary up to its colour space; BeginStream, the JPEG's
 // bytes and EndStream complete it.
-void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame);
+// `colorSpace`, when given, stands for the device colour space (a profile).
+void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame,
+                const std::string& colorSpace = {});
+
+// The dictionary of an image that is not a JPEG file as it is, up to
+// /Length: `colorSpace` is its colour space or a reference to a profile,
+// `mask` the object number of its soft mask (0 for none).
+void BeginPictureImage(PdfObjects& objects, std::int32_t page, const std::int32_t width,
+                       std::int32_t height, int bits, const std::string& filter,
+                       const std::string& decodeParms, const std::string& colorSpace,
+                       const std::string& decode, std::int32_t mask);
+// A soft mask's dictionary, up to /Length: gray samples of `bits`, Flate-coded.
+void BeginSoftMask(PdfObjects& objects, std::int32_t k, std::int32_t width, std::int32_t height,
+                   int bits);
+// A colour profile of `components` colours, the profile's bytes as the stream.
+void BeginProfile(PdfObjects& objects, std::int32_t k, int components);
 
 // The content stream that draws page `page`'s image over the whole page.
 void WritePageContent(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame);

@@ -6,11 +6,14 @@
 #include <optional>
 #include <thread>
 
+#include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
 #include "engine/ordered_pool.h"
 #include "platform/files.h"
 #include "platform/pump.h"
+#include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
+#include "resize/picture_decode.h"
 #include "resize/resize_file.h"
 
 namespace tolvane {
@@ -41,25 +44,66 @@ struct ResizeSettings {
     std::uint8_t filterSelector;
     bool autoRotate;
     bool fitInside;
+    bool allFormats;
+    bool skipUnusable;
 };
 
-// Resizes one source into its copy; with auto-rotation, turned upright as
-// its EXIF orientation says.
-bool ResizeOne(const std::string& source, const std::string& copy, const ResizeSettings& settings,
-               std::string* whyNot) {
+// A picture of another format: each of its pages decoded, laid over white
+// and resized into copies named after `copy`.
+std::vector<std::string> ResizeOther(const std::string& source, FileType type,
+                                     const std::string& copy, const ResizeSettings& settings,
+                                     std::string* whyNot) {
+    std::vector<DecodedPicture> pages;
+    if (type == FileType::Tiff) {
+        const int count = CountTiffPages(source);
+        for (int k = 0; k < count; ++k) pages.push_back(DecodeTiffPage(source, k));
+    } else {
+        pages.push_back(type == FileType::Png    ? DecodePngFile(source)
+                        : type == FileType::WebP ? DecodeWebpFile(source)
+                                                 : DecodeHeifFile(source));
+    }
+    std::vector<std::string> copies;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        const std::string name = k == 0 ? copy : copy + "-" + std::to_string(k) + ".jpg";
+        const Bitmap picture = ToBitmap(pages[k], true);
+        pages[k].pixels.reset();
+        if (!ResizeBitmapFile(picture, source, name, settings.quality, settings.width,
+                              settings.height, settings.filterSelector, whyNot,
+                              settings.fitInside)) {
+            for (const std::string& made : copies) DeleteFile(made);
+            return {};
+        }
+        copies.push_back(name);
+    }
+    if (copies.empty() && whyNot) *whyNot = "it has no pages";
+    return copies;
+}
+
+// Resizes one source into its copies (one, but for a TIFF of several
+// pages); with auto-rotation, turned upright as its EXIF orientation says.
+// A picture that cannot be decoded throws, naming it.
+std::vector<std::string> ResizeOne(const std::string& source, const std::string& copy,
+                                   const ResizeSettings& settings, std::string* whyNot) {
+    if (settings.allFormats) {
+        const FileType type = SniffFileType(source);
+        if (type == FileType::Png || type == FileType::WebP || type == FileType::Heif ||
+            type == FileType::Tiff)
+            return ResizeOther(source, type, copy, settings, whyNot);
+    }
     int orientation = 1;
     if (settings.autoRotate) {
         JpegHeader header;
         if (ReadJpegHeader(source, header)) orientation = header.orientation;
     }
-    return ResizeJpegFile(source, copy, settings.quality, settings.width, settings.height,
-                          settings.filterSelector, whyNot, orientation, settings.fitInside);
+    if (!ResizeJpegFile(source, copy, settings.quality, settings.width, settings.height,
+                        settings.filterSelector, whyNot, orientation, settings.fitInside))
+        return {};
+    return {copy};
 }
 
 // What became of one source.
 struct Outcome {
-    bool written = false;
-    std::string copy;  // when written
+    std::vector<std::string> copies;  // those written
     std::string whyNot;
 };
 
@@ -79,10 +123,10 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
                        std::uint16_t TargetHeight, std::uint8_t FilterSelector,
                        const std::string& CopyFolder, ResizeLog* Log, bool AutoRotate,
-                       bool FitInside) {
+                       bool FitInside, bool AllFormats, bool SkipUnusable) {
     ResizeStopRequested = false;
-    const ResizeSettings settings{Quality,        TargetWidth, TargetHeight,
-                                  FilterSelector, AutoRotate,  FitInside};
+    const ResizeSettings settings{Quality,    TargetWidth, TargetHeight, FilterSelector,
+                                  AutoRotate, FitInside,   AllFormats,   SkipUnusable};
     if (Files.empty()) return false;
     const auto count = static_cast<std::int32_t>(Files.size());
     const int workers = std::min(ResizeWorkers(), count);
@@ -94,8 +138,16 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
     auto resize = [&](std::size_t k) {
         Outcome outcome;
         if (!whyNot[k].empty()) return outcome;
-        outcome.copy = CopyName(CopyFolder, static_cast<std::int32_t>(k));
-        outcome.written = ResizeOne(Files[k], outcome.copy, settings, &outcome.whyNot);
+        try {
+            outcome.copies = ResizeOne(Files[k], CopyName(CopyFolder, static_cast<std::int32_t>(k)),
+                                       settings, &outcome.whyNot);
+        } catch (const std::exception& e) {
+            if (!settings.skipUnusable) throw;
+            // The message names the file first; the log names it apart.
+            std::string why = e.what();
+            if (const auto at = why.find("': "); at != std::string::npos) why.erase(0, at + 3);
+            outcome.whyNot = why;
+        }
         return outcome;
     };
     // The workers' pictures share the memory one picture may take.
@@ -108,7 +160,7 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
         pool.emplace(
             Files.size(), workers, [&](std::size_t k, int) { return resize(k); },
             [](Outcome& unreported) {
-                if (unreported.written) DeleteFile(unreported.copy);
+                for (const std::string& copy : unreported.copies) DeleteFile(copy);
             });
     }
     for (std::int32_t i = 0; i < count; ++i) {
@@ -120,9 +172,11 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
         if (!whyNot[k].empty()) {
             if (Log) Log->skipped.push_back({source, whyNot[k]});
         } else {
-            if (outcome.written) {
-                Copies.push_back(outcome.copy);
-                if (Log) Log->sources.push_back(source);
+            if (!outcome.copies.empty()) {
+                for (const std::string& copy : outcome.copies) {
+                    Copies.push_back(copy);
+                    if (Log) Log->sources.push_back(source);
+                }
             } else if (Log) {
                 Log->skipped.push_back({source, outcome.whyNot});
             }

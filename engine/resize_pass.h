@@ -37,11 +37,15 @@ struct ResizeLog {
 // have stopped. With `AutoRotate`, each copy is its picture turned upright as
 // its EXIF orientation says, and the target size is the upright picture's.
 // With `FitInside`, each copy keeps its picture's proportions within the
-// target size (see ResizeJpegFile).
+// target size (see ResizeJpegFile). With `AllFormats`, PNG, WebP, HEIF and
+// TIFF sources are decoded too (a picture's transparency over white), and
+// every page of a TIFF gives a copy. With `SkipUnusable`, a source that
+// cannot be decoded is skipped like a missing one instead of throwing.
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
                        std::uint16_t TargetHeight, std::uint8_t FilterSelector,
                        const std::string& CopyFolder, ResizeLog* Log = nullptr,
-                       bool AutoRotate = false, bool FitInside = false);
+                       bool AutoRotate = false, bool FitInside = false, bool AllFormats = false,
+                       bool SkipUnusable = false);
 
 }  // namespace tolvane

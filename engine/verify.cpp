@@ -43,20 +43,21 @@ class Mapped {
     const char* data_ = nullptr;
 };
 
-// True when `source` from its start holds the `size` bytes at `offset` in
+// True when `source` from `from` holds the `size` bytes at `offset` in
 // `copy`. Both are mapped and compared in windows (no copies through user
 // space); where mapping fails, read.
-bool SameBytes(int source, int copy, std::uint64_t offset, std::uint64_t size) {
+bool SameBytes(int source, std::uint64_t from, int copy, std::uint64_t offset, std::uint64_t size) {
     constexpr std::size_t kWindow = 16 << 20;
     std::vector<char> a, b;
     for (std::uint64_t done = 0; done < size;) {
         const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, size - done));
-        const Mapped mineA(source, done, n), mineB(copy, offset + done, n);
+        const Mapped mineA(source, from + done, n), mineB(copy, offset + done, n);
         const char* x = mineA.data();
         const char* y = mineB.data();
         if (!x || !y) {
             a.resize(n), b.resize(n);
-            if (!ReadAt(source, a.data(), n, done) || !ReadAt(copy, b.data(), n, offset + done))
+            if (!ReadAt(source, a.data(), n, from + done) ||
+                !ReadAt(copy, b.data(), n, offset + done))
                 return false;
             x = a.data(), y = b.data();
         }
@@ -116,24 +117,25 @@ std::int32_t VerifyXref(int fd, const std::string& name) {
 std::string VerifyWrittenPdf(int fd, const std::string& outputPath,
                              const std::vector<EmbeddedImage>& images) {
     std::uint64_t bytes = 0;
+    std::size_t pages = 0;
     for (std::size_t p = 0; p < images.size(); ++p) {
         const EmbeddedImage& image = images[p];
+        if (p == 0 || images[p - 1].page != image.page) ++pages;
         // The file read back is the one probed, unchanged since.
         FileHandle source = OpenForReading(image.path);
         const bool same = source && IdentityOf(source.get()) == image.probed;
-        if (!same || !SameBytes(source.get(), fd, image.offset, image.size))
-            throw PdfWriteError("verification failed: the image of page " + std::to_string(p + 1) +
-                                " differs from '" + image.source + "'" +
-                                (same ? "" : " (the file changed during the run)"));
+        if (!same || !SameBytes(source.get(), image.sourceOffset, fd, image.offset, image.size))
+            throw PdfWriteError("verification failed: the image of page " +
+                                std::to_string(image.page + 1) + " differs from '" + image.source +
+                                "'" + (same ? "" : " (the file changed during the run)"));
         bytes += image.size;
         PumpMessages();
     }
     const std::int32_t entries = VerifyXref(fd, outputPath);
     char megabytes[32];
     std::snprintf(megabytes, sizeof megabytes, "%.1f", static_cast<double>(bytes) / 1048576.0);
-    return "verified '" + outputPath + "': " + std::to_string(images.size()) + " images (" +
-           megabytes + " MB) byte for byte, " + std::to_string(entries) +
-           " cross-reference entries";
+    return "verified '" + outputPath + "': " + std::to_string(pages) + " images (" + megabytes +
+           " MB) byte for byte, " + std::to_string(entries) + " cross-reference entries";
 }
 
 }  // namespace tolvane

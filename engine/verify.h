@@ -11,14 +11,16 @@
 
 namespace tolvane {
 
-// An image stream as it went into the output: the file it was copied from
-// (the user's name for it in messages), that file as it was read, and where
-// its bytes are in the output.
+// An image stream, or a part of one, as it went into the output: the file
+// it was copied from (the user's name for it in messages), that file as it
+// was read, where its bytes are in the output and where in the file.
 struct EmbeddedImage {
     std::string path;
     std::string source;
     FileIdentity probed;
     std::uint64_t offset = 0, size = 0;
+    std::uint64_t sourceOffset = 0;
+    std::int32_t page = 0;  // from 0; a page's parts follow each other
 };
 
 // Compares every image with its file, which must still be the file that was

@@ -203,6 +203,34 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
 
 }  // namespace
 
+bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std::string& CopyPath,
+                      std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
+                      std::uint8_t FilterSelector, std::string* whyNot, bool fitInside) {
+    if (TargetWidth == 0 && TargetHeight == 0) return SaveBitmapAsJpeg(picture, CopyPath, Quality);
+    const std::uint8_t filterIndex = FilterSelector != 0 ? 0 : 1;
+    ResizingSink sink(TargetWidth, TargetHeight, filterIndex, fitInside);
+    if (sink.Begin(picture.Width(), picture.Height()))
+        for (int y = 0; y < picture.Height(); ++y) sink.Row(y, picture.Row(y));
+    switch (sink.outcome()) {
+        case ResizingSink::Outcome::Refused:
+            if (whyNot) *whyNot = sink.WhyRefused(false);
+            return false;
+        case ResizingSink::Outcome::TooLarge:
+            ThrowTooLarge(name, sink.width(), sink.height());
+        case ResizingSink::Outcome::SameSize:
+            return SaveBitmapAsJpeg(picture, CopyPath, Quality);
+        case ResizingSink::Outcome::Resampled:
+            break;
+    }
+    Bitmap destination;
+    try {
+        ResampleColumns(sink.intermediate(), destination, sink.targetHeight(), filterIndex);
+    } catch (const std::bad_alloc&) {
+        ThrowTooLarge(name, sink.width(), sink.height());
+    }
+    return SaveBitmapAsJpeg(destination, CopyPath, Quality);
+}
+
 bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                     std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
                     std::uint8_t FilterSelector, std::string* whyNot, int orientation,

@@ -5,6 +5,7 @@
 TOLVANE_RUN_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libjpeg62-turbo-dev qt6-base-dev libexif-dev libcli11-dev
+    libpng-dev libwebp-dev libheif-dev libtiff-dev zlib1g-dev
     libtesseract-dev tesseract-ocr-eng
     dpkg-dev file
 )
@@ -17,6 +18,7 @@ TOLVANE_TEST_PACKAGES=(
     mupdf-tools imagemagick qpdf poppler-utils libjpeg-turbo-progs
     xvfb xauth clang-format fonts-dejavu-core git
     desktop-file-utils man-db
+    python3-pil libheif-examples webp libtiff-tools ghostscript
 )
 
 # Where the steps' full output goes.

@@ -69,6 +69,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
+    // The list's rows go with the widgets after this; nothing of ours hears it.
+    ListView1->model()->disconnect(this);
     tolvane::SetPumpHook(nullptr);
 }
 

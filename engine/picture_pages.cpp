@@ -1,0 +1,372 @@
+#include "engine/picture_pages.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "resize/bitmap.h"
+#include "resize/jpeg_codec.h"
+#include "resize/picture_decode.h"
+
+namespace tolvane {
+
+namespace {
+
+std::string Hex(const std::uint8_t* data, std::size_t size) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(size * 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        out += digits[data[i] >> 4];
+        out += digits[data[i] & 15];
+    }
+    return out;
+}
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
+}
+
+// A file of ours in the run's folder, written through zlib's deflate.
+class FlateFile {
+  public:
+    FlateFile(const std::string& path, const std::string& source) : path_(path), source_(source) {
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd_ < 0) Fail(errno);
+        if (deflateInit(&z_, 6) != Z_OK) Fail(ENOMEM);
+    }
+    ~FlateFile() {
+        deflateEnd(&z_);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FlateFile(const FlateFile&) = delete;
+    FlateFile& operator=(const FlateFile&) = delete;
+
+    void Write(const std::uint8_t* data, std::size_t size) { Deflate(data, size, Z_NO_FLUSH); }
+    void Finish() {
+        Deflate(nullptr, 0, Z_FINISH);
+        if (::close(fd_) != 0) Fail(errno);
+        fd_ = -1;
+    }
+
+  private:
+    void Deflate(const std::uint8_t* data, std::size_t size, int flush) {
+        z_.next_in = const_cast<Bytef*>(data);
+        z_.avail_in = static_cast<uInt>(size);
+        do {
+            z_.next_out = buffer_;
+            z_.avail_out = sizeof buffer_;
+            if (deflate(&z_, flush) == Z_STREAM_ERROR) Fail(EIO);
+            const std::size_t n = sizeof buffer_ - z_.avail_out;
+            for (std::size_t done = 0; done < n;) {
+                const ssize_t w = ::write(fd_, buffer_ + done, n - done);
+                if (w < 0 && errno == EINTR) continue;
+                if (w < 0) Fail(errno);
+                done += static_cast<std::size_t>(w);
+            }
+        } while (z_.avail_out == 0);
+    }
+    [[noreturn]] void Fail(int error) const {
+        throw PictureError("cannot write the page of '" + source_ +
+                           "' in the run's folder: " + std::strerror(error));
+    }
+
+    std::string path_, source_;
+    int fd_ = -1;
+    z_stream z_{};
+    std::uint8_t buffer_[1 << 16];
+};
+
+// Writes a decoded picture's colours (and its alpha as a mask) Flate-coded,
+// without loss.
+void FlatePicture(const DecodedPicture& picture, const std::string& source, const std::string& stem,
+                  PictureImage& image) {
+    image.width = picture.width;
+    image.height = picture.height;
+    image.bits = picture.bits;
+    image.colours = picture.colours;
+    image.colorSpace = picture.colours == 1 ? "/DeviceGray" : "/DeviceRGB";
+    image.filter = "/FlateDecode";
+    image.data = stem + ".bin";
+    const int step = picture.bits / 8, samples = picture.Samples();
+    const std::size_t colourBytes =
+        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.colours * step);
+    FlateFile colours(image.data, source);
+    std::optional<FlateFile> mask;
+    if (picture.alpha) {
+        image.mask = stem + "-mask.bin";
+        image.maskBits = picture.bits;
+        mask.emplace(image.mask, source);
+    }
+    std::vector<std::uint8_t> row(colourBytes),
+        alpha(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(step));
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* in = picture.Row(y);
+        if (!picture.alpha) {
+            colours.Write(in, colourBytes);
+            continue;
+        }
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* px = in + static_cast<std::size_t>(x * samples * step);
+            std::memcpy(&row[static_cast<std::size_t>(x * picture.colours * step)], px,
+                        static_cast<std::size_t>(picture.colours * step));
+            std::memcpy(&alpha[static_cast<std::size_t>(x * step)], px + picture.colours * step,
+                        static_cast<std::size_t>(step));
+        }
+        colours.Write(row.data(), row.size());
+        mask->Write(alpha.data(), alpha.size());
+    }
+    colours.Finish();
+    if (mask) mask->Finish();
+}
+
+// A lossy picture (lossy WebP, HEIF) as a JPEG at `quality`, its alpha as
+// a Flate-coded mask.
+void JpegPicture(const DecodedPicture& picture, const std::string& source, int quality,
+                 const std::string& stem, PictureImage& image) {
+    image.width = picture.width;
+    image.height = picture.height;
+    image.colorSpace = "/DeviceRGB";
+    image.filter = "/DCTDecode";
+    image.data = stem + ".jpg";
+    image.reencoded = true;
+    try {
+        EncodeJpegFile(ToBitmap(picture, false), image.data, quality);
+    } catch (const std::exception& e) {
+        throw PictureError("cannot write the page of '" + source +
+                           "' in the run's folder: " + e.what());
+    }
+    if (!picture.alpha) return;
+    image.mask = stem + "-mask.bin";
+    FlateFile mask(image.mask, source);
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(picture.width));
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* in = picture.Row(y);
+        for (int x = 0; x < picture.width; ++x) alpha[static_cast<std::size_t>(x)] = in[x * 4 + 3];
+        mask.Write(alpha.data(), alpha.size());
+    }
+    mask.Finish();
+}
+
+// What a PNG's chunks say, for passing its compressed rows through.
+struct PngLayout {
+    std::uint32_t width = 0, height = 0;
+    int depth = 0, type = 0, interlace = 0;
+    std::vector<std::uint8_t> palette;
+    bool transparency = false;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> data;  // the IDAT chunks' contents
+    std::vector<std::uint8_t> icc;
+    double xDpi = 0, yDpi = 0;
+};
+
+// Walks the chunks, checking each one's CRC; false for a file that is not
+// a whole, sound PNG.
+bool ReadPngLayout(int fd, std::uint64_t size, PngLayout& png) {
+    std::uint8_t head[8];
+    if (!ReadAt(fd, head, 8, 0) || std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0) return false;
+    std::vector<std::uint8_t> small;
+    std::uint8_t block[1 << 16];
+    for (std::uint64_t at = 8; at + 12 <= size;) {
+        std::uint8_t chunk[8];
+        if (!ReadAt(fd, chunk, 8, at)) return false;
+        const std::uint64_t length = BigEndian32(chunk);
+        if (length > 0x7FFFFFFF || at + 12 + length > size) return false;
+        // The CRC covers the type and the data.
+        uLong crc = crc32(0, chunk + 4, 4);
+        const bool keep = std::memcmp(chunk + 4, "IDAT", 4) != 0;
+        if (keep) small.resize(static_cast<std::size_t>(length));
+        for (std::uint64_t done = 0; done < length;) {
+            const auto n =
+                static_cast<std::size_t>(std::min<std::uint64_t>(sizeof block, length - done));
+            std::uint8_t* to = keep ? small.data() + done : block;
+            if (!ReadAt(fd, to, n, at + 8 + done)) return false;
+            crc = crc32(crc, to, static_cast<uInt>(n));
+            done += n;
+        }
+        std::uint8_t stored[4];
+        if (!ReadAt(fd, stored, 4, at + 8 + length) || BigEndian32(stored) != crc) return false;
+        const std::string type(reinterpret_cast<char*>(chunk + 4), 4);
+        if (type == "IHDR" && length == 13) {
+            png.width = BigEndian32(small.data());
+            png.height = BigEndian32(small.data() + 4);
+            png.depth = small[8];
+            png.type = small[9];
+            png.interlace = small[12];
+        } else if (type == "PLTE") {
+            png.palette = small;
+        } else if (type == "tRNS") {
+            png.transparency = true;
+        } else if (type == "IDAT") {
+            png.data.emplace_back(at + 8, length);
+        } else if (type == "pHYs" && length == 9 && small[8] == 1) {
+            png.xDpi = BigEndian32(small.data()) * 0.0254;
+            png.yDpi = BigEndian32(small.data() + 4) * 0.0254;
+        } else if (type == "iCCP") {
+            // A name, a NUL, the method, then the profile deflated.
+            const auto nul = std::find(small.begin(), small.end(), 0);
+            if (nul != small.end() && small.end() - nul > 2) {
+                const std::uint8_t* z = &*nul + 2;
+                const auto zSize = static_cast<uLong>(small.end() - (nul + 2));
+                std::vector<std::uint8_t> profile(1 << 20);
+                uLongf got = static_cast<uLongf>(profile.size());
+                if (uncompress(profile.data(), &got, z, zSize) == Z_OK) {
+                    profile.resize(got);
+                    png.icc = std::move(profile);
+                }
+            }
+        } else if (type == "IEND") {
+            return png.width > 0 && png.height > 0 && !png.data.empty();
+        }
+        at += 12 + length;
+    }
+    return false;
+}
+
+// A PNG whose compressed rows a PDF reads as they are: not interlaced, no
+// alpha or transparency, 8-bit colour or up to 8-bit gray or palette.
+bool PassesThrough(const PngLayout& png) {
+    if (png.interlace != 0 || png.transparency) return false;
+    switch (png.type) {
+        case 0:  // gray
+            return png.depth <= 8;
+        case 2:  // RGB
+            return png.depth == 8;
+        case 3:  // palette
+            return png.depth <= 8 && !png.palette.empty() && png.palette.size() % 3 == 0 &&
+                   png.palette.size() <= 3u << png.depth;
+        default:
+            return false;
+    }
+}
+
+std::vector<PictureImage> PngPages(const std::string& path, const std::string& stem) {
+    FileHandle fd = OpenForReading(path);
+    if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
+    const std::int64_t size = FileSize(fd.get());
+    PngLayout png;
+    PictureImage image;
+    if (size > 0 && ReadPngLayout(fd.get(), static_cast<std::uint64_t>(size), png) &&
+        PassesThrough(png)) {
+        // Sizes a reader could not take are refused as any decoder would.
+        CheckPictureSize(path, png.width, png.height, png.type == 2 ? 3 : 1);
+        image.width = static_cast<std::int32_t>(png.width);
+        image.height = static_cast<std::int32_t>(png.height);
+        image.bits = png.depth;
+        image.colours = png.type == 2 ? 3 : 1;
+        image.filter = "/FlateDecode";
+        image.decodeParms = "<< /Predictor 15 /Colors " + std::to_string(image.colours) +
+                            " /BitsPerComponent " + std::to_string(png.depth) + " /Columns " +
+                            std::to_string(png.width) + " >>";
+        if (png.type == 3) {
+            image.colorSpace = "[/Indexed /DeviceRGB " +
+                               std::to_string(png.palette.size() / 3 - 1) + " <" +
+                               Hex(png.palette.data(), png.palette.size()) + ">]";
+            image.colours = 3;
+        } else {
+            image.colorSpace = image.colours == 1 ? "/DeviceGray" : "/DeviceRGB";
+        }
+        image.data = path;
+        image.ranges = png.data;
+        image.dataIdentity = IdentityOf(fd.get());
+        image.xDpi = png.xDpi;
+        image.yDpi = png.yDpi;
+        if (png.type != 3) image.icc = png.icc;
+        return {image};
+    }
+    const DecodedPicture picture = DecodePngFile(path);
+    FlatePicture(picture, path, stem, image);
+    image.xDpi = picture.xDpi;
+    image.yDpi = picture.yDpi;
+    image.icc = picture.icc;
+    return {image};
+}
+
+std::vector<PictureImage> TiffPages(const std::string& path, const std::string& stem) {
+    const int count = CountTiffPages(path);
+    FileHandle fd = OpenForReading(path);
+    if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
+    const std::int64_t size = FileSize(fd.get());
+    std::vector<PictureImage> pages;
+    for (int k = 0; k < count; ++k) {
+        PictureImage image;
+        CcittPage ccitt;
+        if (ReadTiffCcittPage(path, k, ccitt) && size > 0 &&
+            ccitt.offset + ccitt.length <= static_cast<std::uint64_t>(size)) {
+            image.width = ccitt.width;
+            image.height = ccitt.height;
+            image.bits = 1;
+            image.colours = 1;
+            image.colorSpace = "/DeviceGray";
+            image.filter = "/CCITTFaxDecode";
+            image.decodeParms = "<< /K " + std::to_string(ccitt.k) + " /Columns " +
+                                std::to_string(ccitt.width) + " /Rows " +
+                                std::to_string(ccitt.height) +
+                                (ccitt.encodedByteAlign ? " /EncodedByteAlign true" : "") +
+                                (ccitt.blackIs1 ? " /BlackIs1 true" : "") + " >>";
+            image.data = path;
+            image.ranges = {{ccitt.offset, ccitt.length}};
+            image.dataIdentity = IdentityOf(fd.get());
+            image.xDpi = ccitt.xDpi;
+            image.yDpi = ccitt.yDpi;
+        } else {
+            const DecodedPicture picture = DecodeTiffPage(path, k);
+            FlatePicture(picture, path, stem + "-" + std::to_string(k), image);
+            image.xDpi = picture.xDpi;
+            image.yDpi = picture.yDpi;
+            image.icc = picture.icc;
+        }
+        pages.push_back(std::move(image));
+    }
+    return pages;
+}
+
+}  // namespace
+
+std::uint64_t PictureImage::Length() const {
+    if (ranges.empty()) {
+        FileHandle fd = OpenForReading(data);
+        const std::int64_t size = fd ? FileSize(fd.get()) : -1;
+        return size > 0 ? static_cast<std::uint64_t>(size) : 0;
+    }
+    std::uint64_t total = 0;
+    for (const auto& r : ranges) total += r.second;
+    return total;
+}
+
+bool IsOtherPictureType(FileType type) {
+    return type == FileType::Png || type == FileType::WebP || type == FileType::Heif ||
+           type == FileType::Tiff;
+}
+
+std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType type, int quality,
+                                              const std::string& folder, const std::string& stem) {
+    const std::string base = folder + stem;
+    switch (type) {
+        case FileType::Png:
+            return PngPages(path, base);
+        case FileType::Tiff:
+            return TiffPages(path, base);
+        case FileType::WebP:
+        case FileType::Heif: {
+            const DecodedPicture picture =
+                type == FileType::WebP ? DecodeWebpFile(path) : DecodeHeifFile(path);
+            PictureImage image;
+            if (picture.lossy)
+                JpegPicture(picture, path, quality, base, image);
+            else
+                FlatePicture(picture, path, base, image);
+            image.icc = picture.icc;
+            return {image};
+        }
+        default:
+            throw PictureError("'" + path + "': not a picture this program takes");
+    }
+}
+
+}  // namespace tolvane

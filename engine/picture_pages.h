@@ -1,0 +1,52 @@
+// Pages from pictures that are not JPEG files (PNG, WebP, HEIF/HEIC, TIFF):
+// each page's image stream and what its dictionary says of it. Data that a
+// PDF can hold as it is goes in unchanged (a PNG's compressed rows, a
+// TIFF's CCITT-coded pages); the rest is decoded and coded again, without
+// loss where the file had none.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/file_type.h"
+#include "platform/files.h"
+
+namespace tolvane {
+
+struct PictureImage {
+    std::int32_t width = 0, height = 0;
+    int bits = 8;
+    std::string filter;       // "/FlateDecode", "/CCITTFaxDecode" or "/DCTDecode"
+    std::string decodeParms;  // "<< ... >>", or empty
+    std::string colorSpace;   // "/DeviceRGB", "/DeviceGray", "[/Indexed /DeviceRGB ...]"
+    std::string decode;       // "[1 0]", or empty
+    int colours = 3;          // 1 or 3 (an indexed image: 3)
+    // The stream's bytes: `data` whole, or the parts of it `ranges` name
+    // (offset, length) one after the other.
+    std::string data;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
+    FileIdentity dataIdentity;  // `data` as it was read, when it is the user's file
+    // A soft mask: Flate-coded gray samples of maskBits each, or none.
+    std::string mask;
+    int maskBits = 8;
+    bool reencoded = false;  // lossy data decoded and coded again as JPEG
+    double xDpi = 0, yDpi = 0;
+    std::vector<std::uint8_t> icc;  // the picture's colour profile, if any
+
+    std::uint64_t Length() const;
+};
+
+// The pages of picture file `path` of `type`. What has to be written goes
+// into `folder`, in files whose names begin with `stem`; a lossy picture
+// coded again as JPEG takes `quality`. Throws PictureError (naming the
+// file) for a file that cannot be read, is damaged, or claims more pixels
+// than a picture may have.
+std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType type, int quality,
+                                              const std::string& folder, const std::string& stem);
+
+// Whether the run can take files of `type` with every format allowed.
+bool IsOtherPictureType(FileType type);
+
+}  // namespace tolvane

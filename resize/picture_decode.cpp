@@ -1,0 +1,43 @@
+#include "resize/picture_decode.h"
+
+#include <algorithm>
+
+#include "resize/bitmap.h"
+#include "resize/jpeg_codec.h"
+
+namespace tolvane {
+
+void CheckPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height,
+                      std::uint64_t bytesPerPixel) {
+    if (width == 0 || height == 0) throw PictureError("'" + path + "': the picture has no pixels");
+    // Sides past 2^20 overflow nothing below but are never real pictures.
+    if (width > (1u << 20) || height > (1u << 20) ||
+        width * height * bytesPerPixel > ImageMemoryBudget())
+        throw PictureError("'" + path + "': not enough memory to decode a picture of " +
+                           std::to_string(width) + " x " + std::to_string(height) + " pixels");
+}
+
+Bitmap ToBitmap(const DecodedPicture& p, bool overWhite) {
+    Bitmap out(p.width, p.height);
+    const int samples = p.Samples(), step = p.bits / 8;
+    for (int y = 0; y < p.height; ++y) {
+        const std::uint8_t* in = p.Row(y);
+        std::uint8_t* px = out.Row(y);
+        for (int x = 0; x < p.width; ++x, in += samples * step, px += 3) {
+            // The high byte of 16-bit samples (big-endian: the first).
+            const unsigned r = in[0], g = p.colours == 3 ? in[step] : r,
+                           b = p.colours == 3 ? in[2 * step] : r;
+            const unsigned a = p.alpha && overWhite ? in[p.colours * step] : 255;
+            // Over white: c * a + 255 * (255 - a), rounded.
+            auto over = [a](unsigned c) {
+                return static_cast<std::uint8_t>((c * a + 255 * (255 - a) + 127) / 255);
+            };
+            px[0] = over(b);
+            px[1] = over(g);
+            px[2] = over(r);
+        }
+    }
+    return out;
+}
+
+}  // namespace tolvane

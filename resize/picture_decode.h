@@ -1,0 +1,80 @@
+// Decoders for the picture formats beyond JPEG, through their own libraries:
+// PNG (libpng), WebP (libwebp), HEIF/HEIC (libheif) and TIFF (libtiff).
+// Each gives the picture's pixels as stored, with what the file says of its
+// density and colour profile. Every decoder checks the size a file claims
+// against the memory a picture may take before it allocates anything.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+class Bitmap;
+
+// A picture that cannot be decoded: the message names the file and says why.
+class PictureError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DecodedPicture {
+    int width = 0, height = 0;
+    int colours = 3;                // 1 gray or 3 RGB
+    bool alpha = false;             // a last sample of opacity follows the colours
+    int bits = 8;                   // 8, or 16 with big-endian samples
+    double xDpi = 0, yDpi = 0;      // stated density; 0 when none
+    std::vector<std::uint8_t> icc;  // the embedded colour profile, if any
+    bool lossy = false;             // what the file held was lossily coded (WebP, HEIF)
+
+    int Samples() const { return colours + (alpha ? 1 : 0); }
+    std::size_t RowBytes() const {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(Samples()) *
+               static_cast<std::size_t>(bits / 8);
+    }
+    // Rows of RowBytes() each, top to bottom.
+    std::unique_ptr<std::uint8_t[]> pixels;
+    std::uint8_t* Row(int y) { return pixels.get() + RowBytes() * static_cast<std::size_t>(y); }
+    const std::uint8_t* Row(int y) const {
+        return pixels.get() + RowBytes() * static_cast<std::size_t>(y);
+    }
+};
+
+// Throws PictureError naming `path` when a picture of width x height with
+// `bytesPerPixel` bytes a pixel is empty or takes more than the memory a
+// picture may (see ImageMemoryBudget).
+void CheckPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height,
+                      std::uint64_t bytesPerPixel);
+
+DecodedPicture DecodePngFile(const std::string& path);
+DecodedPicture DecodeWebpFile(const std::string& path);
+// The primary image, with the file's turns, mirrors and crops applied;
+// samples of more than 8 bits brought to 8.
+DecodedPicture DecodeHeifFile(const std::string& path);
+// Page `index` (from 0) of a TIFF, as 8-bit RGB or gray, with alpha where
+// the page has it.
+DecodedPicture DecodeTiffPage(const std::string& path, int index);
+int CountTiffPages(const std::string& path);
+
+// A bilevel TIFF page coded with CCITT Group 3 or 4 in one strip, as its
+// coded bytes and what a PDF's CCITTFax filter needs to read them.
+struct CcittPage {
+    int width = 0, height = 0;
+    int k = -1;                     // -1 Group 4; 0 Group 3 one-dimensional; 1 two-dimensional
+    bool encodedByteAlign = false;  // Group 3 lines start on a byte
+    bool blackIs1 = false;          // min-is-black: the coded white runs show black
+    double xDpi = 0, yDpi = 0;
+    std::uint64_t offset = 0, length = 0;  // the coded bytes in the file
+};
+// False when page `index` is not such a page (it is then decoded instead).
+bool ReadTiffCcittPage(const std::string& path, int index, CcittPage& page);
+
+// The picture's colours as 8-bit blue, green, red: what a JPEG can hold.
+// With `overWhite`, laid over white where it is transparent; without, its
+// alpha is left out (for a picture whose alpha goes along as a mask).
+Bitmap ToBitmap(const DecodedPicture& picture, bool overWhite);
+
+}  // namespace tolvane

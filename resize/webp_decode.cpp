@@ -1,0 +1,53 @@
+// WebP through libwebp: lossless and lossy still pictures, with alpha.
+#include <webp/decode.h>
+
+#include "platform/files.h"
+#include "resize/picture_decode.h"
+
+namespace tolvane {
+
+namespace {
+
+// The whole file, which libwebp decodes from memory.
+std::vector<std::uint8_t> ReadAll(const std::string& path) {
+    FileHandle fd = OpenForReading(path);
+    if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
+    const std::int64_t size = FileSize(fd.get());
+    if (size < 0) throw PictureError("cannot read '" + path + "'");
+    // A file larger than a picture may be is not read whole.
+    CheckPictureSize(path, static_cast<std::uint64_t>(size) + 1, 1, 1);
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
+    if (!ReadAt(fd.get(), data.data(), data.size(), 0))
+        throw PictureError("cannot read '" + path + "'");
+    return data;
+}
+
+}  // namespace
+
+DecodedPicture DecodeWebpFile(const std::string& path) {
+    const std::vector<std::uint8_t> data = ReadAll(path);
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(data.data(), data.size(), &features) != VP8_STATUS_OK)
+        throw PictureError("'" + path + "': not a WebP picture that can be read");
+    if (features.has_animation)
+        throw PictureError("'" + path + "': an animated WebP, which has no one picture to take");
+    DecodedPicture picture;
+    picture.width = features.width;
+    picture.height = features.height;
+    picture.alpha = features.has_alpha != 0;
+    picture.lossy = features.format != 2;  // 2: lossless
+    CheckPictureSize(path, static_cast<std::uint64_t>(picture.width),
+                     static_cast<std::uint64_t>(picture.height),
+                     static_cast<std::uint64_t>(picture.Samples()));
+    const std::size_t size = picture.RowBytes() * static_cast<std::size_t>(picture.height);
+    picture.pixels.reset(new std::uint8_t[size]);
+    const int stride = static_cast<int>(picture.RowBytes());
+    const std::uint8_t* done =
+        picture.alpha
+            ? WebPDecodeRGBAInto(data.data(), data.size(), picture.pixels.get(), size, stride)
+            : WebPDecodeRGBInto(data.data(), data.size(), picture.pixels.get(), size, stride);
+    if (!done) throw PictureError("'" + path + "': a damaged WebP picture");
+    return picture;
+}
+
+}  // namespace tolvane
