@@ -198,7 +198,13 @@ Image ReadPpm(const std::string& path) {
     Image img;
     std::size_t pos = 0;
     auto token = [&]() {
-        while (pos < bytes.size() && std::isspace(bytes[pos])) ++pos;
+        // Blanks, and comment lines (Ghostscript writes one).
+        while (pos < bytes.size() && (std::isspace(bytes[pos]) || bytes[pos] == '#')) {
+            if (bytes[pos] == '#')
+                while (pos < bytes.size() && bytes[pos] != '\n') ++pos;
+            else
+                ++pos;
+        }
         std::string t;
         while (pos < bytes.size() && !std::isspace(bytes[pos]))
             t += static_cast<char>(bytes[pos++]);
