@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
+#include "engine/picture_pages.h"
 #include "platform/files.h"
 #include "resize/jpeg_codec.h"
+#include "resize/picture_decode.h"
 
 namespace tolvane::cli {
 namespace {
@@ -56,6 +59,27 @@ int CheckFiles(const Options& o, const std::vector<std::string>& files,
     for (std::size_t k = 0; k < files.size(); ++k) {
         const std::string& path = files[k];
         std::string line = shown[k] + ": ";
+        if (o.convert.allFormats) {
+            const FileType type = SniffFileType(path);
+            if (IsOtherPictureType(type)) {
+                try {
+                    const std::vector<std::string> pages = DescribePicturePages(path, type);
+                    for (const std::string& page : pages)
+                        std::printf("%saccepted: %s\n", line.c_str(), page.c_str());
+                    if (pages.empty()) {
+                        std::printf("%srefused: a TIFF without pages\n", line.c_str());
+                        result = kExitRefused;
+                    }
+                } catch (const std::exception& e) {
+                    std::string what = e.what();
+                    const std::string prefix = "'" + path + "': ";
+                    if (what.rfind(prefix, 0) == 0) what.erase(0, prefix.size());
+                    std::printf("%srefused: %s\n", line.c_str(), what.c_str());
+                    result = kExitRefused;
+                }
+                continue;
+            }
+        }
         JpegHeader header;
         std::string why = WhyNotReadable(path);
         if (why.empty() && !ReadJpegHeader(path, header))

@@ -326,7 +326,71 @@ std::vector<PictureImage> TiffPages(const std::string& path, const std::string& 
     return pages;
 }
 
+std::string Dpi(double x, double y) {
+    if (x <= 0 || y <= 0) return "no density stated";
+    const auto whole = [](double v) { return std::to_string(static_cast<long>(v + 0.5)); };
+    return (whole(x) == whole(y) ? whole(x) : whole(x) + " x " + whole(y)) + " dpi";
+}
+
+std::string Describe(const DecodedPicture& p, const std::string& how) {
+    return std::to_string(p.width) + " x " + std::to_string(p.height) + ", " +
+           (p.colours == 1 ? "gray" : "RGB") + (p.alpha ? " with alpha" : "") + ", " +
+           std::to_string(p.bits) + " bits, " + how + ", " + Dpi(p.xDpi, p.yDpi) +
+           (p.icc.empty() ? "" : ", colour profile");
+}
+
 }  // namespace
+
+std::vector<std::string> DescribePicturePages(const std::string& path, FileType type) {
+    switch (type) {
+        case FileType::Png: {
+            FileHandle fd = OpenForReading(path);
+            if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
+            const std::int64_t size = FileSize(fd.get());
+            PngLayout png;
+            if (size > 0 && ReadPngLayout(fd.get(), static_cast<std::uint64_t>(size), png) &&
+                PassesThrough(png)) {
+                CheckPictureSize(path, png.width, png.height, png.type == 2 ? 3 : 1);
+                return {"PNG, " + std::to_string(png.width) + " x " + std::to_string(png.height) +
+                        ", " +
+                        (png.type == 3   ? "palette of " + std::to_string(png.palette.size() / 3)
+                         : png.type == 2 ? std::string("RGB")
+                                         : std::string("gray")) +
+                        ", " + std::to_string(png.depth) + " bits, its data goes in as it is, " +
+                        Dpi(png.xDpi, png.yDpi) + (png.icc.empty() ? "" : ", colour profile")};
+            }
+            return {"PNG, " + Describe(DecodePngFile(path), "decoded, goes in without loss")};
+        }
+        case FileType::WebP:
+        case FileType::Heif: {
+            const DecodedPicture p =
+                type == FileType::WebP ? DecodeWebpFile(path) : DecodeHeifFile(path);
+            return {std::string(type == FileType::WebP ? "WebP, " : "HEIF, ") +
+                    Describe(p, p.lossy ? "lossy, coded again as JPEG"
+                                        : "lossless, goes in without loss")};
+        }
+        case FileType::Tiff: {
+            std::vector<std::string> pages;
+            const int count = CountTiffPages(path);
+            for (int k = 0; k < count; ++k) {
+                CcittPage ccitt;
+                std::string line =
+                    "TIFF page " + std::to_string(k + 1) + " of " + std::to_string(count) + ", ";
+                if (ReadTiffCcittPage(path, k, ccitt))
+                    line += std::to_string(ccitt.width) + " x " + std::to_string(ccitt.height) +
+                            ", black and white, " +
+                            (ccitt.k < 0 ? "CCITT Group 4" : "CCITT Group 3") +
+                            ", goes in as it is, " + Dpi(ccitt.xDpi, ccitt.yDpi);
+                else
+                    line += Describe(DecodeTiffPage(path, k), "goes in without loss");
+                pages.push_back(line);
+            }
+            return pages;
+        }
+        default:
+            throw PictureError("'" + path + "': not a picture this program takes");
+    }
+}
 
 std::uint64_t PictureImage::Length() const {
     if (ranges.empty()) {

@@ -46,6 +46,11 @@ struct PictureImage {
 std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType type, int quality,
                                               const std::string& folder, const std::string& stem);
 
+// What a picture file of another format holds, page by page, for a
+// check that writes nothing: "320 x 240, RGB with alpha, 8 bits, goes in
+// without loss". Throws PictureError like PreparePicturePages.
+std::vector<std::string> DescribePicturePages(const std::string& path, FileType type);
+
 // Whether the run can take files of `type` with every format allowed.
 bool IsOtherPictureType(FileType type);
 

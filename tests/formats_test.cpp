@@ -280,6 +280,22 @@ TEST_F(FormatsTest, UnusableFilesAreLeftOutOnlyWhenAsked) {
     EXPECT_FALSE(Exists(dir / "none.pdf"));
 }
 
+TEST_F(FormatsTest, CheckDescribesThePictures) {
+    const std::string png = dir / "shot.png", tiff = dir / "pages.tif", huge = dir / "huge.png";
+    Make("png-rgba", png);
+    Make("tiff-pages", tiff);
+    Make("png-huge", huge);
+    const RunResult r =
+        Cli("--check --all-formats " + Quote(png) + " " + Quote(tiff) + " " + Quote(huge));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find(png + ": accepted: PNG, 96 x 64, RGB with alpha, 8 bits"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(CountOf(r.out, tiff + ": accepted: TIFF page "), 3u) << r.out;
+    EXPECT_NE(r.out.find(tiff + ": accepted: TIFF page 2 of 3, 96 x 64, gray"), std::string::npos);
+    EXPECT_NE(r.out.find(huge + ": refused: not enough memory"), std::string::npos) << r.out;
+}
+
 TEST_F(FormatsTest, HeadersClaimingHugePicturesAreRefusedNamingTheFile) {
     // Under an address-space limit of 2 GB, small files claiming 100000 x
     // 100000 pixels end with an error naming them, in either size mode.
