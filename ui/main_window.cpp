@@ -262,6 +262,21 @@ bool TForm1::ShellListView1AddFolder(bool isFolder, const QString& path) {
     return ext == ".jpg" || ext == ".jpeg";
 }
 
+bool TForm1::TakesFile(bool isFolder, const QString& path) const {
+    if (ShellListView1AddFolder(isFolder, path)) return true;
+    if (!Settings.allFormats) return false;
+    const QString ext = QFileInfo(path).suffix().toLower();
+    return ext == "png" || ext == "webp" || ext == "heic" || ext == "heif" || ext == "tif" ||
+           ext == "tiff";
+}
+
+void TForm1::ApplySettings() {
+    ShellListView1->SetUpright(Settings.autoRotate);
+    ShellListView1->SetNaturalOrder(Settings.naturalOrder);
+    ShellListView1->SetFilter(
+        [this](bool isFolder, const QString& path) { return TakesFile(isFolder, path); });
+}
+
 int TForm1::CompareText(const QString& a, const QString& b) {
     return TConversionList::CompareText(a, b);
 }
@@ -286,7 +301,7 @@ int TForm1::AddFiles(const QStringList& paths) {
 
 int TForm1::InsertFiles(const QStringList& paths, int row, int* ignored) {
     return ListView1->InsertFiles(
-        paths, row, [](const QString& f) { return ShellListView1AddFolder(false, f); }, ignored);
+        paths, row, [this](const QString& f) { return TakesFile(false, f); }, ignored);
 }
 
 void TForm1::ImgBtnAddClick() {
@@ -353,7 +368,7 @@ void TForm1::Preview(const QString& path) {
         for (int i = 0; i < ShellListView1->Count(); ++i) files << ShellListView1->Path(i);
         near = NeighboursOf(files, path);
     }
-    preview_->Show(path, Settings.autoRotate, near);
+    preview_->Show(path, Settings.autoRotate, Settings.allFormats, near);
 }
 
 void TForm1::ShellListView1Click() {
@@ -404,8 +419,7 @@ void TForm1::StepField(QLineEdit* field, bool up) {
 void TForm1::LoadSettings() {
     const auto file = UserSettings();
     Settings.Load(*file);
-    ShellListView1->SetUpright(Settings.autoRotate);
-    ShellListView1->SetNaturalOrder(Settings.naturalOrder);
+    ApplySettings();
     if (!Settings.remember) return;
     const WindowMemory kept = LoadWindowMemory(*file);
     if (kept.sizeMode >= 0) ComboBox2->setCurrentIndex(kept.sizeMode);  // sets the fields first
@@ -438,7 +452,6 @@ void TForm1::ImgBtnSettingsClick() {
     TSettingsDialog dialog(Settings, this);
     if (ExecSettings(dialog) != QDialog::Accepted) return;
     Settings = dialog.Settings();
-    ShellListView1->SetUpright(Settings.autoRotate);
-    ShellListView1->SetNaturalOrder(Settings.naturalOrder);
+    ApplySettings();
     SaveSettings();
 }

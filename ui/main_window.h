@@ -88,6 +88,11 @@ class TForm1 : public QWidget {
     // of the key colour.
     static QRegion WindowMask(const QImage& background, QSize size);
     static bool ShellListView1AddFolder(bool isFolder, const QString& path);
+    // The file list's filter as the page settings have it: with every
+    // format taken, the other pictures' names pass too.
+    bool TakesFile(bool isFolder, const QString& path) const;
+    // The page settings, applied to the lists and the preview.
+    void ApplySettings();
     static int CompareText(const QString& a, const QString& b);
     static QString ItemFullPath(const QTreeWidgetItem* item);
     static void AdvanceProgress(const std::string& text, std::int32_t total, std::int32_t done);

@@ -8,7 +8,10 @@
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
 #include "engine/page_setup.h"
+#include "engine/picture_pages.h"
+#include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
+#include "resize/picture_decode.h"
 #include "ui/picture.h"
 
 QImage TPreviewPane::PreviewImage(const QImage& picture, int PW, int PH) {
@@ -21,8 +24,34 @@ QImage TPreviewPane::PreviewImage(const QImage& picture, int PW, int PH) {
         .convertToFormat(QImage::Format_RGB888);
 }
 
-QImage TPreviewPane::RenderPreview(const QString& path, int PW, int PH, bool upright) {
+namespace {
+
+// A picture of another format as the page shows it (a TIFF's first page),
+// over white.
+QImage DecodeOtherPicture(const std::string& file, tolvane::FileType type) {
+    using tolvane::FileType;
+    const tolvane::DecodedPicture picture = type == FileType::Png    ? tolvane::DecodePngFile(file)
+                                            : type == FileType::WebP ? tolvane::DecodeWebpFile(file)
+                                            : type == FileType::Heif
+                                                ? tolvane::DecodeHeifFile(file)
+                                                : tolvane::DecodeTiffPage(file, 0);
+    const tolvane::Bitmap bitmap = tolvane::ToBitmap(picture, true);
+    return QImage(bitmap.Row(0), bitmap.Width(), bitmap.Height(),
+                  static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888)
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+}  // namespace
+
+QImage TPreviewPane::RenderPreview(const QString& path, int PW, int PH, bool upright,
+                                   bool allFormats) {
     const std::string file = path.toStdString();
+    if (allFormats)
+        if (const tolvane::FileType type = tolvane::SniffFileType(file);
+            tolvane::IsOtherPictureType(type)) {
+            const QImage image = PreviewImage(DecodeOtherPicture(file, type), PW, PH);
+            return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB888);
+        }
     int w = 0, h = 0;
     tolvane::ReadJpegSize(file, w, h);
     // With the photos turned upright, the rule applies to the upright picture.
@@ -53,12 +82,13 @@ QImage TPreviewPane::RenderPreview(const QString& path, int PW, int PH, bool upr
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB888);
 }
 
-void TPreviewPane::Show(const QString& path, bool upright, const QStringList& neighbours) {
+void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
+                        const QStringList& neighbours) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
     const int PW = picture_->width(), PH = picture_->height();
-    const QString settings = QString("%1x%2 %3").arg(PW).arg(PH).arg(upright);
-    const TPreviewCache::Render render = [PW, PH, upright](const QString& file) {
-        return RenderPreview(file, PW, PH, upright);
+    const QString settings = QString("%1x%2 %3 %4").arg(PW).arg(PH).arg(upright).arg(allFormats);
+    const TPreviewCache::Render render = [PW, PH, upright, allFormats](const QString& file) {
+        return RenderPreview(file, PW, PH, upright, allFormats);
     };
     QImage image;
     try {
@@ -66,7 +96,7 @@ void TPreviewPane::Show(const QString& path, bool upright, const QStringList& ne
     } catch (const std::exception& e) {
         // Said where the picture would be: a box here would take the
         // keyboard from the lists, where the user is about to remove it.
-        std::string why = tolvane::WhyNotAJpeg(path.toStdString());
+        std::string why = allFormats ? std::string() : tolvane::WhyNotAJpeg(path.toStdString());
         if (why.empty()) {
             // The decoder names the whole path first; the name is said here.
             why = e.what();

@@ -21,7 +21,8 @@ class TPreviewPane {
     // `neighbours` ahead. A path that is not a file leaves the picture as
     // it is; so does a picture the divisor rule cannot show. A file that
     // cannot be decoded empties the picture and says why instead.
-    void Show(const QString& path, bool upright, const QStringList& neighbours);
+    // With `allFormats`, PNG, WebP, HEIF and TIFF pictures are shown too.
+    void Show(const QString& path, bool upright, bool allFormats, const QStringList& neighbours);
     // Whether the preview of `path` has been made, ahead or when shown.
     bool Made(const QString& path) const { return cache_.Made(path); }
 
@@ -32,7 +33,8 @@ class TPreviewPane {
     // The preview of a file for a PW x PH panel, turned upright when asked;
     // a null image for "keep". Throws for a file that cannot be decoded.
     // Touches no widget, so it may run on a pool thread.
-    static QImage RenderPreview(const QString& path, int PW, int PH, bool upright);
+    static QImage RenderPreview(const QString& path, int PW, int PH, bool upright,
+                                bool allFormats = false);
 
   private:
     TPicture* picture_;

@@ -16,6 +16,9 @@ class QDoubleSpinBox;
 class QLabel;
 class QSettings;
 
+// The largest margin a page may have: it leaves room on an A5 page.
+inline constexpr double kMaxMarginMm = 50;
+
 struct PageSettings {
     bool autoRotate = false;  // pages and the preview stand upright
     bool acceptGray = false;  // grayscale JPEGs go in as gray pages
@@ -29,6 +32,10 @@ struct PageSettings {
     bool keepProportions = false;
     // The file list, ++ and the Name and Path sorts in a file manager's order.
     bool naturalOrder = false;
+    // PNG, WebP, HEIF/HEIC and TIFF pictures too, in the file list and the run.
+    bool allFormats = false;
+    bool keepIcc = false;       // colour profiles go along
+    bool skipUnusable = false;  // files that cannot be used are left out and listed
     // Also remember the size mode, the three fields and the last folders.
     bool remember = false;
 
@@ -69,7 +76,8 @@ class TSettingsDialog : public QDialog {
     PageSettings Settings() const;
 
     QCheckBox *CheckAutoRotate, *CheckAcceptGray, *CheckBookmarks, *CheckVerify, *CheckRemember,
-        *CheckKeepProportions, *CheckNaturalOrder;
+        *CheckKeepProportions, *CheckNaturalOrder, *CheckAllFormats, *CheckKeepIcc,
+        *CheckSkipUnusable;
     QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr;
     QDoubleSpinBox* SpinMargin;
     QLabel* LabelOcrHint;  // what to install when no language is there

@@ -495,6 +495,40 @@ class TestMainWindow : public QObject {
         }
     }
 
+    void otherFormatsThroughTheWindow() {
+        // With the page setting, the folder's PNG shows in the file list and
+        // the preview, goes into the PDF, and a file that cannot be used is
+        // left out and listed.
+        Files({"a.jpg"});
+        QImage red(50, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(QString::fromStdString(*dir / "b.png")));
+        WriteFile(*dir / "c.jpg", {'n', 'o', 'p', 'e'});
+        Browse();
+        QTRY_COMPARE(form->ShellListView1->Count(), 2);  // a.jpg, c.jpg
+        form->ExecSettings = [](TSettingsDialog& d) -> int {
+            d.CheckAllFormats->setChecked(true);
+            d.CheckSkipUnusable->setChecked(true);
+            return QDialog::Accepted;
+        };
+        form->ImgBtnSettingsClick();
+        QTRY_COMPARE(form->ShellListView1->Count(), 3);
+        form->ImgBtnAddsClick();
+        QCOMPARE(Names(), (QStringList{"a.jpg", "b.png", "c.jpg"}));
+        SelectOnly(1);
+        form->ListView1Click();
+        QCOMPARE(form->Image7->Picture().size(), QSize(50, 40));
+        QVERIFY(form->findChild<QLabel*>("LabelPreviewReason")->isHidden());
+        answer = QString::fromStdString(*dir / "mixed.pdf");
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].text.startsWith("\rCongratulation! Converting Successed!"),
+                 qPrintable(messages[0].text));
+        QVERIFY2(messages[0].text.contains("1 picture was skipped:\nc.jpg: "),
+                 qPrintable(messages[0].text));
+        QCOMPARE(CountOf(ReadFile(*dir / "mixed.pdf"), "/Subtype /Image"), 2);
+    }
+
     void handedOverFilesAreCountedSelectedAndShown() {
         auto* count = form->findChild<QLabel*>("LabelPageCount");
         QVERIFY(count);
