@@ -1,0 +1,59 @@
+// Fuzz target: every decoder entry point for the formats beyond JPEG, on
+// arbitrary bytes: the PNG, WebP, HEIF and TIFF decoders, a TIFF's CCITT
+// pages, and making a run's pages of the picture (the PNG chunk walk
+// included) and describing them. Each must end with a result or a
+// PictureError, never a crash, a hang or a read outside the input.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/file_type.h"
+#include "engine/picture_pages.h"
+#include "resize/jpeg_codec.h"
+#include "resize/picture_decode.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+template <typename Work>
+void Try(Work work) {
+    try {
+        work();
+    } catch (const tolvane::PictureError&) {
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A small share of memory a picture: claimed huge frames end quickly.
+    tolvane::SetPicturesAtOnce(256);
+    fuzzing::MemoryFile file(data, size);
+    if (!file.ok()) return 0;
+    const std::string path = file.Path();
+    const tolvane::FileType type = tolvane::SniffFileType(data, size);
+    Try([&] { tolvane::DecodePngFile(path); });
+    Try([&] { tolvane::DecodeWebpFile(path); });
+    Try([&] { tolvane::DecodeHeifFile(path); });
+    Try([&] {
+        const int pages = tolvane::CountTiffPages(path);
+        for (int k = 0; k < pages && k < 4; ++k) {
+            tolvane::CcittPage ccitt;
+            tolvane::ReadTiffCcittPage(path, k, ccitt);
+            tolvane::DecodeTiffPage(path, k);
+        }
+    });
+    if (tolvane::IsOtherPictureType(type)) {
+        char folder[] = "/tmp/picture-fuzz-XXXXXX";
+        if (!::mkdtemp(folder)) return 0;
+        Try([&] { tolvane::DescribePicturePages(path, type); });
+        Try([&] { tolvane::PreparePicturePages(path, type, 75, std::string(folder) + "/", "p"); });
+        std::filesystem::remove_all(folder);
+    }
+    tolvane::SetPicturesAtOnce(1);
+    return 0;
+}
