@@ -11,6 +11,7 @@
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
 #include "engine/ocr_pass.h"
+#include "engine/ordered_pool.h"
 #include "engine/output_file.h"
 #include "engine/pdf_document.h"
 #include "engine/pdf_writer.h"
@@ -20,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "platform/run_folder.h"
+#include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
 
 namespace tolvane {
@@ -80,6 +82,13 @@ int ProfileColours(const std::vector<std::uint8_t>& icc) {
     const std::string space(reinterpret_cast<const char*>(icc.data()) + 16, 4);
     return space == "RGB " ? 3 : space == "GRAY" ? 1 : space == "CMYK" ? 4 : 0;
 }
+
+// A picture of another format made ready on a worker: its pages, or why not.
+struct PreparedPicture {
+    bool made = false;
+    std::vector<PictureImage> images;
+    std::string error;  // a PictureError's message
+};
 
 // Why a file of `type` is not taken, when every format is.
 std::string NotAPicture(FileType type) {
@@ -177,13 +186,47 @@ class Job {
     // Reads every frame header and places every page; the first entry that
     // fails ends the job. Returns 0 when all passed, else the result code.
     std::int32_t Probe() {
+        // Pictures of other formats are decoded and coded again on the
+        // workers, ahead of the pages taken here in order.
+        // (The pool goes before what its workers read.)
+        std::vector<std::string> sources;
+        std::vector<FileType> types;
+        std::optional<PicturesAtOnce> shared;
+        std::optional<OrderedPool<PreparedPicture>> pool;
+        const int workers = std::min(ResizeWorkers(), static_cast<int>(pages_.size()));
+        if (options_.allFormats && workers > 1) {
+            for (const Page& page : pages_) {
+                sources.push_back(page.path);
+                types.push_back(SniffFileType(page.path));
+            }
+            if (!copies_) copies_.emplace(RunFolder::Create());
+            const std::string folder = copies_->Path();
+            const int quality = options_.otherQuality;
+            shared.emplace(workers);
+            pool.emplace(
+                pages_.size(), workers, [&sources, &types, folder, quality](std::size_t k, int) {
+                    PreparedPicture p;
+                    if (!IsOtherPictureType(types[k]) || StopRequested()) return p;
+                    p.made = true;
+                    try {
+                        p.images = PreparePicturePages(sources[k], types[k], quality, folder,
+                                                       "picture" + std::to_string(k));
+                    } catch (const PictureError& e) {
+                        p.error = e.what();
+                    }
+                    return p;
+                });
+        }
         std::vector<Page> taken;
-        for (Page& page : pages_) {
+        for (std::size_t k = 0; k < pages_.size(); ++k) {
+            Page& page = pages_[k];
             if (StopRequested()) return crStopped;
             std::vector<Page> made;
             std::string why;
             try {
-                why = ProbeOrPrepare(page, made);
+                std::optional<PreparedPicture> ready;
+                if (pool) ready = pool->Take(k);
+                why = ProbeOrPrepare(page, made, ready && ready->made ? &*ready : nullptr);
             } catch (const PictureError& e) {
                 why = e.what();
                 // The decoder names the file first; the report names it apart.
@@ -210,7 +253,7 @@ class Job {
     // Probes a JPEG page, or makes the pages of a picture of another
     // format, into `made`; empty, or why the file is refused. Throws
     // PictureError for a picture that cannot be decoded.
-    std::string ProbeOrPrepare(Page& page, std::vector<Page>& made) {
+    std::string ProbeOrPrepare(Page& page, std::vector<Page>& made, const PreparedPicture* ready) {
         JpegFrameInfo& info = page.frame;
         PictureOnPage picture;
         // The frame and the identity come from one open, so they describe
@@ -220,7 +263,7 @@ class Job {
         if (!file) return WhyNotReadable(page.path);
         if (options_.allFormats) {
             const FileType type = SniffFileType(page.path);
-            if (IsOtherPictureType(type)) return PreparePages(page, type, made);
+            if (IsOtherPictureType(type)) return PreparePages(page, type, made, ready);
             if (type != FileType::Jpeg) return NotAPicture(type);
         }
         if (!ProbePage(file.get(), info, picture)) {
@@ -242,11 +285,15 @@ class Job {
     }
 
     // The pages of a PNG, WebP, HEIF or TIFF; their data in the run's folder.
-    std::string PreparePages(const Page& source, FileType type, std::vector<Page>& made) {
+    std::string PreparePages(const Page& source, FileType type, std::vector<Page>& made,
+                             const PreparedPicture* ready) {
+        if (ready && !ready->error.empty()) throw PictureError(ready->error);
         if (!copies_) copies_.emplace(RunFolder::Create());
-        const std::string stem = "picture" + std::to_string(prepared_++);
-        for (PictureImage& image :
-             PreparePicturePages(source.path, type, options_.otherQuality, copies_->Path(), stem)) {
+        std::vector<PictureImage> images =
+            ready ? ready->images
+                  : PreparePicturePages(source.path, type, options_.otherQuality, copies_->Path(),
+                                        "alone" + std::to_string(prepared_++));
+        for (PictureImage& image : images) {
             Page page = NewPage(source.path, source.source);
             page.frame.Width = image.width;
             page.frame.Height = image.height;
