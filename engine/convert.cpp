@@ -67,6 +67,7 @@ struct Page {
     std::optional<PictureImage> other;
     std::int32_t mask = 0;      // its soft mask's object number, 0 for none
     std::int32_t profile = -1;  // its colour profile's index, -1 for none
+    std::uint32_t measured = 0;  // what Measure counted for it
 };
 
 Page NewPage(const std::string& path, const std::string& source) {
@@ -169,15 +170,12 @@ class Job {
     // Total. Measuring only reads, so it shares the files with other
     // readers; an entry that cannot be opened now counts 0.
     void Measure() {
-        for (const Page& page : pages_) {
-            if (page.other) {
-                total_ += static_cast<std::uint32_t>(page.other->Length());
-                continue;
-            }
+        for (Page& page : pages_) {
             FileHandle file = OpenForReading(page.path);
             if (file) {
                 const std::int64_t size = FileSize(file.get());
-                if (size > 0) total_ += static_cast<std::uint32_t>(size);
+                if (size > 0) page.measured = static_cast<std::uint32_t>(size);
+                total_ += page.measured;
             }
             PumpMessages();
         }
@@ -293,7 +291,10 @@ class Job {
             ready ? ready->images
                   : PreparePicturePages(source.path, type, options_.otherQuality, copies_->Path(),
                                         "alone" + std::to_string(prepared_++));
+        // The total counts what goes in, not the file.
+        total_ -= source.measured;
         for (PictureImage& image : images) {
+            total_ += static_cast<std::uint32_t>(image.Length());
             Page page = NewPage(source.path, source.source);
             page.frame.Width = image.width;
             page.frame.Height = image.height;

@@ -16,6 +16,13 @@ namespace {
 
 const std::string kCli = TOLVANE_CLI;
 const std::string kPictures = TOLVANE_PICTURES_SCRIPT;
+// A limit on the address space, where the sanitizers (which reserve
+// terabytes of it) are not in the way.
+#ifdef TOLVANE_SANITIZED
+const std::string kLimit;
+#else
+const std::string kLimit = "ulimit -v 2000000; ";
+#endif
 
 std::string Text(const std::vector<std::uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};
@@ -297,16 +304,16 @@ TEST_F(FormatsTest, CheckDescribesThePictures) {
 }
 
 TEST_F(FormatsTest, HeadersClaimingHugePicturesAreRefusedNamingTheFile) {
-    // Under an address-space limit of 2 GB, small files claiming 100000 x
-    // 100000 pixels end with an error naming them, in either size mode.
+    // Under an address-space limit of 2 GB (but with the sanitizers), small
+    // files claiming 100000 x 100000 pixels end with an error naming them,
+    // in either size mode.
     for (const std::string kind : {"png-huge", "tiff-huge"}) {
         SCOPED_TRACE(kind);
         const std::string file = dir / (kind + ".bin");
         Make(kind, file);
         for (const std::string mode : {"", "--resize 100x0 "}) {
-            const RunResult r =
-                RunCommand("ulimit -v 2000000; " + Quote(kCli) + " --all-formats " + mode + "-o " +
-                           Quote(dir / "huge.pdf") + " " + Quote(file));
+            const RunResult r = RunCommand(kLimit + Quote(kCli) + " --all-formats " + mode + "-o " +
+                                           Quote(dir / "huge.pdf") + " " + Quote(file));
             EXPECT_NE(r.exitCode, 0);
             EXPECT_NE(r.out.find("'" + file +
                                  "': not enough memory to decode a picture of 100000 "
