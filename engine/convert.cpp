@@ -8,20 +8,20 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/colour_profiles.h"
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
 #include "engine/ocr_pass.h"
-#include "engine/ordered_pool.h"
 #include "engine/output_file.h"
 #include "engine/pdf_document.h"
 #include "engine/pdf_writer.h"
 #include "engine/picture_pages.h"
+#include "engine/pictures_ahead.h"
 #include "engine/resize_pass.h"
 #include "engine/verify.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "platform/run_folder.h"
-#include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
 
 namespace tolvane {
@@ -65,8 +65,8 @@ struct Page {
     std::vector<PageWord> words;  // the text layer, in points on the page as shown
     // A page from a picture of another format: its image stream.
     std::optional<PictureImage> other;
-    std::int32_t mask = 0;      // its soft mask's object number, 0 for none
-    std::int32_t profile = -1;  // its colour profile's index, -1 for none
+    std::int32_t mask = 0;       // its soft mask's object number, 0 for none
+    std::int32_t profile = -1;   // its colour profile's index, -1 for none
     std::uint32_t measured = 0;  // what Measure counted for it
 };
 
@@ -77,42 +77,10 @@ Page NewPage(const std::string& path, const std::string& source) {
     return page;
 }
 
-// A colour profile's number of colours, from its header; 0 when unknown.
-int ProfileColours(const std::vector<std::uint8_t>& icc) {
-    if (icc.size() < 128) return 0;
-    const std::string space(reinterpret_cast<const char*>(icc.data()) + 16, 4);
-    return space == "RGB " ? 3 : space == "GRAY" ? 1 : space == "CMYK" ? 4 : 0;
-}
-
-// A picture of another format made ready on a worker: its pages, or why not.
-struct PreparedPicture {
-    bool made = false;
-    std::vector<PictureImage> images;
-    std::string error;  // a PictureError's message
-};
-
 // Why a file of `type` is not taken, when every format is.
 std::string NotAPicture(FileType type) {
     const std::string what = DescribeFileType(type);
     return "not a picture this program takes" + (what.empty() ? "" : " (it is " + what + ")");
-}
-
-// Recognised words, from the upright picture's pixels to the page as shown.
-std::vector<PageWord> PlaceWords(const RecognizedPage& found, const PagePlacement& place) {
-    std::vector<PageWord> words;
-    if (found.width <= 0 || found.height <= 0) return words;
-    const double* box = place.shownBox;
-    const double sx = box[2] / found.width, sy = box[3] / found.height;
-    for (const OcrWord& w : found.words) {
-        PageWord word;
-        word.text = Utf8ToUtf32(w.text);
-        word.x = box[0] + w.left * sx;
-        word.y = box[1] + box[3] - w.bottom * sy;
-        word.width = (w.right - w.left) * sx;
-        word.height = (w.bottom - w.top) * sy;
-        words.push_back(std::move(word));
-    }
-    return words;
 }
 
 std::string BaseName(const std::string& path) {
@@ -186,34 +154,13 @@ class Job {
     std::int32_t Probe() {
         // Pictures of other formats are decoded and coded again on the
         // workers, ahead of the pages taken here in order.
-        // (The pool goes before what its workers read.)
-        std::vector<std::string> sources;
-        std::vector<FileType> types;
-        std::optional<PicturesAtOnce> shared;
-        std::optional<OrderedPool<PreparedPicture>> pool;
+        std::optional<PicturesAhead> ahead;
         const int workers = std::min(ResizeWorkers(), static_cast<int>(pages_.size()));
         if (options_.allFormats && workers > 1) {
-            for (const Page& page : pages_) {
-                sources.push_back(page.path);
-                types.push_back(SniffFileType(page.path));
-            }
+            std::vector<std::string> sources;
+            for (const Page& page : pages_) sources.push_back(page.path);
             if (!copies_) copies_.emplace(RunFolder::Create());
-            const std::string folder = copies_->Path();
-            const int quality = options_.otherQuality;
-            shared.emplace(workers);
-            pool.emplace(
-                pages_.size(), workers, [&sources, &types, folder, quality](std::size_t k, int) {
-                    PreparedPicture p;
-                    if (!IsOtherPictureType(types[k]) || StopRequested()) return p;
-                    p.made = true;
-                    try {
-                        p.images = PreparePicturePages(sources[k], types[k], quality, folder,
-                                                       "picture" + std::to_string(k));
-                    } catch (const PictureError& e) {
-                        p.error = e.what();
-                    }
-                    return p;
-                });
+            ahead.emplace(sources, options_.otherQuality, copies_->Path(), workers, &StopRequested);
         }
         std::vector<Page> taken;
         for (std::size_t k = 0; k < pages_.size(); ++k) {
@@ -223,7 +170,7 @@ class Job {
             std::string why;
             try {
                 std::optional<PreparedPicture> ready;
-                if (pool) ready = pool->Take(k);
+                if (ahead) ready = ahead->Take(k);
                 why = ProbeOrPrepare(page, made, ready && ready->made ? &*ready : nullptr);
             } catch (const PictureError& e) {
                 why = e.what();
@@ -272,11 +219,11 @@ class Job {
         if (options_.keepIcc) {
             std::vector<std::uint8_t> icc;
             const int colours = info.IsGray ? 1 : info.IsCmyk ? 4 : 3;
-            if (ReadOpenJpegIcc(file.get(), icc) && ProfileColours(icc) == colours)
-                page.profile = ProfileIndex(icc);
+            if (ReadOpenJpegIcc(file.get(), icc)) page.profile = profiles_.Add(icc, colours);
         }
         page.place = PlacePicture(options_.page, picture);
-        if (std::string why = WhyNotAPageSize(page.place, picture); !why.empty()) return why;
+        if (std::string why = WhyNotAPageSize(options_.page, page.place, picture); !why.empty())
+            return why;
         page.picture = picture;
         made.push_back(std::move(page));
         return {};
@@ -301,12 +248,13 @@ class Job {
             page.frame.IsGray = image.colours == 1 ? 1 : 0;
             PictureOnPage picture{image.width, image.height, 1, image.xDpi, image.yDpi};
             page.place = PlacePicture(options_.page, picture);
-            if (std::string why = WhyNotAPageSize(page.place, picture); !why.empty()) return why;
+            if (std::string why = WhyNotAPageSize(options_.page, page.place, picture); !why.empty())
+                return why;
             page.picture = picture;
-            if (options_.keepIcc && !image.icc.empty() &&
-                ProfileColours(image.icc) == (image.colorSpace == "/DeviceGray" ? 1 : 3) &&
-                image.colorSpace.rfind("[/Indexed", 0) != 0)
-                page.profile = ProfileIndex(image.icc);
+            // A palette's colours are the profile's too, but the palette
+            // names its own colour space: left as it is.
+            if (options_.keepIcc && image.colorSpace.rfind("[/Indexed", 0) != 0)
+                page.profile = profiles_.Add(image.icc, image.colours);
             if (image.reencoded)
                 report_.warnings.push_back("'" + source.source +
                                            "' was coded again as JPEG at quality " +
@@ -315,34 +263,6 @@ class Job {
             made.push_back(std::move(page));
         }
         return {};
-    }
-
-    // The index of a profile among the run's distinct ones.
-    std::int32_t ProfileIndex(const std::vector<std::uint8_t>& icc) {
-        for (std::size_t k = 0; k < profiles_.size(); ++k)
-            if (profiles_[k] == icc) return static_cast<std::int32_t>(k);
-        profiles_.push_back(icc);
-        return static_cast<std::int32_t>(profiles_.size() - 1);
-    }
-
-    // A page as large as its picture at a density must still be a page
-    // readers show: 1 pt to 200 in a side. Empty when it is, or when the
-    // size is not the density's doing (a page size, or 72 dpi: one pixel a
-    // point, as without a density).
-    std::string WhyNotAPageSize(const PagePlacement& place, const PictureOnPage& picture) const {
-        const PageSetup& setup = options_.page;
-        if (setup.HasPageSize() || (setup.dpi <= 0 && !setup.fileDpi)) return {};
-        const bool own = setup.fileDpi && picture.xDpi > 0 && picture.yDpi > 0;
-        const double x = own ? picture.xDpi : setup.fileDpi ? 72 : setup.dpi;
-        const double y = own ? picture.yDpi : x;
-        if (x == 72 && y == 72) return {};
-        constexpr double kLeast = 1, kMost = 14400;
-        const double w = place.mediaWidth, h = place.mediaHeight;
-        if (w >= kLeast && h >= kLeast && w <= kMost && h <= kMost) return {};
-        const std::string density = PdfNumber(x) + (x == y ? "" : " x " + PdfNumber(y)) + " dpi" +
-                                    (own ? " (its own)" : "");
-        return "at " + density + " its page would be " + PdfNumber(w) + " x " + PdfNumber(h) +
-               " pt, outside 1 pt to 200 in a side";
     }
 
     // The text layer: every page recognised, several at once. Returns 0, or
@@ -414,8 +334,8 @@ class Job {
         PdfLayout layout{static_cast<std::int32_t>(pages_.size()), !options_.info.Empty(),
                          options_.bookmarks, !options_.ocrLanguages.empty()};
         // Soft masks need PDF 1.4, 16-bit samples 1.5, colour profiles 1.3.
-        layout.profiles = static_cast<std::int32_t>(profiles_.size());
-        if (!profiles_.empty()) layout.minorVersion = 3;
+        layout.profiles = profiles_.Count();
+        if (layout.profiles > 0) layout.minorVersion = 3;
         for (Page& page : pages_) {
             if (!page.other) continue;
             if (!page.other->mask.empty()) {
@@ -517,13 +437,7 @@ class Job {
             objects.EndStream();
             PumpMessages();
         }
-        for (std::size_t k = 0; k < profiles_.size(); ++k) {
-            const auto& icc = profiles_[k];
-            BeginProfile(objects, static_cast<std::int32_t>(k), ProfileColours(icc));
-            objects.BeginStream(icc.size());
-            out.Write(std::string_view(reinterpret_cast<const char*>(icc.data()), icc.size()));
-            objects.EndStream();
-        }
+        profiles_.Write(objects);
         objects.Finish();
         out.Flush();
         return crDone;
@@ -587,10 +501,10 @@ class Job {
     const ConvertOptions& options_;
     std::vector<Page> pages_;
     std::uint32_t total_ = 0;
-    std::optional<RunFolder> copies_;                  // "Same size": gone at every exit
-    TextCodes codes_;                                  // the text layer's characters
-    int prepared_ = 0;                                 // pictures of other formats prepared so far
-    std::vector<std::vector<std::uint8_t>> profiles_;  // distinct colour profiles kept
+    std::optional<RunFolder> copies_;  // "Same size": gone at every exit
+    TextCodes codes_;                  // the text layer's characters
+    int prepared_ = 0;                 // pictures of other formats prepared so far
+    ColourProfiles profiles_;          // with --keep-icc
     // With verification: each page's image stream in the output.
     std::vector<EmbeddedImage> embedded_;
 };

@@ -85,4 +85,22 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
     return true;
 }
 
+// Recognised words, from the upright picture's pixels to the page as shown.
+std::vector<PageWord> PlaceWords(const RecognizedPage& found, const PagePlacement& place) {
+    std::vector<PageWord> words;
+    if (found.width <= 0 || found.height <= 0) return words;
+    const double* box = place.shownBox;
+    const double sx = box[2] / found.width, sy = box[3] / found.height;
+    for (const OcrWord& w : found.words) {
+        PageWord word;
+        word.text = Utf8ToUtf32(w.text);
+        word.x = box[0] + w.left * sx;
+        word.y = box[1] + box[3] - w.bottom * sy;
+        word.width = (w.right - w.left) * sx;
+        word.height = (w.bottom - w.top) * sy;
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
 }  // namespace tolvane

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/page_setup.h"
+#include "engine/text_layer.h"
 #include "ocr/recognizer.h"
 
 namespace tolvane {
@@ -36,5 +38,8 @@ struct RecognizedPage {
 bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string& languages,
                     int workers, const std::function<bool()>& stopRequested,
                     const std::function<void(std::size_t, RecognizedPage&)>& onPage);
+
+// Recognised words, from the upright picture's pixels to the page as shown.
+std::vector<PageWord> PlaceWords(const RecognizedPage& found, const PagePlacement& place);
 
 }  // namespace tolvane

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/pdf_writer.h"
+
 namespace tolvane {
 namespace {
 
@@ -237,6 +239,22 @@ std::optional<std::pair<double, double>> ParsePageSize(const std::string& text,
         return std::nullopt;
     }
     return std::pair{width, height};
+}
+
+std::string WhyNotAPageSize(const PageSetup& setup, const PagePlacement& place,
+                            const PictureOnPage& picture) {
+    if (setup.HasPageSize() || (setup.dpi <= 0 && !setup.fileDpi)) return {};
+    const bool own = setup.fileDpi && picture.xDpi > 0 && picture.yDpi > 0;
+    const double x = own ? picture.xDpi : setup.fileDpi ? 72 : setup.dpi;
+    const double y = own ? picture.yDpi : x;
+    if (x == 72 && y == 72) return {};
+    constexpr double kLeast = 1, kMost = 14400;
+    const double w = place.mediaWidth, h = place.mediaHeight;
+    if (w >= kLeast && h >= kLeast && w <= kMost && h <= kMost) return {};
+    const std::string density =
+        PdfNumber(x) + (x == y ? "" : " x " + PdfNumber(y)) + " dpi" + (own ? " (its own)" : "");
+    return "at " + density + " its page would be " + PdfNumber(w) + " x " + PdfNumber(h) +
+           " pt, outside 1 pt to 200 in a side";
 }
 
 }  // namespace tolvane

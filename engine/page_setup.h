@@ -46,6 +46,13 @@ struct PagePlacement {
 // drawn through the matrix.
 PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture);
 
+// A page as large as its picture at a density must still be a page readers
+// show: 1 pt to 200 in a side. Empty when it is, or when the size is not the
+// density's doing (a page size, or 72 dpi: one pixel a point, as without a
+// density); else why not, naming the density and the size.
+std::string WhyNotAPageSize(const PageSetup& setup, const PagePlacement& place,
+                            const PictureOnPage& picture);
+
 // True for the orientations that swap width and height (5 to 8).
 inline bool SwapsSides(std::int32_t orientation) {
     return orientation >= 5 && orientation <= 8;

@@ -1,0 +1,52 @@
+#include "engine/pictures_ahead.h"
+
+#include "engine/file_type.h"
+#include "engine/ordered_pool.h"
+#include "resize/jpeg_codec.h"
+#include "resize/picture_decode.h"
+
+namespace tolvane {
+
+struct PicturesAhead::Pool {
+    // What the workers read, made before them and gone after them.
+    std::vector<std::string> paths;
+    std::vector<FileType> types;
+    PicturesAtOnce shared;
+    OrderedPool<PreparedPicture> workers;
+
+    Pool(const std::vector<std::string>& files, int quality, const std::string& folder, int count,
+         bool (*stop)())
+        : paths(files),
+          types(Sniff(files)),
+          shared(count),
+          workers(files.size(), count, [this, quality, folder, stop](std::size_t k, int) {
+              PreparedPicture p;
+              if (!IsOtherPictureType(types[k]) || stop()) return p;
+              p.made = true;
+              try {
+                  p.images = PreparePicturePages(paths[k], types[k], quality, folder,
+                                                 "picture" + std::to_string(k));
+              } catch (const PictureError& e) {
+                  p.error = e.what();
+              }
+              return p;
+          }) {}
+
+    static std::vector<FileType> Sniff(const std::vector<std::string>& files) {
+        std::vector<FileType> types;
+        for (const std::string& f : files) types.push_back(SniffFileType(f));
+        return types;
+    }
+};
+
+PicturesAhead::PicturesAhead(const std::vector<std::string>& paths, int quality,
+                             const std::string& folder, int workers, bool (*stop)())
+    : pool_(std::make_unique<Pool>(paths, quality, folder, workers, stop)) {}
+
+PicturesAhead::~PicturesAhead() = default;
+
+PreparedPicture PicturesAhead::Take(std::size_t k) {
+    return pool_->workers.Take(k);
+}
+
+}  // namespace tolvane

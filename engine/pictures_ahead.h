@@ -1,0 +1,41 @@
+// Pictures of other formats (PNG, WebP, HEIF, TIFF) made ready on worker
+// threads while the job takes the pages in list order: decoding and coding
+// again, the slow part, runs on every core.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/picture_pages.h"
+
+namespace tolvane {
+
+// One file's outcome: its pages, or the message of the PictureError it
+// gave; `made` is false for a file that is not such a picture.
+struct PreparedPicture {
+    bool made = false;
+    std::vector<PictureImage> images;
+    std::string error;
+};
+
+class PicturesAhead {
+  public:
+    // Starts on `paths` with `workers` threads; pages are written into
+    // `folder` (see PreparePicturePages). Work ends early once `stop` says so.
+    PicturesAhead(const std::vector<std::string>& paths, int quality, const std::string& folder,
+                  int workers, bool (*stop)());
+    ~PicturesAhead();
+    PicturesAhead(const PicturesAhead&) = delete;
+    PicturesAhead& operator=(const PicturesAhead&) = delete;
+
+    // Waits for file `k` (taken in order), keeping the window's events running.
+    PreparedPicture Take(std::size_t k);
+
+  private:
+    struct Pool;
+    std::unique_ptr<Pool> pool_;
+};
+
+}  // namespace tolvane
