@@ -180,6 +180,9 @@ bool ReadPngLayout(int fd, std::uint64_t size, PngLayout& png) {
         // The CRC covers the type and the data.
         uLong crc = crc32(0, chunk + 4, 4);
         const bool keep = std::memcmp(chunk + 4, "IDAT", 4) != 0;
+        // A chunk besides the rows is small; a huge one goes to libpng,
+        // which has limits of its own.
+        if (keep && length > (16u << 20)) return false;
         if (keep) small.resize(static_cast<std::size_t>(length));
         for (std::uint64_t done = 0; done < length;) {
             const auto n =

@@ -53,20 +53,16 @@ struct ResizeSettings {
 std::vector<std::string> ResizeOther(const std::string& source, FileType type,
                                      const std::string& copy, const ResizeSettings& settings,
                                      std::string* whyNot) {
-    std::vector<DecodedPicture> pages;
-    if (type == FileType::Tiff) {
-        const int count = CountTiffPages(source);
-        for (int k = 0; k < count; ++k) pages.push_back(DecodeTiffPage(source, k));
-    } else {
-        pages.push_back(type == FileType::Png    ? DecodePngFile(source)
-                        : type == FileType::WebP ? DecodeWebpFile(source)
-                                                 : DecodeHeifFile(source));
-    }
+    // One page decoded at a time: a long TIFF never lies in memory whole.
+    const int count = type == FileType::Tiff ? CountTiffPages(source) : 1;
     std::vector<std::string> copies;
-    for (std::size_t k = 0; k < pages.size(); ++k) {
+    for (int k = 0; k < count; ++k) {
         const std::string name = k == 0 ? copy : copy + "-" + std::to_string(k) + ".jpg";
-        const Bitmap picture = ToBitmap(pages[k], true);
-        pages[k].pixels.reset();
+        const Bitmap picture = ToBitmap(type == FileType::Png    ? DecodePngFile(source)
+                                        : type == FileType::WebP ? DecodeWebpFile(source)
+                                        : type == FileType::Heif ? DecodeHeifFile(source)
+                                                                 : DecodeTiffPage(source, k),
+                                        true);
         if (!ResizeBitmapFile(picture, source, name, settings.quality, settings.width,
                               settings.height, settings.filterSelector, whyNot,
                               settings.fitInside)) {

@@ -20,6 +20,19 @@ void CheckPictureSize(const std::string& path, std::uint64_t width, std::uint64_
 Bitmap ToBitmap(const DecodedPicture& p, bool overWhite) {
     Bitmap out(p.width, p.height);
     const int samples = p.Samples(), step = p.bits / 8;
+    if (p.colours == 3 && step == 1 && !(p.alpha && overWhite)) {
+        // Opaque 8-bit colour, the common case: the samples swapped alone.
+        for (int y = 0; y < p.height; ++y) {
+            const std::uint8_t* in = p.Row(y);
+            std::uint8_t* px = out.Row(y);
+            for (int x = 0; x < p.width; ++x, in += samples, px += 3) {
+                px[0] = in[2];
+                px[1] = in[1];
+                px[2] = in[0];
+            }
+        }
+        return out;
+    }
     for (int y = 0; y < p.height; ++y) {
         const std::uint8_t* in = p.Row(y);
         std::uint8_t* px = out.Row(y);

@@ -287,6 +287,23 @@ TEST_F(FormatsTest, UnusableFilesAreLeftOutOnlyWhenAsked) {
     EXPECT_FALSE(Exists(dir / "none.pdf"));
 }
 
+TEST_F(FormatsTest, DensitiesTheFilesStateAreRead) {
+    // --dpi auto: a TIFF's resolution makes the page the picture's size at
+    // it (96 x 64 pixels at 150 dpi, at 300 dpi); a PNG stating none is 72.
+    const std::string lzw = dir / "at150.tif", g4 = dir / "at300.tif", png = dir / "none.png";
+    Make("tiff-rgb", lzw);
+    Make("tiff-g4", g4);
+    Make("png-rgb", png);
+    const std::string pdf = dir / "dense.pdf";
+    const RunResult r = Cli("--all-formats --dpi auto -o " + Quote(pdf) + " " + Quote(lzw) + " " +
+                            Quote(g4) + " " + Quote(png));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string text = Text(ReadFile(pdf));
+    EXPECT_NE(text.find("/MediaBox [ 0 0 46.08 30.72 ]"), std::string::npos) << text.substr(0, 600);
+    EXPECT_NE(text.find("/MediaBox [ 0 0 23.04 15.36 ]"), std::string::npos);
+    EXPECT_NE(text.find("/MediaBox [ 0 0 96 64 ]"), std::string::npos);
+}
+
 TEST_F(FormatsTest, CheckDescribesThePictures) {
     const std::string png = dir / "shot.png", tiff = dir / "pages.tif", huge = dir / "huge.png";
     Make("png-rgba", png);

@@ -96,7 +96,10 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
     } catch (const std::exception& e) {
         // Said where the picture would be: a box here would take the
         // keyboard from the lists, where the user is about to remove it.
-        std::string why = allFormats ? std::string() : tolvane::WhyNotAJpeg(path.toStdString());
+        const std::string file = path.toStdString();
+        std::string why = allFormats && tolvane::IsOtherPictureType(tolvane::SniffFileType(file))
+                              ? std::string()
+                              : tolvane::WhyNotAJpeg(file);
         if (why.empty()) {
             // The decoder names the whole path first; the name is said here.
             why = e.what();
