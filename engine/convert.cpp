@@ -207,7 +207,7 @@ class Job {
         if (!page.path.empty() && FileExists(page.path)) file = OpenForReading(page.path);
         if (!file) return WhyNotReadable(page.path);
         if (options_.allFormats) {
-            const FileType type = SniffFileType(page.path);
+            const FileType type = SniffOpenFile(file.get());
             if (IsOtherPictureType(type)) return PreparePages(page, type, made, ready);
             if (type != FileType::Jpeg) return NotAPicture(type);
         }

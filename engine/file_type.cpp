@@ -34,13 +34,17 @@ FileType SniffFileType(const std::uint8_t* head, std::size_t size) noexcept {
     return FileType::Unknown;
 }
 
-FileType SniffFileType(const std::string& path) noexcept {
-    const FileHandle fd = OpenForReading(path);
+FileType SniffOpenFile(int fd) noexcept {
     std::uint8_t head[16] = {};
-    const auto size = fd ? FileSize(fd.get()) : -1;
+    const auto size = FileSize(fd);
     if (size <= 0) return FileType::Unknown;
     const auto n = static_cast<std::size_t>(size < 16 ? size : 16);
-    return ReadAt(fd.get(), head, n, 0) ? SniffFileType(head, n) : FileType::Unknown;
+    return ReadAt(fd, head, n, 0) ? SniffFileType(head, n) : FileType::Unknown;
+}
+
+FileType SniffFileType(const std::string& path) noexcept {
+    const FileHandle fd = OpenForReading(path);
+    return fd ? SniffOpenFile(fd.get()) : FileType::Unknown;
 }
 
 std::string DescribeFileType(FileType type) {

@@ -14,6 +14,8 @@ enum class FileType { Unknown, Jpeg, Png, Gif, WebP, Heif, Tiff, Bmp, Pdf };
 FileType SniffFileType(const std::uint8_t* head, std::size_t size) noexcept;
 // The type of a file's content; Unknown when it cannot be read.
 FileType SniffFileType(const std::string& path) noexcept;
+// The same for an open file, whatever its position.
+FileType SniffOpenFile(int fd) noexcept;
 // "a PNG", "a HEIF/HEIC picture", ...; empty for Unknown.
 std::string DescribeFileType(FileType type);
 // "not a JPEG file (it is a PNG)" for a file of another known type; empty
