@@ -1,4 +1,8 @@
 // HEIF and HEIC through libheif: the primary image as libheif shows it.
+// libheif brings the HEVC and AV1 codecs with it, several megabytes that a
+// run of JPEGs never needs: it is opened on the first HEIF picture, not at
+// start-up.
+#include <dlfcn.h>
 #include <libheif/heif.h>
 
 #include <cstring>
@@ -9,6 +13,66 @@ namespace tolvane {
 
 namespace {
 
+// The functions of libheif this file calls.
+struct Heif {
+#define TOLVANE_HEIF(name) decltype(&::name) name = nullptr;
+    TOLVANE_HEIF(heif_context_alloc)
+    TOLVANE_HEIF(heif_context_free)
+    TOLVANE_HEIF(heif_context_set_maximum_image_size_limit)
+    TOLVANE_HEIF(heif_context_read_from_file)
+    TOLVANE_HEIF(heif_context_get_primary_image_handle)
+    TOLVANE_HEIF(heif_image_handle_release)
+    TOLVANE_HEIF(heif_image_handle_has_alpha_channel)
+    TOLVANE_HEIF(heif_image_handle_get_width)
+    TOLVANE_HEIF(heif_image_handle_get_height)
+    TOLVANE_HEIF(heif_decode_image)
+    TOLVANE_HEIF(heif_image_release)
+    TOLVANE_HEIF(heif_image_get_width)
+    TOLVANE_HEIF(heif_image_get_height)
+    TOLVANE_HEIF(heif_image_get_plane_readonly)
+    TOLVANE_HEIF(heif_image_handle_get_color_profile_type)
+    TOLVANE_HEIF(heif_image_handle_get_raw_color_profile_size)
+    TOLVANE_HEIF(heif_image_handle_get_raw_color_profile)
+#undef TOLVANE_HEIF
+    bool loaded = false;
+};
+
+// libheif, opened once; `loaded` is false when it is not there.
+const Heif& Library() {
+    static const Heif heif = [] {
+        Heif h;
+        void* lib = ::dlopen("libheif.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return h;
+        bool all = true;
+        auto bind = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
+            all = all && fn;
+        };
+#define TOLVANE_HEIF(name) bind(h.name, #name);
+        TOLVANE_HEIF(heif_context_alloc)
+        TOLVANE_HEIF(heif_context_free)
+        TOLVANE_HEIF(heif_context_set_maximum_image_size_limit)
+        TOLVANE_HEIF(heif_context_read_from_file)
+        TOLVANE_HEIF(heif_context_get_primary_image_handle)
+        TOLVANE_HEIF(heif_image_handle_release)
+        TOLVANE_HEIF(heif_image_handle_has_alpha_channel)
+        TOLVANE_HEIF(heif_image_handle_get_width)
+        TOLVANE_HEIF(heif_image_handle_get_height)
+        TOLVANE_HEIF(heif_decode_image)
+        TOLVANE_HEIF(heif_image_release)
+        TOLVANE_HEIF(heif_image_get_width)
+        TOLVANE_HEIF(heif_image_get_height)
+        TOLVANE_HEIF(heif_image_get_plane_readonly)
+        TOLVANE_HEIF(heif_image_handle_get_color_profile_type)
+        TOLVANE_HEIF(heif_image_handle_get_raw_color_profile_size)
+        TOLVANE_HEIF(heif_image_handle_get_raw_color_profile)
+#undef TOLVANE_HEIF
+        h.loaded = all;
+        return h;
+    }();
+    return heif;
+}
+
 void Check(const heif_error& error, const std::string& path) {
     if (error.code != heif_error_Ok)
         throw PictureError("'" + path + "': not a HEIF picture that can be read: " +
@@ -18,34 +82,40 @@ void Check(const heif_error& error, const std::string& path) {
 }  // namespace
 
 DecodedPicture DecodeHeifFile(const std::string& path) {
-    std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(),
-                                                                   &heif_context_free);
+    const Heif& heif = Library();
+    if (!heif.loaded)
+        throw PictureError("'" + path +
+                           "': HEIF pictures need libheif; install the package libheif1");
+    std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif.heif_context_alloc(),
+                                                                   heif.heif_context_free);
     if (!context) throw PictureError("'" + path + "': out of memory");
     // libheif's own cap on a side, below ours.
-    heif_context_set_maximum_image_size_limit(context.get(), 1 << 20);
-    Check(heif_context_read_from_file(context.get(), path.c_str(), nullptr), path);
+    heif.heif_context_set_maximum_image_size_limit(context.get(), 1 << 20);
+    Check(heif.heif_context_read_from_file(context.get(), path.c_str(), nullptr), path);
     heif_image_handle* raw = nullptr;
-    Check(heif_context_get_primary_image_handle(context.get(), &raw), path);
+    Check(heif.heif_context_get_primary_image_handle(context.get(), &raw), path);
     std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(
-        raw, &heif_image_handle_release);
+        raw, heif.heif_image_handle_release);
     DecodedPicture picture;
-    picture.alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    picture.alpha = heif.heif_image_handle_has_alpha_channel(handle.get()) != 0;
     picture.lossy = true;
     // The size as shown: after the file's turns and crops.
-    CheckPictureSize(path, static_cast<std::uint64_t>(heif_image_handle_get_width(handle.get())),
-                     static_cast<std::uint64_t>(heif_image_handle_get_height(handle.get())),
+    CheckPictureSize(path,
+                     static_cast<std::uint64_t>(heif.heif_image_handle_get_width(handle.get())),
+                     static_cast<std::uint64_t>(heif.heif_image_handle_get_height(handle.get())),
                      picture.alpha ? 8 : 6);
     heif_image* decoded = nullptr;
-    Check(heif_decode_image(
+    Check(heif.heif_decode_image(
               handle.get(), &decoded, heif_colorspace_RGB,
               picture.alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr),
           path);
-    std::unique_ptr<heif_image, void (*)(const heif_image*)> image(decoded, &heif_image_release);
-    picture.width = heif_image_get_width(image.get(), heif_channel_interleaved);
-    picture.height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    std::unique_ptr<heif_image, void (*)(const heif_image*)> image(decoded,
+                                                                   heif.heif_image_release);
+    picture.width = heif.heif_image_get_width(image.get(), heif_channel_interleaved);
+    picture.height = heif.heif_image_get_height(image.get(), heif_channel_interleaved);
     int stride = 0;
     const std::uint8_t* pixels =
-        heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+        heif.heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!pixels || picture.width <= 0 || picture.height <= 0 ||
         static_cast<std::size_t>(stride) < picture.RowBytes())
         throw PictureError("'" + path + "': a damaged HEIF picture");
@@ -54,11 +124,12 @@ DecodedPicture DecodeHeifFile(const std::string& path) {
     for (int y = 0; y < picture.height; ++y)
         std::memcpy(picture.Row(y), pixels + static_cast<std::size_t>(stride) * y,
                     picture.RowBytes());
-    const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle.get());
+    const heif_color_profile_type type =
+        heif.heif_image_handle_get_color_profile_type(handle.get());
     if (type == heif_color_profile_type_prof || type == heif_color_profile_type_rICC) {
-        picture.icc.resize(heif_image_handle_get_raw_color_profile_size(handle.get()));
+        picture.icc.resize(heif.heif_image_handle_get_raw_color_profile_size(handle.get()));
         if (picture.icc.empty() ||
-            heif_image_handle_get_raw_color_profile(handle.get(), picture.icc.data()).code !=
+            heif.heif_image_handle_get_raw_color_profile(handle.get(), picture.icc.data()).code !=
                 heif_error_Ok)
             picture.icc.clear();
     }
