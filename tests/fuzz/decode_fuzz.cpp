@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0 || fuzzing::ClaimsLargeFrame(data, size, 2048)) return 0;
     fuzzing::MemoryFile file(data, size);
     if (!file.ok()) return 0;
-    static const std::string copy = "/tmp/tolvane-fuzz-" + std::to_string(::getpid()) + ".jpg";
+    static const std::string copy = fuzzing::PrivateFolder() + "copy.jpg";
     try {
         tolvane::Bitmap bitmap, small;
         if (tolvane::DecodeJpegFile(file.Path(), bitmap, 2048))

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace fuzzing {
@@ -35,6 +37,20 @@ class MemoryFile {
   private:
     int fd_;
 };
+
+// A folder of this process's own (mkdtemp: no name another user could
+// guess), with a trailing '/'; removed when the process ends.
+inline const std::string& PrivateFolder() {
+    static const std::string folder = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tolvane-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        static const std::string made = pattern;
+        std::atexit([] { std::filesystem::remove_all(made); });
+        return pattern + "/";
+    }();
+    return folder;
+}
 
 // True when any start-of-frame marker in the bytes claims a side longer
 // than `maxSide`.

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (end == std::string_view::npos) break;
         begin = end + 6;
     }
-    static const std::string out = "/tmp/tolvane-fuzz-" + std::to_string(::getpid()) + ".pdf";
+    static const std::string out = fuzzing::PrivateFolder() + "out.pdf";
     const bool resize = mode & 1;
     const std::uint16_t width = mode & 2 ? 0 : 19;
     try {

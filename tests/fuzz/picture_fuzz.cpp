@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     });
     if (tolvane::IsOtherPictureType(type)) {
-        char folder[] = "/tmp/picture-fuzz-XXXXXX";
-        if (!::mkdtemp(folder)) return 0;
+        const std::string folder = fuzzing::PrivateFolder() + "pages/";
+        std::filesystem::create_directories(folder);
         Try([&] { tolvane::DescribePicturePages(path, type); });
-        Try([&] { tolvane::PreparePicturePages(path, type, 75, std::string(folder) + "/", "p"); });
+        Try([&] { tolvane::PreparePicturePages(path, type, 75, folder, "p"); });
         std::filesystem::remove_all(folder);
     }
     tolvane::SetPicturesAtOnce(1);
