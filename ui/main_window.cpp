@@ -406,14 +406,6 @@ void TForm1::Timer1Timer() {
     sizeFields_.Tick();
 }
 
-void TForm1::SpinStep() {
-    sizeFields_.Tick();
-}
-
-void TForm1::StepField(QLineEdit* field, bool up) {
-    sizeFields_.Step(field, up);
-}
-
 // --- Settings ---
 
 void TForm1::LoadSettings() {

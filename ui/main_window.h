@@ -132,9 +132,6 @@ class TForm1 : public QWidget {
     void SpinMouseDown(int action);
     void ImgBtnWidth1MouseUp();
     void Timer1Timer();
-    void SpinStep();  // one step of the held spin button
-    // One step of a number field, within the spin buttons' bounds.
-    void StepField(QLineEdit* field, bool up);
     void ImgBtnSettingsClick();
     void ImgBtnConvertClick();
     void ImgBtnStopClick();
