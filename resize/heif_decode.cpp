@@ -74,9 +74,13 @@ const Heif& Library() {
 }
 
 void Check(const heif_error& error, const std::string& path) {
-    if (error.code != heif_error_Ok)
-        throw PictureError("'" + path + "': not a HEIF picture that can be read: " +
-                           (error.message ? error.message : "damaged"));
+    if (error.code == heif_error_Ok) return;
+    // libheif's messages may run over several lines: one line here.
+    std::string why = error.message ? error.message : "damaged";
+    for (char& c : why)
+        if (c == '\n') c = ' ';
+    while (!why.empty() && why.back() == ' ') why.pop_back();
+    throw PictureError("'" + path + "': not a HEIF picture that can be read: " + why);
 }
 
 }  // namespace

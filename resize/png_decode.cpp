@@ -113,8 +113,12 @@ DecodedPicture DecodePngFile(const std::string& path) {
     }
     if (!ReadPng(png, info, path, picture, rows, tooLarge)) {
         if (!tooLarge.empty()) throw PictureError(tooLarge);
+        const std::string why = errors.message;
+        // libpng's "Read Error" is a file that ends early.
         throw PictureError("'" + path + "': not a PNG that can be read: " +
-                           (errors.message[0] ? std::string(errors.message) : "damaged"));
+                           (why.empty()           ? std::string("damaged")
+                            : why == "Read Error" ? std::string("the file ends early")
+                                                  : why));
     }
     return picture;
 }

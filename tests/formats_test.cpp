@@ -320,6 +320,31 @@ TEST_F(FormatsTest, CheckDescribesThePictures) {
     EXPECT_NE(r.out.find(huge + ": refused: not enough memory"), std::string::npos) << r.out;
 }
 
+TEST_F(FormatsTest, DamagedPicturesAreRefusedNamingTheFileAndWhy) {
+    const struct {
+        std::string kind, name;
+        std::size_t keep;  // bytes kept of the file
+        std::string why;
+    } cases[] = {
+        {"png-rgba", "cut.png", 300, "not a PNG that can be read: the file ends early"},
+        {"webp-lossy", "cut.webp", 300, "a damaged WebP picture"},
+        {"tiff-rgb", "cut.tif", 300, "not a TIFF that can be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string file = dir / c.name;
+        Make(c.kind, file);
+        auto bytes = ReadFile(file);
+        bytes.resize(c.keep);
+        WriteFile(file, bytes);
+        const RunResult r = Cli("--all-formats -o " + Quote(dir / "cut.pdf") + " " + Quote(file));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out.rfind("tolvane-cli: refused '" + file + "': " + c.why, 0), 0u) << r.out;
+        EXPECT_EQ(CountOf(r.out, "\n"), 1u) << r.out;  // one line
+        EXPECT_FALSE(Exists(dir / "cut.pdf"));
+    }
+}
+
 TEST_F(FormatsTest, HeadersClaimingHugePicturesAreRefusedNamingTheFile) {
     // Under an address-space limit of 2 GB (but with the sanitizers), small
     // files claiming 100000 x 100000 pixels end with an error naming them,
