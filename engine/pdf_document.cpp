@@ -9,6 +9,21 @@ std::string Ref(std::int32_t number) {
     return std::to_string(number) + " 0 R";
 }
 
+// An image object's first lines, up to its bits per component; a page's
+// image is named /Im0, a soft mask is not.
+void ImageHead(PdfObjects& objects, std::int32_t number, bool named, std::int32_t width,
+               std::int32_t height, int bits) {
+    PdfOutput& out = objects.Out();
+    objects.Begin(number);
+    out.Line("<<");
+    out.Line("/Type /XObject");
+    out.Line("/Subtype /Image");
+    if (named) out.Line("/Name /Im0");
+    out.Line("/Width " + std::to_string(width));
+    out.Line("/Height " + std::to_string(height));
+    out.Line("/BitsPerComponent " + std::to_string(bits));
+}
+
 }  // namespace
 
 PdfObjects::PdfObjects(PdfOutput& out, const PdfLayout& layout)
@@ -119,14 +134,7 @@ void WritePage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fram
 void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame,
                 const std::string& colorSpace) {
     PdfOutput& out = objects.Out();
-    objects.Begin(objects.Layout().Image(page));
-    out.Line("<<");
-    out.Line("/Type /XObject");
-    out.Line("/Subtype /Image");
-    out.Line("/Name /Im0");
-    out.Line("/Width " + std::to_string(frame.Width));
-    out.Line("/Height " + std::to_string(frame.Height));
-    out.Line("/BitsPerComponent 8");
+    ImageHead(objects, objects.Layout().Image(page), true, frame.Width, frame.Height, 8);
     out.Line("/Filter [/DCTDecode]");
     if (!colorSpace.empty()) {
         out.Line("/ColorSpace " + colorSpace);
@@ -147,14 +155,7 @@ void BeginPictureImage(PdfObjects& objects, std::int32_t page, const std::int32_
                        const std::string& decodeParms, const std::string& colorSpace,
                        const std::string& decode, std::int32_t mask) {
     PdfOutput& out = objects.Out();
-    objects.Begin(objects.Layout().Image(page));
-    out.Line("<<");
-    out.Line("/Type /XObject");
-    out.Line("/Subtype /Image");
-    out.Line("/Name /Im0");
-    out.Line("/Width " + std::to_string(width));
-    out.Line("/Height " + std::to_string(height));
-    out.Line("/BitsPerComponent " + std::to_string(bits));
+    ImageHead(objects, objects.Layout().Image(page), true, width, height, bits);
     out.Line("/Filter [" + filter + "]");
     if (!decodeParms.empty()) out.Line("/DecodeParms [" + decodeParms + "]");
     out.Line("/ColorSpace " + colorSpace);
@@ -165,13 +166,7 @@ void BeginPictureImage(PdfObjects& objects, std::int32_t page, const std::int32_
 void BeginSoftMask(PdfObjects& objects, std::int32_t k, std::int32_t width, std::int32_t height,
                    int bits) {
     PdfOutput& out = objects.Out();
-    objects.Begin(objects.Layout().Mask(k));
-    out.Line("<<");
-    out.Line("/Type /XObject");
-    out.Line("/Subtype /Image");
-    out.Line("/Width " + std::to_string(width));
-    out.Line("/Height " + std::to_string(height));
-    out.Line("/BitsPerComponent " + std::to_string(bits));
+    ImageHead(objects, objects.Layout().Mask(k), false, width, height, bits);
     out.Line("/ColorSpace /DeviceGray");
     out.Line("/Filter [/FlateDecode]");
 }

@@ -14,26 +14,29 @@ namespace tolvane {
 namespace {
 
 // The functions of libheif this file calls.
+#define TOLVANE_HEIF_FUNCTIONS(X)                   \
+    X(heif_context_alloc)                           \
+    X(heif_context_free)                            \
+    X(heif_context_set_maximum_image_size_limit)    \
+    X(heif_context_read_from_file)                  \
+    X(heif_context_get_primary_image_handle)        \
+    X(heif_image_handle_release)                    \
+    X(heif_image_handle_has_alpha_channel)          \
+    X(heif_image_handle_get_width)                  \
+    X(heif_image_handle_get_height)                 \
+    X(heif_decode_image)                            \
+    X(heif_image_release)                           \
+    X(heif_image_get_width)                         \
+    X(heif_image_get_height)                        \
+    X(heif_image_get_plane_readonly)                \
+    X(heif_image_handle_get_color_profile_type)     \
+    X(heif_image_handle_get_raw_color_profile_size) \
+    X(heif_image_handle_get_raw_color_profile)
+
 struct Heif {
-#define TOLVANE_HEIF(name) decltype(&::name) name = nullptr;
-    TOLVANE_HEIF(heif_context_alloc)
-    TOLVANE_HEIF(heif_context_free)
-    TOLVANE_HEIF(heif_context_set_maximum_image_size_limit)
-    TOLVANE_HEIF(heif_context_read_from_file)
-    TOLVANE_HEIF(heif_context_get_primary_image_handle)
-    TOLVANE_HEIF(heif_image_handle_release)
-    TOLVANE_HEIF(heif_image_handle_has_alpha_channel)
-    TOLVANE_HEIF(heif_image_handle_get_width)
-    TOLVANE_HEIF(heif_image_handle_get_height)
-    TOLVANE_HEIF(heif_decode_image)
-    TOLVANE_HEIF(heif_image_release)
-    TOLVANE_HEIF(heif_image_get_width)
-    TOLVANE_HEIF(heif_image_get_height)
-    TOLVANE_HEIF(heif_image_get_plane_readonly)
-    TOLVANE_HEIF(heif_image_handle_get_color_profile_type)
-    TOLVANE_HEIF(heif_image_handle_get_raw_color_profile_size)
-    TOLVANE_HEIF(heif_image_handle_get_raw_color_profile)
-#undef TOLVANE_HEIF
+#define TOLVANE_HEIF_POINTER(name) decltype(&::name) name = nullptr;
+    TOLVANE_HEIF_FUNCTIONS(TOLVANE_HEIF_POINTER)
+#undef TOLVANE_HEIF_POINTER
     bool loaded = false;
 };
 
@@ -48,25 +51,9 @@ const Heif& Library() {
             fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
             all = all && fn;
         };
-#define TOLVANE_HEIF(name) bind(h.name, #name);
-        TOLVANE_HEIF(heif_context_alloc)
-        TOLVANE_HEIF(heif_context_free)
-        TOLVANE_HEIF(heif_context_set_maximum_image_size_limit)
-        TOLVANE_HEIF(heif_context_read_from_file)
-        TOLVANE_HEIF(heif_context_get_primary_image_handle)
-        TOLVANE_HEIF(heif_image_handle_release)
-        TOLVANE_HEIF(heif_image_handle_has_alpha_channel)
-        TOLVANE_HEIF(heif_image_handle_get_width)
-        TOLVANE_HEIF(heif_image_handle_get_height)
-        TOLVANE_HEIF(heif_decode_image)
-        TOLVANE_HEIF(heif_image_release)
-        TOLVANE_HEIF(heif_image_get_width)
-        TOLVANE_HEIF(heif_image_get_height)
-        TOLVANE_HEIF(heif_image_get_plane_readonly)
-        TOLVANE_HEIF(heif_image_handle_get_color_profile_type)
-        TOLVANE_HEIF(heif_image_handle_get_raw_color_profile_size)
-        TOLVANE_HEIF(heif_image_handle_get_raw_color_profile)
-#undef TOLVANE_HEIF
+#define TOLVANE_HEIF_BIND(name) bind(h.name, #name);
+        TOLVANE_HEIF_FUNCTIONS(TOLVANE_HEIF_BIND)
+#undef TOLVANE_HEIF_BIND
         h.loaded = all;
         return h;
     }();

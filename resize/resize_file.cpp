@@ -160,6 +160,19 @@ bool TurnWhole(const std::string& SourcePath, const std::string& CopyPath, std::
     return SaveBitmapAsJpeg(picture, CopyPath, Quality);
 }
 
+// The column pass over the sink's rows, which it lets go of; a picture too
+// large for memory names `source`.
+Bitmap ColumnPass(ResizingSink& sink, std::uint8_t filterIndex, const std::string& source) {
+    Bitmap destination;
+    try {
+        ResampleColumns(sink.intermediate(), destination, sink.targetHeight(), filterIndex);
+    } catch (const std::bad_alloc&) {
+        ThrowTooLarge(source, sink.width(), sink.height());
+    }
+    sink.intermediate() = Bitmap();
+    return destination;
+}
+
 bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uint8_t Quality,
             std::uint16_t TargetWidth, std::uint16_t TargetHeight, std::uint8_t FilterSelector,
             std::string* whyNot, int orientation, bool fitInside) {
@@ -190,13 +203,7 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
         case ResizingSink::Outcome::Resampled:
             break;
     }
-    Bitmap destination;
-    try {
-        ResampleColumns(sink.intermediate(), destination, sink.targetHeight(), filterIndex);
-    } catch (const std::bad_alloc&) {
-        ThrowTooLarge(SourcePath, sink.width(), sink.height());
-    }
-    sink.intermediate() = Bitmap();
+    Bitmap destination = ColumnPass(sink, filterIndex, SourcePath);
     if (turn) destination = TurnUpright(destination, orientation);
     return SaveBitmapAsJpeg(destination, CopyPath, Quality);
 }
@@ -222,13 +229,7 @@ bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std:
         case ResizingSink::Outcome::Resampled:
             break;
     }
-    Bitmap destination;
-    try {
-        ResampleColumns(sink.intermediate(), destination, sink.targetHeight(), filterIndex);
-    } catch (const std::bad_alloc&) {
-        ThrowTooLarge(name, sink.width(), sink.height());
-    }
-    return SaveBitmapAsJpeg(destination, CopyPath, Quality);
+    return SaveBitmapAsJpeg(ColumnPass(sink, filterIndex, name), CopyPath, Quality);
 }
 
 bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
