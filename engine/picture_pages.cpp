@@ -366,8 +366,7 @@ std::vector<std::string> DescribePicturePages(const std::string& path, FileType 
         }
         case FileType::WebP:
         case FileType::Heif: {
-            const DecodedPicture p =
-                type == FileType::WebP ? DecodeWebpFile(path) : DecodeHeifFile(path);
+            const DecodedPicture p = DecodeOtherPicture(path, type);
             return {std::string(type == FileType::WebP ? "WebP, " : "HEIF, ") +
                     Describe(p, p.lossy ? "lossy, coded again as JPEG"
                                         : "lossless, goes in without loss")};
@@ -406,6 +405,21 @@ std::uint64_t PictureImage::Length() const {
     return total;
 }
 
+DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, int page) {
+    switch (type) {
+        case FileType::Png:
+            return DecodePngFile(path);
+        case FileType::WebP:
+            return DecodeWebpFile(path);
+        case FileType::Heif:
+            return DecodeHeifFile(path);
+        case FileType::Tiff:
+            return DecodeTiffPage(path, page);
+        default:
+            throw PictureError("'" + path + "': not a picture this program takes");
+    }
+}
+
 bool IsOtherPictureType(FileType type) {
     return type == FileType::Png || type == FileType::WebP || type == FileType::Heif ||
            type == FileType::Tiff;
@@ -421,8 +435,7 @@ std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType 
             return TiffPages(path, base);
         case FileType::WebP:
         case FileType::Heif: {
-            const DecodedPicture picture =
-                type == FileType::WebP ? DecodeWebpFile(path) : DecodeHeifFile(path);
+            const DecodedPicture picture = DecodeOtherPicture(path, type);
             PictureImage image;
             if (picture.lossy)
                 JpegPicture(picture, path, quality, base, image);

@@ -12,6 +12,7 @@
 
 #include "engine/file_type.h"
 #include "platform/files.h"
+#include "resize/picture_decode.h"
 
 namespace tolvane {
 
@@ -50,6 +51,10 @@ std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType 
 // check that writes nothing: "320 x 240, RGB with alpha, 8 bits, goes in
 // without loss". Throws PictureError like PreparePicturePages.
 std::vector<std::string> DescribePicturePages(const std::string& path, FileType type);
+
+// Page `page` (from 0; a TIFF's, the others have one) of a picture of
+// another format, decoded by its format's decoder. Throws PictureError.
+DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, int page = 0);
 
 // Whether the run can take files of `type` with every format allowed.
 bool IsOtherPictureType(FileType type);

@@ -9,6 +9,7 @@
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
 #include "engine/ordered_pool.h"
+#include "engine/picture_pages.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "resize/bitmap.h"
@@ -58,11 +59,7 @@ std::vector<std::string> ResizeOther(const std::string& source, FileType type,
     std::vector<std::string> copies;
     for (int k = 0; k < count; ++k) {
         const std::string name = k == 0 ? copy : copy + "-" + std::to_string(k) + ".jpg";
-        const Bitmap picture = ToBitmap(type == FileType::Png    ? DecodePngFile(source)
-                                        : type == FileType::WebP ? DecodeWebpFile(source)
-                                        : type == FileType::Heif ? DecodeHeifFile(source)
-                                                                 : DecodeTiffPage(source, k),
-                                        true);
+        const Bitmap picture = ToBitmap(DecodeOtherPicture(source, type, k), true);
         if (!ResizeBitmapFile(picture, source, name, settings.quality, settings.width,
                               settings.height, settings.filterSelector, whyNot,
                               settings.fitInside)) {
@@ -82,9 +79,7 @@ std::vector<std::string> ResizeOne(const std::string& source, const std::string&
                                    const ResizeSettings& settings, std::string* whyNot) {
     if (settings.allFormats) {
         const FileType type = SniffFileType(source);
-        if (type == FileType::Png || type == FileType::WebP || type == FileType::Heif ||
-            type == FileType::Tiff)
-            return ResizeOther(source, type, copy, settings, whyNot);
+        if (IsOtherPictureType(type)) return ResizeOther(source, type, copy, settings, whyNot);
     }
     int orientation = 1;
     if (settings.autoRotate) {

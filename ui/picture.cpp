@@ -6,13 +6,17 @@
 
 #include "resize/jpeg_codec.h"
 
-QImage DecodeJpegImage(const QString& path, int scaleDenom) {
-    tolvane::Bitmap bitmap;
-    tolvane::DecodeJpegFile(path.toStdString(), bitmap, 0, scaleDenom);
+QImage BitmapImage(const tolvane::Bitmap& bitmap) {
     // A view of the bitmap's rows, copied before the bitmap goes.
     return QImage(bitmap.Row(0), bitmap.Width(), bitmap.Height(),
                   static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888)
         .convertToFormat(QImage::Format_RGB888);
+}
+
+QImage DecodeJpegImage(const QString& path, int scaleDenom) {
+    tolvane::Bitmap bitmap;
+    tolvane::DecodeJpegFile(path.toStdString(), bitmap, 0, scaleDenom);
+    return BitmapImage(bitmap);
 }
 
 QImage UprightImage(const QImage& image, int orientation) {

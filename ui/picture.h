@@ -8,6 +8,13 @@
 #include <QWidget>
 #include <functional>
 
+namespace tolvane {
+class Bitmap;
+}
+
+// A bitmap of the program's own (24-bit) as an image of its own.
+QImage BitmapImage(const tolvane::Bitmap& bitmap);
+
 // Decodes a JPEG for the screen with the program's own decoder, at
 // 1/scaleDenom of its size (1, 2, 4 or 8), into an image of its own. Throws
 // the decoder's JpegError, naming the file, when it cannot.

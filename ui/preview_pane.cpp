@@ -24,32 +24,16 @@ QImage TPreviewPane::PreviewImage(const QImage& picture, int PW, int PH) {
         .convertToFormat(QImage::Format_RGB888);
 }
 
-namespace {
-
-// A picture of another format as the page shows it (a TIFF's first page),
-// over white.
-QImage DecodeOtherPicture(const std::string& file, tolvane::FileType type) {
-    using tolvane::FileType;
-    const tolvane::DecodedPicture picture = type == FileType::Png    ? tolvane::DecodePngFile(file)
-                                            : type == FileType::WebP ? tolvane::DecodeWebpFile(file)
-                                            : type == FileType::Heif
-                                                ? tolvane::DecodeHeifFile(file)
-                                                : tolvane::DecodeTiffPage(file, 0);
-    const tolvane::Bitmap bitmap = tolvane::ToBitmap(picture, true);
-    return QImage(bitmap.Row(0), bitmap.Width(), bitmap.Height(),
-                  static_cast<qsizetype>(bitmap.Stride()), QImage::Format_BGR888)
-        .convertToFormat(QImage::Format_RGB888);
-}
-
-}  // namespace
-
 QImage TPreviewPane::RenderPreview(const QString& path, int PW, int PH, bool upright,
                                    bool allFormats) {
     const std::string file = path.toStdString();
     if (allFormats)
         if (const tolvane::FileType type = tolvane::SniffFileType(file);
             tolvane::IsOtherPictureType(type)) {
-            const QImage image = PreviewImage(DecodeOtherPicture(file, type), PW, PH);
+            // A TIFF's first page, over white, as its page shows it.
+            const QImage image = PreviewImage(
+                BitmapImage(tolvane::ToBitmap(tolvane::DecodeOtherPicture(file, type), true)), PW,
+                PH);
             return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB888);
         }
     int w = 0, h = 0;
