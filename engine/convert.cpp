@@ -160,7 +160,7 @@ class Job {
             std::vector<std::string> sources;
             for (const Page& page : pages_) sources.push_back(page.path);
             if (!copies_) copies_.emplace(RunFolder::Create());
-            ahead.emplace(sources, options_.otherQuality, copies_->Path(), workers, &StopRequested);
+            ahead.emplace(sources, PictureSettingsOfRun(), copies_->Path(), workers);
         }
         std::vector<Page> taken;
         for (std::size_t k = 0; k < pages_.size(); ++k) {
@@ -236,7 +236,7 @@ class Job {
         if (!copies_) copies_.emplace(RunFolder::Create());
         std::vector<PictureImage> images =
             ready ? ready->images
-                  : PreparePicturePages(source.path, type, options_.otherQuality, copies_->Path(),
+                  : PreparePicturePages(source.path, type, PictureSettingsOfRun(), copies_->Path(),
                                         "alone" + std::to_string(prepared_++));
         // The total counts what goes in, not the file.
         total_ -= source.measured;
@@ -246,7 +246,8 @@ class Job {
             page.frame.Width = image.width;
             page.frame.Height = image.height;
             page.frame.IsGray = image.colours == 1 ? 1 : 0;
-            PictureOnPage picture{image.width, image.height, 1, image.xDpi, image.yDpi};
+            PictureOnPage picture{image.width, image.height, image.orientation, image.xDpi,
+                                  image.yDpi};
             page.place = PlacePicture(options_.page, picture);
             if (std::string why = WhyNotAPageSize(options_.page, page.place, picture); !why.empty())
                 return why;
@@ -450,6 +451,10 @@ class Job {
     }
 
   private:
+    PictureSettings PictureSettingsOfRun() const {
+        return {options_.otherQuality, options_.autoRotate, &StopRequested};
+    }
+
     // A picture page's stream: its prepared file, or the parts of the
     // user's file it names, which must be the file that was read.
     void CopyPicture(PdfOutput& out, PdfObjects& objects, const Page& page, std::int32_t p,

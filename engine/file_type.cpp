@@ -8,8 +8,11 @@ namespace tolvane {
 
 namespace {
 
-bool StartsWith(const std::uint8_t* head, std::size_t size, std::size_t at, const char* magic) {
-    const std::size_t n = std::strlen(magic);
+// Whether the bytes at `at` are `magic`, every byte of it (NULs too).
+template <std::size_t N>
+bool StartsWith(const std::uint8_t* head, std::size_t size, std::size_t at,
+                const char (&magic)[N]) {
+    const std::size_t n = N - 1;
     return size >= at + n && std::memcmp(head + at, magic, n) == 0;
 }
 
@@ -25,9 +28,11 @@ FileType SniffFileType(const std::uint8_t* head, std::size_t size) noexcept {
     if (StartsWith(head, size, 4, "ftyp")) {
         for (const char* brand :
              {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1", "avif"})
-            if (StartsWith(head, size, 8, brand)) return FileType::Heif;
+            if (size >= 12 && std::memcmp(head + 8, brand, 4) == 0) return FileType::Heif;
     }
-    if (StartsWith(head, size, 0, "II*") || StartsWith(head, size, 0, "MM\0*"))
+    // Classic TIFF (42) and BigTIFF (43), in either byte order.
+    if (StartsWith(head, size, 0, "II*\0") || StartsWith(head, size, 0, "MM\0*") ||
+        StartsWith(head, size, 0, "II+\0") || StartsWith(head, size, 0, "MM\0+"))
         return FileType::Tiff;
     if (StartsWith(head, size, 0, "BM")) return FileType::Bmp;
     if (StartsWith(head, size, 0, "%PDF-")) return FileType::Pdf;

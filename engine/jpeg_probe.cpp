@@ -345,4 +345,20 @@ bool ReadOpenJpegIcc(int fd, std::vector<std::uint8_t>& profile) {
     return !profile.empty();
 }
 
+int ExifOrientation(const std::vector<std::uint8_t>& exif) noexcept {
+    if (exif.empty()) return 1;
+    // libexif reads EXIF as a JPEG's APP1 holds it: after "Exif\0\0".
+    std::vector<std::uint8_t> app1;
+    static const char kHead[] = "Exif\0\0";
+    if (exif.size() < 6 || std::memcmp(exif.data(), kHead, 6) != 0) app1.assign(kHead, kHead + 6);
+    app1.insert(app1.end(), exif.begin(), exif.end());
+    JpegHeader header;
+    try {
+        ReadExif(app1, header);
+    } catch (...) {
+        return 1;
+    }
+    return header.orientation;
+}
+
 }  // namespace tolvane

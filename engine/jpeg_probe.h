@@ -40,6 +40,9 @@ bool ReadJpegHeader(const std::string& FileName, JpegHeader& header) noexcept;
 // The same walk over a file that is already open; it reads with pread, so
 // the file's position is left as it was.
 bool ReadOpenJpegHeader(int fd, JpegHeader& header) noexcept;
+// The orientation (1 to 8) that EXIF data (a TIFF header and what follows,
+// with or without "Exif\0\0" before it) states; 1 when it states none.
+int ExifOrientation(const std::vector<std::uint8_t>& exif) noexcept;
 // Only the first baseline or progressive frame of an open file: its size and
 // number of colour components. False when there is none.
 bool ReadOpenJpegFrame(int fd, std::int32_t& width, std::int32_t& height,

@@ -9,9 +9,11 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/jpeg_probe.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
+#include "resize/tiff_reader.h"
 
 namespace tolvane {
 
@@ -161,7 +163,7 @@ struct PngLayout {
     std::vector<std::uint8_t> palette;
     bool transparency = false;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> data;  // the IDAT chunks' contents
-    std::vector<std::uint8_t> icc;
+    std::vector<std::uint8_t> icc, exif;
     double xDpi = 0, yDpi = 0;
 };
 
@@ -201,12 +203,16 @@ bool ReadPngLayout(int fd, std::uint64_t size, PngLayout& png) {
             png.depth = small[8];
             png.type = small[9];
             png.interlace = small[12];
+            // Methods other than 0 make the file invalid: libpng says so.
+            if (small[10] != 0 || small[11] != 0) return false;
         } else if (type == "PLTE") {
             png.palette = small;
         } else if (type == "tRNS") {
             png.transparency = true;
         } else if (type == "IDAT") {
             png.data.emplace_back(at + 8, length);
+        } else if (type == "eXIf") {
+            png.exif = small;
         } else if (type == "pHYs" && length == 9 && small[8] == 1) {
             png.xDpi = BigEndian32(small.data()) * 0.0254;
             png.yDpi = BigEndian32(small.data() + 4) * 0.0254;
@@ -248,7 +254,8 @@ bool PassesThrough(const PngLayout& png) {
     }
 }
 
-std::vector<PictureImage> PngPages(const std::string& path, const std::string& stem) {
+std::vector<PictureImage> PngPages(const std::string& path, bool autoRotate,
+                                   const std::string& stem) {
     FileHandle fd = OpenForReading(path);
     if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
     const std::int64_t size = FileSize(fd.get());
@@ -280,6 +287,7 @@ std::vector<PictureImage> PngPages(const std::string& path, const std::string& s
         image.xDpi = png.xDpi;
         image.yDpi = png.yDpi;
         if (png.type != 3) image.icc = png.icc;
+        if (autoRotate) image.orientation = ExifOrientation(png.exif);
         return {image};
     }
     const DecodedPicture picture = DecodePngFile(path);
@@ -287,45 +295,106 @@ std::vector<PictureImage> PngPages(const std::string& path, const std::string& s
     image.xDpi = picture.xDpi;
     image.yDpi = picture.yDpi;
     image.icc = picture.icc;
+    if (autoRotate) image.orientation = ExifOrientation(picture.exif);
     return {image};
 }
 
-std::vector<PictureImage> TiffPages(const std::string& path, const std::string& stem) {
-    const int count = CountTiffPages(path);
+// A copy of a page's CCITT data in the run's folder, each byte's bits
+// reversed (FillOrder 2 data, which a PDF reads the other way round).
+void WriteReversed(int from, const CcittPage& ccitt, const std::string& source,
+                   const std::string& to) {
+    const auto fail = [&](int error) {
+        throw PictureError("cannot write the page of '" + source +
+                           "' in the run's folder: " + std::strerror(error));
+    };
+    FileHandle out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!out) fail(errno);
+    std::uint8_t block[1 << 16];
+    for (std::uint64_t done = 0; done < ccitt.length;) {
+        const auto n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(sizeof block, ccitt.length - done));
+        if (!ReadAt(from, block, n, ccitt.offset + done))
+            throw PictureError("cannot read '" + source + "'");
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint8_t b = block[i], r = 0;
+            for (int bit = 0; bit < 8; ++bit, b >>= 1)
+                r = static_cast<std::uint8_t>(r << 1 | (b & 1));
+            block[i] = r;
+        }
+        for (std::size_t written = 0; written < n;) {
+            const ssize_t w = ::write(out.get(), block + written, n - written);
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) fail(errno);
+            written += static_cast<std::size_t>(w);
+        }
+        done += n;
+    }
+    if (::close(out.release()) != 0) fail(errno);
+}
+
+// A bilevel CCITT page: its data as it is, with its bits reversed, or (in
+// strips, which cannot be joined) coded again as one Group 4 strip.
+void CcittImage(TiffReader& tiff, int fd, const CcittPage& ccitt, const std::string& path,
+                const std::string& stem, PictureImage& image) {
+    image.width = ccitt.width;
+    image.height = ccitt.height;
+    image.bits = 1;
+    image.colours = 1;
+    image.colorSpace = "/DeviceGray";
+    image.filter = "/CCITTFaxDecode";
+    int k = ccitt.k;
+    if (ccitt.strips == 1 && !ccitt.lsbFirst) {
+        image.data = path;
+        image.ranges = {{ccitt.offset, ccitt.length}};
+        image.dataIdentity = IdentityOf(fd);
+    } else if (ccitt.strips == 1) {
+        image.data = stem + ".fax";
+        WriteReversed(fd, ccitt, path, image.data);
+    } else {
+        image.data = stem + ".tif";
+        std::uint64_t offset = 0, length = 0;
+        G4Writer g4(image.data, path, ccitt.width, ccitt.height);
+        tiff.BilevelRows([&](const std::uint8_t* row) { g4.Row(row); });
+        g4.Finish(offset, length);
+        image.ranges = {{offset, length}};
+        FileHandle made = OpenForReading(image.data);
+        if (!made) throw PictureError("cannot read the page of '" + path + "' in the run's folder");
+        image.dataIdentity = IdentityOf(made.get());
+        k = -1;
+    }
+    const bool recoded = k != ccitt.k;
+    image.decodeParms = "<< /K " + std::to_string(k) + " /Columns " + std::to_string(ccitt.width) +
+                        " /Rows " + std::to_string(ccitt.height) +
+                        (!recoded && ccitt.endOfLine ? " /EndOfLine true" : "") +
+                        (!recoded && ccitt.encodedByteAlign ? " /EncodedByteAlign true" : "") +
+                        (ccitt.blackIs1 ? " /BlackIs1 true" : "") + " >>";
+    image.xDpi = ccitt.xDpi;
+    image.yDpi = ccitt.yDpi;
+}
+
+std::vector<PictureImage> TiffPages(const std::string& path, const PictureSettings& settings,
+                                    const std::string& stem) {
     FileHandle fd = OpenForReading(path);
     if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
-    const std::int64_t size = FileSize(fd.get());
+    TiffReader tiff(path);
     std::vector<PictureImage> pages;
-    for (int k = 0; k < count; ++k) {
+    do {
+        if (settings.stop && settings.stop()) break;
         PictureImage image;
         CcittPage ccitt;
-        if (ReadTiffCcittPage(path, k, ccitt) && size > 0 &&
-            ccitt.offset + ccitt.length <= static_cast<std::uint64_t>(size)) {
-            image.width = ccitt.width;
-            image.height = ccitt.height;
-            image.bits = 1;
-            image.colours = 1;
-            image.colorSpace = "/DeviceGray";
-            image.filter = "/CCITTFaxDecode";
-            image.decodeParms = "<< /K " + std::to_string(ccitt.k) + " /Columns " +
-                                std::to_string(ccitt.width) + " /Rows " +
-                                std::to_string(ccitt.height) +
-                                (ccitt.encodedByteAlign ? " /EncodedByteAlign true" : "") +
-                                (ccitt.blackIs1 ? " /BlackIs1 true" : "") + " >>";
-            image.data = path;
-            image.ranges = {{ccitt.offset, ccitt.length}};
-            image.dataIdentity = IdentityOf(fd.get());
-            image.xDpi = ccitt.xDpi;
-            image.yDpi = ccitt.yDpi;
+        const std::string name = stem + "-" + std::to_string(tiff.Index());
+        if (tiff.Ccitt(ccitt)) {
+            CcittImage(tiff, fd.get(), ccitt, path, name, image);
         } else {
-            const DecodedPicture picture = DecodeTiffPage(path, k);
-            FlatePicture(picture, path, stem + "-" + std::to_string(k), image);
+            const DecodedPicture picture = tiff.Decode();
+            FlatePicture(picture, path, name, image);
             image.xDpi = picture.xDpi;
             image.yDpi = picture.yDpi;
             image.icc = picture.icc;
         }
+        image.orientation = tiff.Orientation();
         pages.push_back(std::move(image));
-    }
+    } while (tiff.Next());
     return pages;
 }
 
@@ -373,20 +442,24 @@ std::vector<std::string> DescribePicturePages(const std::string& path, FileType 
         }
         case FileType::Tiff: {
             std::vector<std::string> pages;
-            const int count = CountTiffPages(path);
-            for (int k = 0; k < count; ++k) {
+            TiffReader tiff(path);
+            const std::string of = " of " + std::to_string(tiff.Count()) + ", ";
+            do {
                 CcittPage ccitt;
-                std::string line =
-                    "TIFF page " + std::to_string(k + 1) + " of " + std::to_string(count) + ", ";
-                if (ReadTiffCcittPage(path, k, ccitt))
+                std::string line = "TIFF page " + std::to_string(tiff.Index() + 1) + of;
+                if (tiff.Ccitt(ccitt))
                     line += std::to_string(ccitt.width) + " x " + std::to_string(ccitt.height) +
                             ", black and white, " +
                             (ccitt.k < 0 ? "CCITT Group 4" : "CCITT Group 3") +
-                            ", goes in as it is, " + Dpi(ccitt.xDpi, ccitt.yDpi);
+                            (ccitt.strips > 1 ? ", coded again as one Group 4 strip"
+                                              : ", goes in as it is") +
+                            ", " + Dpi(ccitt.xDpi, ccitt.yDpi);
                 else
-                    line += Describe(DecodeTiffPage(path, k), "goes in without loss");
+                    line += Describe(tiff.Decode(), "goes in without loss");
+                if (const int o = tiff.Orientation(); o != 1)
+                    line += ", turned upright (orientation " + std::to_string(o) + ")";
                 pages.push_back(line);
-            }
+            } while (tiff.Next());
             return pages;
         }
         default:
@@ -405,19 +478,55 @@ std::uint64_t PictureImage::Length() const {
     return total;
 }
 
-DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, int page) {
+namespace {
+
+// A single picture's decoding; a TIFF's pages are walked by their reader.
+DecodedPicture DecodeSingle(const std::string& path, FileType type, bool autoRotate) {
+    DecodedPicture picture;
     switch (type) {
         case FileType::Png:
-            return DecodePngFile(path);
+            picture = DecodePngFile(path);
+            break;
         case FileType::WebP:
-            return DecodeWebpFile(path);
+            picture = DecodeWebpFile(path);
+            break;
         case FileType::Heif:
+            // libheif applies the file's own turns and mirrors.
             return DecodeHeifFile(path);
-        case FileType::Tiff:
-            return DecodeTiffPage(path, page);
         default:
             throw PictureError("'" + path + "': not a picture this program takes");
     }
+    if (autoRotate) picture.orientation = ExifOrientation(picture.exif);
+    return picture;
+}
+
+DecodedPicture TiffPage(TiffReader& tiff) {
+    DecodedPicture picture = tiff.Decode();
+    picture.orientation = tiff.Orientation();
+    return picture;
+}
+
+}  // namespace
+
+DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, bool autoRotate) {
+    if (type != FileType::Tiff) return DecodeSingle(path, type, autoRotate);
+    TiffReader tiff(path);
+    return TiffPage(tiff);
+}
+
+void DecodeOtherPages(const std::string& path, FileType type, const PictureSettings& settings,
+                      const std::function<void(DecodedPicture&)>& page) {
+    if (type != FileType::Tiff) {
+        DecodedPicture picture = DecodeSingle(path, type, settings.autoRotate);
+        page(picture);
+        return;
+    }
+    TiffReader tiff(path);
+    do {
+        if (settings.stop && settings.stop()) return;
+        DecodedPicture picture = TiffPage(tiff);
+        page(picture);
+    } while (tiff.Next());
 }
 
 bool IsOtherPictureType(FileType type) {
@@ -425,23 +534,25 @@ bool IsOtherPictureType(FileType type) {
            type == FileType::Tiff;
 }
 
-std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType type, int quality,
+std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType type,
+                                              const PictureSettings& settings,
                                               const std::string& folder, const std::string& stem) {
     const std::string base = folder + stem;
     switch (type) {
         case FileType::Png:
-            return PngPages(path, base);
+            return PngPages(path, settings.autoRotate, base);
         case FileType::Tiff:
-            return TiffPages(path, base);
+            return TiffPages(path, settings, base);
         case FileType::WebP:
         case FileType::Heif: {
-            const DecodedPicture picture = DecodeOtherPicture(path, type);
+            const DecodedPicture picture = DecodeSingle(path, type, settings.autoRotate);
             PictureImage image;
             if (picture.lossy)
-                JpegPicture(picture, path, quality, base, image);
+                JpegPicture(picture, path, settings.quality, base, image);
             else
                 FlatePicture(picture, path, base, image);
             image.icc = picture.icc;
+            image.orientation = picture.orientation;
             return {image};
         }
         default:

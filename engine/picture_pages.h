@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,16 +36,25 @@ struct PictureImage {
     bool reencoded = false;  // lossy data decoded and coded again as JPEG
     double xDpi = 0, yDpi = 0;
     std::vector<std::uint8_t> icc;  // the picture's colour profile, if any
+    int orientation = 1;            // how the page turns it upright (EXIF's 1 to 8)
 
     std::uint64_t Length() const;
 };
 
+// How a run makes the pages of pictures of other formats.
+struct PictureSettings {
+    int quality = 95;          // a lossy picture coded again as JPEG
+    bool autoRotate = false;   // PNG and WebP pictures stand as their EXIF data says
+    bool (*stop)() = nullptr;  // asked between a TIFF's pages: true ends the walk early
+};
+
 // The pages of picture file `path` of `type`. What has to be written goes
-// into `folder`, in files whose names begin with `stem`; a lossy picture
-// coded again as JPEG takes `quality`. Throws PictureError (naming the
-// file) for a file that cannot be read, is damaged, or claims more pixels
-// than a picture may have.
-std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType type, int quality,
+// into `folder`, in files whose names begin with `stem`. A TIFF's pages
+// stand as its orientation tag says. Throws PictureError (naming the file)
+// for a file that cannot be read, is damaged, or claims more pixels than a
+// picture may have.
+std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType type,
+                                              const PictureSettings& settings,
                                               const std::string& folder, const std::string& stem);
 
 // What a picture file of another format holds, page by page, for a
@@ -52,9 +62,15 @@ std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType 
 // without loss". Throws PictureError like PreparePicturePages.
 std::vector<std::string> DescribePicturePages(const std::string& path, FileType type);
 
-// Page `page` (from 0; a TIFF's, the others have one) of a picture of
-// another format, decoded by its format's decoder. Throws PictureError.
-DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, int page = 0);
+// The first page of a picture of another format, decoded by its format's
+// decoder, with the orientation that stands it upright (for PNG and WebP
+// only with `autoRotate`). Throws PictureError.
+DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, bool autoRotate = false);
+// Calls `page` with every page of the picture in turn (a TIFF's, the others
+// have one), decoded as DecodeOtherPicture does, until `settings.stop` says
+// so. Throws PictureError.
+void DecodeOtherPages(const std::string& path, FileType type, const PictureSettings& settings,
+                      const std::function<void(DecodedPicture&)>& page);
 
 // Whether the run can take files of `type` with every format allowed.
 bool IsOtherPictureType(FileType type);

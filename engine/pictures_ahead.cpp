@@ -14,17 +14,17 @@ struct PicturesAhead::Pool {
     PicturesAtOnce shared;
     OrderedPool<PreparedPicture> workers;
 
-    Pool(const std::vector<std::string>& files, int quality, const std::string& folder, int count,
-         bool (*stop)())
+    Pool(const std::vector<std::string>& files, const PictureSettings& settings,
+         const std::string& folder, int count)
         : paths(files),
           types(Sniff(files)),
           shared(count),
-          workers(files.size(), count, [this, quality, folder, stop](std::size_t k, int) {
+          workers(files.size(), count, [this, settings, folder](std::size_t k, int) {
               PreparedPicture p;
-              if (!IsOtherPictureType(types[k]) || stop()) return p;
+              if (!IsOtherPictureType(types[k]) || (settings.stop && settings.stop())) return p;
               p.made = true;
               try {
-                  p.images = PreparePicturePages(paths[k], types[k], quality, folder,
+                  p.images = PreparePicturePages(paths[k], types[k], settings, folder,
                                                  "picture" + std::to_string(k));
               } catch (const PictureError& e) {
                   p.error = e.what();
@@ -39,9 +39,9 @@ struct PicturesAhead::Pool {
     }
 };
 
-PicturesAhead::PicturesAhead(const std::vector<std::string>& paths, int quality,
-                             const std::string& folder, int workers, bool (*stop)())
-    : pool_(std::make_unique<Pool>(paths, quality, folder, workers, stop)) {}
+PicturesAhead::PicturesAhead(const std::vector<std::string>& paths, const PictureSettings& settings,
+                             const std::string& folder, int workers)
+    : pool_(std::make_unique<Pool>(paths, settings, folder, workers)) {}
 
 PicturesAhead::~PicturesAhead() = default;
 

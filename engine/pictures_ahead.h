@@ -23,9 +23,10 @@ struct PreparedPicture {
 class PicturesAhead {
   public:
     // Starts on `paths` with `workers` threads; pages are written into
-    // `folder` (see PreparePicturePages). Work ends early once `stop` says so.
-    PicturesAhead(const std::vector<std::string>& paths, int quality, const std::string& folder,
-                  int workers, bool (*stop)());
+    // `folder` (see PreparePicturePages). Work ends early once `settings.stop`
+    // says so.
+    PicturesAhead(const std::vector<std::string>& paths, const PictureSettings& settings,
+                  const std::string& folder, int workers);
     ~PicturesAhead();
     PicturesAhead(const PicturesAhead&) = delete;
     PicturesAhead& operator=(const PicturesAhead&) = delete;

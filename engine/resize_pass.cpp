@@ -49,24 +49,40 @@ struct ResizeSettings {
     bool skipUnusable;
 };
 
-// A picture of another format: each of its pages decoded, laid over white
-// and resized into copies named after `copy`.
+// A picture of another format: each of its pages decoded, laid over white,
+// turned upright and resized into copies named after `copy`.
 std::vector<std::string> ResizeOther(const std::string& source, FileType type,
                                      const std::string& copy, const ResizeSettings& settings,
                                      std::string* whyNot) {
     // One page decoded at a time: a long TIFF never lies in memory whole.
-    const int count = type == FileType::Tiff ? CountTiffPages(source) : 1;
     std::vector<std::string> copies;
-    for (int k = 0; k < count; ++k) {
-        const std::string name = k == 0 ? copy : copy + "-" + std::to_string(k) + ".jpg";
-        const Bitmap picture = ToBitmap(DecodeOtherPicture(source, type, k), true);
-        if (!ResizeBitmapFile(picture, source, name, settings.quality, settings.width,
-                              settings.height, settings.filterSelector, whyNot,
-                              settings.fitInside)) {
-            for (const std::string& made : copies) DeleteFile(made);
-            return {};
-        }
-        copies.push_back(name);
+    bool refused = false;
+    PictureSettings walk;
+    walk.autoRotate = settings.autoRotate;
+    walk.stop = [] { return ResizeStopRequested.load(std::memory_order_relaxed); };
+    try {
+        DecodeOtherPages(source, type, walk, [&](DecodedPicture& page) {
+            if (refused) return;
+            const std::string name =
+                copies.empty() ? copy : copy + "-" + std::to_string(copies.size()) + ".jpg";
+            Bitmap picture = ToBitmap(page, true);
+            page.pixels.reset();
+            if (page.orientation != 1) picture = TurnUpright(picture, page.orientation);
+            if (!ResizeBitmapFile(picture, source, name, settings.quality, settings.width,
+                                  settings.height, settings.filterSelector, whyNot,
+                                  settings.fitInside)) {
+                refused = true;
+                return;
+            }
+            copies.push_back(name);
+        });
+    } catch (...) {
+        for (const std::string& made : copies) DeleteFile(made);
+        throw;
+    }
+    if (refused) {
+        for (const std::string& made : copies) DeleteFile(made);
+        return {};
     }
     if (copies.empty() && whyNot) *whyNot = "it has no pages";
     return copies;

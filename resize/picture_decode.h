@@ -1,5 +1,6 @@
 // Decoders for the picture formats beyond JPEG, through their own libraries:
-// PNG (libpng), WebP (libwebp), HEIF/HEIC (libheif) and TIFF (libtiff).
+// PNG (libpng), WebP (libwebp), HEIF/HEIC (libheif); TIFF (libtiff) has
+// a reader of its own (tiff_reader.h).
 // Each gives the picture's pixels as stored, with what the file says of its
 // density and colour profile. Every decoder checks the size a file claims
 // against the memory a picture may take before it allocates anything.
@@ -29,6 +30,10 @@ struct DecodedPicture {
     double xDpi = 0, yDpi = 0;      // stated density; 0 when none
     std::vector<std::uint8_t> icc;  // the embedded colour profile, if any
     bool lossy = false;             // what the file held was lossily coded (WebP, HEIF)
+    // How the stored rows are turned upright (as EXIF's orientation, 1 to
+    // 8): a TIFF's own tag; PNG and WebP state theirs in `exif`.
+    int orientation = 1;
+    std::vector<std::uint8_t> exif;  // the file's EXIF data (a TIFF header first), if any
 
     int Samples() const { return colours + (alpha ? 1 : 0); }
     std::size_t RowBytes() const {
@@ -54,24 +59,6 @@ DecodedPicture DecodeWebpFile(const std::string& path);
 // The primary image, with the file's turns, mirrors and crops applied;
 // samples of more than 8 bits brought to 8.
 DecodedPicture DecodeHeifFile(const std::string& path);
-// Page `index` (from 0) of a TIFF, as 8-bit RGB or gray, with alpha where
-// the page has it.
-DecodedPicture DecodeTiffPage(const std::string& path, int index);
-int CountTiffPages(const std::string& path);
-
-// A bilevel TIFF page coded with CCITT Group 3 or 4 in one strip, as its
-// coded bytes and what a PDF's CCITTFax filter needs to read them.
-struct CcittPage {
-    int width = 0, height = 0;
-    int k = -1;                     // -1 Group 4; 0 Group 3 one-dimensional; 1 two-dimensional
-    bool encodedByteAlign = false;  // Group 3 lines start on a byte
-    bool blackIs1 = false;          // min-is-black: the coded white runs show black
-    double xDpi = 0, yDpi = 0;
-    std::uint64_t offset = 0, length = 0;  // the coded bytes in the file
-};
-// False when page `index` is not such a page (it is then decoded instead).
-bool ReadTiffCcittPage(const std::string& path, int index, CcittPage& page);
-
 // The picture's colours as 8-bit blue, green, red: what a JPEG can hold.
 // With `overWhite`, laid over white where it is transparent; without, its
 // alpha is left out (for a picture whose alpha goes along as a mask).

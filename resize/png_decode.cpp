@@ -13,6 +13,8 @@ namespace tolvane {
 
 namespace {
 
+constexpr png_alloc_size_t kPngChunkLimit = 16u << 20;
+
 struct PngErrors {
     char message[200] = {};
 };
@@ -70,6 +72,9 @@ bool ReadPng(png_structp png, png_infop info, const std::string& path, DecodedPi
     int compression = 0;
     if (png_get_iCCP(png, info, &name, &compression, &profile, &length) && profile)
         out.icc.assign(profile, profile + length);
+    png_bytep exif = nullptr;
+    if (png_get_eXIf_1(png, info, &length, &exif) && exif && length > 0)
+        out.exif.assign(exif, exif + length);
     return true;
 }
 
@@ -98,6 +103,10 @@ DecodedPicture DecodePngFile(const std::string& path) {
     if (!info) throw PictureError("'" + path + "': out of memory");
     png_init_io(png, file);
     png_set_user_limits(png, 1u << 20, 1u << 20);
+    // No chunk besides the rows (text, a profile) takes more than this,
+    // however large it claims to be or inflates to.
+    png_set_chunk_malloc_max(png, kPngChunkLimit);
+    png_set_chunk_cache_max(png, 1000);
     DecodedPicture picture;
     std::string tooLarge;
     std::vector<png_bytep> rows;

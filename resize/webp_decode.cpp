@@ -1,5 +1,7 @@
-// WebP through libwebp: lossless and lossy still pictures, with alpha.
+// WebP through libwebp: lossless and lossy still pictures, with alpha, their
+// colour profile and EXIF data.
 #include <webp/decode.h>
+#include <webp/demux.h>
 
 #include "platform/files.h"
 #include "resize/picture_decode.h"
@@ -47,6 +49,20 @@ DecodedPicture DecodeWebpFile(const std::string& path) {
             ? WebPDecodeRGBAInto(data.data(), data.size(), picture.pixels.get(), size, stride)
             : WebPDecodeRGBInto(data.data(), data.size(), picture.pixels.get(), size, stride);
     if (!done) throw PictureError("'" + path + "': a damaged WebP picture");
+    // The colour profile and the EXIF data, in chunks of their own.
+    const WebPData whole{data.data(), data.size()};
+    if (WebPDemuxer* demux = WebPDemux(&whole)) {
+        WebPChunkIterator chunk;
+        if (WebPDemuxGetChunk(demux, "ICCP", 1, &chunk)) {
+            picture.icc.assign(chunk.chunk.bytes, chunk.chunk.bytes + chunk.chunk.size);
+            WebPDemuxReleaseChunkIterator(&chunk);
+        }
+        if (WebPDemuxGetChunk(demux, "EXIF", 1, &chunk)) {
+            picture.exif.assign(chunk.chunk.bytes, chunk.chunk.bytes + chunk.chunk.size);
+            WebPDemuxReleaseChunkIterator(&chunk);
+        }
+        WebPDemuxDelete(demux);
+    }
     return picture;
 }
 

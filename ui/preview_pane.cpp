@@ -31,9 +31,12 @@ QImage TPreviewPane::RenderPreview(const QString& path, int PW, int PH, bool upr
         if (const tolvane::FileType type = tolvane::SniffFileType(file);
             tolvane::IsOtherPictureType(type)) {
             // A TIFF's first page, over white, as its page shows it.
-            const QImage image = PreviewImage(
-                BitmapImage(tolvane::ToBitmap(tolvane::DecodeOtherPicture(file, type), true)), PW,
-                PH);
+            const tolvane::DecodedPicture picture =
+                tolvane::DecodeOtherPicture(file, type, upright);
+            const QImage image =
+                PreviewImage(BitmapImage(tolvane::TurnUpright(tolvane::ToBitmap(picture, true),
+                                                              picture.orientation)),
+                             PW, PH);
             return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB888);
         }
     int w = 0, h = 0;

@@ -11,9 +11,11 @@
 #include <string>
 
 #include "engine/file_type.h"
+#include "engine/jpeg_probe.h"
 #include "engine/picture_pages.h"
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
+#include "resize/tiff_reader.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -40,18 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Try([&] { tolvane::DecodeWebpFile(path); });
     Try([&] { tolvane::DecodeHeifFile(path); });
     Try([&] {
-        const int pages = tolvane::CountTiffPages(path);
-        for (int k = 0; k < pages && k < 4; ++k) {
+        tolvane::TiffReader tiff(path);
+        for (int k = 0; k < 4; ++k) {
             tolvane::CcittPage ccitt;
-            tolvane::ReadTiffCcittPage(path, k, ccitt);
-            tolvane::DecodeTiffPage(path, k);
+            Try([&] { tolvane::ExifOrientation(std::vector<std::uint8_t>(data, data + size)); });
+            Try([&] { tiff.Ccitt(ccitt); });
+            Try([&] { tiff.Decode(); });
+            if (!tiff.Next()) break;
         }
     });
     if (tolvane::IsOtherPictureType(type)) {
         const std::string folder = fuzzing::PrivateFolder() + "pages/";
         std::filesystem::create_directories(folder);
         Try([&] { tolvane::DescribePicturePages(path, type); });
-        Try([&] { tolvane::PreparePicturePages(path, type, 75, folder, "p"); });
+        Try([&] { tolvane::PreparePicturePages(path, type, {75, true, nullptr}, folder, "p"); });
         std::filesystem::remove_all(folder);
     }
     tolvane::SetPicturesAtOnce(1);

@@ -1,0 +1,444 @@
+#include "resize/tiff_reader.h"
+
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "resize/jpeg_codec.h"
+
+namespace tolvane {
+
+namespace {
+
+// libtiff's messages for one open file. While a page's data is decoded,
+// warnings count too: libtiff only warns of fax lines of the wrong length.
+struct TiffMessages {
+    std::string error;
+    bool decoding = false;
+};
+
+void Keep(TiffMessages& messages, const char* format, va_list args) {
+    if (!messages.error.empty()) return;
+    char text[256];
+    std::vsnprintf(text, sizeof text, format, args);
+    messages.error = text;
+}
+
+int OnTiffError(TIFF*, void* data, const char*, const char* format, va_list args) {
+    Keep(*static_cast<TiffMessages*>(data), format, args);
+    return 1;
+}
+
+int OnTiffWarning(TIFF*, void* data, const char*, const char* format, va_list args) {
+    auto* messages = static_cast<TiffMessages*>(data);
+    if (messages->decoding) Keep(*messages, format, args);
+    return 1;
+}
+
+TIFF* OpenTiff(const std::string& path, const char* mode, TiffMessages& messages) {
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    TIFFOpenOptionsSetErrorHandlerExtR(options, &OnTiffError, &messages);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, &OnTiffWarning, &messages);
+    // No single allocation of libtiff's beyond what a picture may take.
+    TIFFOpenOptionsSetMaxSingleMemAlloc(
+        options, static_cast<tmsize_t>(std::min<std::uint64_t>(ImageMemoryBudget(), 1ull << 40)));
+    TIFF* tiff = TIFFOpenExt(path.c_str(), mode, options);
+    TIFFOpenOptionsFree(options);
+    return tiff;
+}
+
+// Samples of `bits` each (up to 32), packed from the most significant bit.
+std::uint32_t SampleAt(const std::uint8_t* row, std::size_t index, int bits) {
+    if (bits == 8) return row[index];
+    if (bits == 16) {
+        std::uint16_t v;
+        std::memcpy(&v, row + index * 2, 2);
+        return v;
+    }
+    if (bits == 32) {
+        std::uint32_t v;
+        std::memcpy(&v, row + index * 4, 4);
+        return v;
+    }
+    std::uint64_t at = index * static_cast<std::uint64_t>(bits), value = 0;
+    for (int n = 0; n < bits; ++n, ++at)
+        value = (value << 1) | ((row[at / 8] >> (7 - at % 8)) & 1u);
+    return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
+
+struct TiffReader::File {
+    std::string path;
+    TiffMessages messages;
+    TIFF* tiff = nullptr;
+    int index = 0;
+    std::uint64_t size = 0;
+
+    ~File() {
+        if (tiff) TIFFClose(tiff);
+    }
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw PictureError("'" + path + "': " + what +
+                           (messages.error.empty() ? std::string() : ": " + messages.error));
+    }
+    [[noreturn]] void Damaged() const { Fail("page " + std::to_string(index + 1) + " is damaged"); }
+    template <class T>
+    T Field(ttag_t tag, T fallback = {}) const {
+        T value = fallback;
+        TIFFGetFieldDefaulted(tiff, tag, &value);
+        return value;
+    }
+    void Density(double& xDpi, double& yDpi) const {
+        float x = 0, y = 0;
+        const auto unit = Field<std::uint16_t>(TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        if (!TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &x) ||
+            !TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &y) || !(x > 0) || !(y > 0) ||
+            !std::isfinite(x) || !std::isfinite(y) || unit == RESUNIT_NONE)
+            return;
+        const double scale = unit == RESUNIT_CENTIMETER ? 2.54 : 1.0;
+        xDpi = x * scale;
+        yDpi = y * scale;
+    }
+    // Every strip or tile of the page lies inside the file: a cut file
+    // is damaged, not a picture whose lower rows are missing.
+    void CheckData() const {
+        const std::uint64_t* offsets = nullptr;
+        const std::uint64_t* counts = nullptr;
+        const bool tiled = TIFFIsTiled(tiff);
+        const std::uint32_t n = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+        if (!TIFFGetField(tiff, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS, &offsets) ||
+            !TIFFGetField(tiff, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS,
+                          &counts) ||
+            !offsets || !counts || n == 0)
+            Fail("page " + std::to_string(index + 1) + " has no picture data");
+        for (std::uint32_t s = 0; s < n; ++s)
+            if (offsets[s] > size || counts[s] > size - offsets[s])
+                throw PictureError("'" + path + "': page " + std::to_string(index + 1) +
+                                   " is damaged: the file ends early");
+    }
+};
+
+TiffReader::TiffReader(const std::string& path) : file_(std::make_unique<File>()) {
+    file_->path = path;
+    file_->tiff = OpenTiff(path, "r", file_->messages);
+    if (!file_->tiff) file_->Fail("not a TIFF that can be read");
+    const auto size = TIFFGetReadProc(file_->tiff) ? TIFFGetSizeProc(file_->tiff) : nullptr;
+    file_->size = size ? static_cast<std::uint64_t>(size(TIFFClientdata(file_->tiff))) : 0;
+}
+
+TiffReader::~TiffReader() = default;
+
+bool TiffReader::Next() {
+    if (TIFFLastDirectory(file_->tiff)) return false;
+    file_->messages.error.clear();
+    if (!TIFFReadDirectory(file_->tiff))
+        file_->Fail("damaged after page " + std::to_string(file_->index + 1));
+    ++file_->index;
+    return true;
+}
+
+int TiffReader::Count() const {
+    return static_cast<int>(TIFFNumberOfDirectories(file_->tiff));
+}
+
+int TiffReader::Index() const {
+    return file_->index;
+}
+
+int TiffReader::Orientation() const {
+    const auto value = file_->Field<std::uint16_t>(TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    return value >= 1 && value <= 8 ? value : 1;
+}
+
+bool TiffReader::Ccitt(CcittPage& page) {
+    File& f = *file_;
+    const auto compression = f.Field<std::uint16_t>(TIFFTAG_COMPRESSION);
+    const auto photometric = f.Field<std::uint16_t>(TIFFTAG_PHOTOMETRIC, 0xFFFF);
+    const auto width = f.Field<std::uint32_t>(TIFFTAG_IMAGEWIDTH);
+    const auto height = f.Field<std::uint32_t>(TIFFTAG_IMAGELENGTH);
+    if (f.Field<std::uint16_t>(TIFFTAG_BITSPERSAMPLE) != 1 ||
+        f.Field<std::uint16_t>(TIFFTAG_SAMPLESPERPIXEL) != 1 || width == 0 || height == 0 ||
+        width > (1u << 20) || height > (1u << 20) || TIFFIsTiled(f.tiff) ||
+        (photometric != PHOTOMETRIC_MINISWHITE && photometric != PHOTOMETRIC_MINISBLACK))
+        return false;
+    page = CcittPage{};
+    if (compression == COMPRESSION_CCITTFAX4) {
+        page.k = -1;
+    } else if (compression == COMPRESSION_CCITTFAX3) {
+        const auto options = f.Field<std::uint32_t>(TIFFTAG_GROUP3OPTIONS);
+        if (options & GROUP3OPT_UNCOMPRESSED) return false;
+        page.k = (options & GROUP3OPT_2DENCODING) ? 1 : 0;
+    } else {
+        return false;
+    }
+    f.CheckData();
+    page.width = static_cast<int>(width);
+    page.height = static_cast<int>(height);
+    page.blackIs1 = photometric == PHOTOMETRIC_MINISBLACK;
+    page.lsbFirst = f.Field<std::uint16_t>(TIFFTAG_FILLORDER) == FILLORDER_LSB2MSB;
+    page.strips = static_cast<int>(TIFFNumberOfStrips(f.tiff));
+    f.Density(page.xDpi, page.yDpi);
+    const std::uint64_t* offsets = nullptr;
+    const std::uint64_t* counts = nullptr;
+    TIFFGetField(f.tiff, TIFFTAG_STRIPOFFSETS, &offsets);
+    TIFFGetField(f.tiff, TIFFTAG_STRIPBYTECOUNTS, &counts);
+    page.offset = offsets[0];
+    page.length = counts[0];
+    if (page.k >= 0) {
+        // What the Group 3 data holds, read from its first bytes: an
+        // end-of-line code (eleven zeros and a one) before the first line
+        // means every line has one (T.4), and lines that start on a byte.
+        std::uint8_t head[8] = {};
+        const auto read = TIFFGetReadProc(f.tiff);
+        const auto seek = TIFFGetSeekProc(f.tiff);
+        const thandle_t client = TIFFClientdata(f.tiff);
+        const auto n = static_cast<tmsize_t>(std::min<std::uint64_t>(sizeof head, page.length));
+        if (seek(client, static_cast<toff_t>(page.offset), SEEK_SET) !=
+                static_cast<toff_t>(page.offset) ||
+            read(client, head, n) != n)
+            f.Damaged();
+        if (page.lsbFirst) TIFFReverseBits(head, n);
+        int zeros = 0;
+        std::size_t bit = 0;
+        for (; bit < static_cast<std::size_t>(n) * 8; ++bit) {
+            if ((head[bit / 8] >> (7 - bit % 8)) & 1u) break;
+            ++zeros;
+        }
+        page.endOfLine = zeros >= 11 && bit < static_cast<std::size_t>(n) * 8;
+        // With fill bits, every end-of-line code ends on a byte and every
+        // line's code starts on one.
+        page.encodedByteAlign =
+            (f.Field<std::uint32_t>(TIFFTAG_GROUP3OPTIONS) & GROUP3OPT_FILLBITS) != 0 &&
+            (!page.endOfLine || (bit + 1) % 8 == 0);
+    }
+    // Passing the data through is right only for data that decodes cleanly.
+    BilevelRows([](const std::uint8_t*) {});
+    return true;
+}
+
+void TiffReader::ForEachBilevelRow(void* context, void (*row)(void*, const std::uint8_t*)) {
+    File& f = *file_;
+    f.CheckData();
+    const auto width = f.Field<std::uint32_t>(TIFFTAG_IMAGEWIDTH);
+    const auto height = f.Field<std::uint32_t>(TIFFTAG_IMAGELENGTH);
+    auto perStrip = f.Field<std::uint32_t>(TIFFTAG_ROWSPERSTRIP, height);
+    if (perStrip == 0 || perStrip > height) perStrip = height;
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) + 7) / 8;
+    CheckPictureSize(f.path, rowBytes, perStrip, 1);
+    std::vector<std::uint8_t> strip(rowBytes * perStrip);
+    f.messages.error.clear();
+    f.messages.decoding = true;
+    struct Done {
+        TiffMessages& m;
+        ~Done() { m.decoding = false; }
+    } done{f.messages};
+    const std::uint32_t strips = TIFFNumberOfStrips(f.tiff);
+    std::uint32_t y = 0;
+    for (std::uint32_t s = 0; s < strips && y < height; ++s) {
+        const std::uint32_t rows = std::min(perStrip, height - y);
+        const tmsize_t want = static_cast<tmsize_t>(rowBytes * rows);
+        if (TIFFReadEncodedStrip(f.tiff, s, strip.data(), want) != want ||
+            !f.messages.error.empty())
+            f.Damaged();
+        for (std::uint32_t r = 0; r < rows; ++r) row(context, strip.data() + r * rowBytes);
+        y += rows;
+    }
+    if (y < height) f.Damaged();
+}
+
+DecodedPicture TiffReader::Decode() {
+    File& f = *file_;
+    const auto width = f.Field<std::uint32_t>(TIFFTAG_IMAGEWIDTH);
+    const auto height = f.Field<std::uint32_t>(TIFFTAG_IMAGELENGTH);
+    const auto samples = f.Field<std::uint16_t>(TIFFTAG_SAMPLESPERPIXEL, 1);
+    const auto photometric = f.Field<std::uint16_t>(TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    const auto bits = f.Field<std::uint16_t>(TIFFTAG_BITSPERSAMPLE, 1);
+    const auto format = f.Field<std::uint16_t>(TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
+    std::uint16_t extra = 0;
+    std::uint16_t* extraTypes = nullptr;
+    TIFFGetFieldDefaulted(f.tiff, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
+    DecodedPicture picture;
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    const bool gray =
+        photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
+    picture.colours = gray && samples - extra == 1 ? 1 : 3;
+    const bool associated = extra > 0 && extraTypes && extraTypes[0] == EXTRASAMPLE_ASSOCALPHA;
+    picture.alpha = extra > 0 && extraTypes &&
+                    (associated || extraTypes[0] == EXTRASAMPLE_UNASSALPHA) &&
+                    samples == picture.colours + extra;
+    f.Density(picture.xDpi, picture.yDpi);
+    std::uint32_t iccSize = 0;
+    void* icc = nullptr;
+    if (TIFFGetField(f.tiff, TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc && iccSize > 0)
+        picture.icc.assign(static_cast<std::uint8_t*>(icc),
+                           static_cast<std::uint8_t*>(icc) + iccSize);
+    const int out = picture.Samples();
+    // Samples libtiff's RGBA reading does not take (12, 24 or 32 bits,
+    // floating point) are read a row at a time and brought to 8 bits; the
+    // rest through libtiff's raster of 4 bytes a pixel.
+    const bool deep = (bits > 8 && bits != 16) || format == SAMPLEFORMAT_IEEEFP ||
+                      (format == SAMPLEFORMAT_INT && bits > 8);
+    CheckPictureSize(f.path, width, height, static_cast<std::uint64_t>(out) + (deep ? 0 : 4));
+    f.CheckData();
+    f.messages.error.clear();
+    f.messages.decoding = true;
+    struct Done {
+        TiffMessages& m;
+        ~Done() { m.decoding = false; }
+    } done{f.messages};
+
+    if (deep && (gray || photometric == PHOTOMETRIC_RGB) && !TIFFIsTiled(f.tiff) && bits <= 32 &&
+        (format == SAMPLEFORMAT_UINT || format == SAMPLEFORMAT_INT ||
+         (format == SAMPLEFORMAT_IEEEFP && bits == 32)) &&
+        samples >= picture.colours && samples <= 8) {
+        picture.alpha = picture.alpha && samples > picture.colours;
+        const bool separate = f.Field<std::uint16_t>(TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE;
+        const int planes = separate ? samples : 1;
+        std::vector<std::uint8_t> line(static_cast<std::size_t>(TIFFScanlineSize64(f.tiff)));
+        picture.pixels.reset(new std::uint8_t[picture.RowBytes() * height]);
+        // Signed samples: below 0 is black, the largest positive white.
+        const bool signedInt = format == SAMPLEFORMAT_INT;
+        const double top = static_cast<double>((1ull << (signedInt ? bits - 1 : bits)) - 1);
+        auto eight = [&](std::uint32_t v, bool colour) -> std::uint8_t {
+            double unit;
+            if (format == SAMPLEFORMAT_IEEEFP) {
+                float x;
+                std::memcpy(&x, &v, 4);
+                unit = std::isfinite(x) ? std::clamp(static_cast<double>(x), 0.0, 1.0) : 0.0;
+            } else if (signedInt && (v >> (bits - 1)) & 1u) {
+                unit = 0;  // negative
+            } else {
+                unit = v / top;
+            }
+            if (colour && photometric == PHOTOMETRIC_MINISWHITE) unit = 1.0 - unit;
+            return static_cast<std::uint8_t>(unit * 255.0 + 0.5);
+        };
+        for (int plane = 0; plane < planes; ++plane) {
+            for (std::uint32_t y = 0; y < height; ++y) {
+                if (TIFFReadScanline(f.tiff, line.data(), y, static_cast<std::uint16_t>(plane)) <
+                        0 ||
+                    !f.messages.error.empty())
+                    f.Damaged();
+                std::uint8_t* to = picture.Row(static_cast<int>(y));
+                for (std::uint32_t x = 0; x < width; ++x) {
+                    for (int s = 0; s < out; ++s) {
+                        if (separate && s != plane) continue;
+                        const std::size_t at = separate ? x : x * samples + s;
+                        const std::uint32_t v = SampleAt(line.data(), at, bits);
+                        // Alpha is never inverted.
+                        to[x * static_cast<std::uint32_t>(out) + static_cast<std::uint32_t>(s)] =
+                            eight(v, s < picture.colours);
+                    }
+                }
+            }
+        }
+        return picture;
+    }
+
+    char why[1024] = {};
+    if (!TIFFRGBAImageOK(f.tiff, why))
+        throw PictureError("'" + f.path + "': page " + std::to_string(f.index + 1) +
+                           " is a TIFF page this program cannot read (" + std::string(why) + ")");
+    TIFFRGBAImage image{};
+    if (!TIFFRGBAImageBegin(&image, f.tiff, 1, why)) f.Damaged();
+    struct End {
+        TIFFRGBAImage& image;
+        ~End() { TIFFRGBAImageEnd(&image); }
+    } end{image};
+    // Asked for the page's own orientation, libtiff leaves the rows and
+    // columns as stored; the page turns the picture upright.
+    image.req_orientation = static_cast<std::uint16_t>(Orientation());
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    std::unique_ptr<std::uint32_t[]> raster(new std::uint32_t[pixels]);
+    if (!TIFFRGBAImageGet(&image, raster.get(), width, height) || !f.messages.error.empty())
+        f.Damaged();
+    picture.pixels.reset(new std::uint8_t[picture.RowBytes() * height]);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const std::uint32_t* in = raster.get() + static_cast<std::size_t>(y) * width;
+        std::uint8_t* to = picture.Row(static_cast<int>(y));
+        for (std::uint32_t x = 0; x < width; ++x, to += out) {
+            const std::uint32_t px = in[x];
+            const auto a = static_cast<std::uint8_t>(TIFFGetA(px));
+            auto r = static_cast<std::uint8_t>(TIFFGetR(px)),
+                 g = static_cast<std::uint8_t>(TIFFGetG(px)),
+                 b = static_cast<std::uint8_t>(TIFFGetB(px));
+            // libtiff gives premultiplied colours for associated alpha.
+            if (picture.alpha && associated && a > 0 && a < 255) {
+                auto un = [a](std::uint8_t c) {
+                    return static_cast<std::uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+                };
+                r = un(r);
+                g = un(g);
+                b = un(b);
+            }
+            to[0] = r;
+            if (picture.colours == 3) {
+                to[1] = g;
+                to[2] = b;
+            }
+            if (picture.alpha) to[picture.colours] = a;
+        }
+    }
+    return picture;
+}
+
+struct G4Writer::File {
+    std::string path, source;
+    TiffMessages messages;
+    TIFF* tiff = nullptr;
+    std::uint32_t row = 0;
+    ~File() {
+        if (tiff) TIFFClose(tiff);
+    }
+    [[noreturn]] void Fail() const {
+        throw PictureError("cannot write the page of '" + source + "' in the run's folder" +
+                           (messages.error.empty() ? std::string() : ": " + messages.error));
+    }
+};
+
+G4Writer::G4Writer(const std::string& path, const std::string& source, int width, int height)
+    : file_(std::make_unique<File>()) {
+    file_->path = path;
+    file_->source = source;
+    file_->tiff = OpenTiff(path, "w", file_->messages);
+    TIFF* t = file_->tiff;
+    if (!t || !TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(width)) ||
+        !TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(height)) ||
+        !TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1) ||
+        !TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1) ||
+        !TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4) ||
+        !TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE) ||
+        !TIFFSetField(t, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB) ||
+        !TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(height)))
+        file_->Fail();
+}
+
+G4Writer::~G4Writer() = default;
+
+void G4Writer::Row(const std::uint8_t* bits) {
+    if (TIFFWriteScanline(file_->tiff, const_cast<std::uint8_t*>(bits), file_->row++, 0) < 0)
+        file_->Fail();
+}
+
+void G4Writer::Finish(std::uint64_t& offset, std::uint64_t& length) {
+    File& f = *file_;
+    if (!TIFFWriteDirectory(f.tiff)) f.Fail();
+    TIFFClose(f.tiff);
+    f.tiff = OpenTiff(f.path, "r", f.messages);
+    const std::uint64_t* offsets = nullptr;
+    const std::uint64_t* counts = nullptr;
+    if (!f.tiff || !TIFFGetField(f.tiff, TIFFTAG_STRIPOFFSETS, &offsets) ||
+        !TIFFGetField(f.tiff, TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts)
+        f.Fail();
+    offset = offsets[0];
+    length = counts[0];
+}
+
+}  // namespace tolvane

@@ -1,0 +1,89 @@
+// A TIFF through libtiff, opened once and read page after page: any page
+// decoded to 8-bit samples, and bilevel CCITT pages as their coded bytes,
+// checked by decoding them once.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "resize/picture_decode.h"
+
+namespace tolvane {
+
+// A bilevel page coded with CCITT Group 3 or 4, and what a PDF's
+// CCITTFax filter needs to read its bytes.
+struct CcittPage {
+    int width = 0, height = 0;
+    int k = -1;                     // -1 Group 4; 0 Group 3 one-dimensional; 1 two-dimensional
+    bool endOfLine = false;         // the lines are preceded by end-of-line codes
+    bool encodedByteAlign = false;  // every line's code starts on a byte
+    bool blackIs1 = false;          // min-is-black: the coded white runs show black
+    double xDpi = 0, yDpi = 0;
+    // The coded bytes in the file; in one strip, or `strips` > 1 (and then
+    // they must be coded again: strips of CCITT data cannot be joined).
+    std::uint64_t offset = 0, length = 0;
+    int strips = 1;
+    bool lsbFirst = false;  // FillOrder 2: each byte's bits in reverse order
+};
+
+class TiffReader {
+  public:
+    // Opens `path` on its first page. Throws PictureError naming the file.
+    explicit TiffReader(const std::string& path);
+    ~TiffReader();
+    TiffReader(const TiffReader&) = delete;
+    TiffReader& operator=(const TiffReader&) = delete;
+
+    // Moves to the next page: false after the last one. Throws PictureError
+    // when the chain of pages is damaged (it points past the end of the
+    // file, or back into itself).
+    bool Next();
+    int Index() const;  // the current page, from 0
+    // How many pages the chain holds (walking it, without reading them).
+    int Count() const;
+    // The TIFF orientation of the current page (as EXIF's: 1 to 8).
+    int Orientation() const;
+
+    // True when the current page is bilevel CCITT data a PDF can take as it
+    // is (or with its bits reversed, or coded again); its data has then been
+    // decoded once to check it. Throws PictureError for damaged data.
+    bool Ccitt(CcittPage& page);
+    // Calls `row` with each decoded row of the current bilevel page (packed
+    // bits, 1 black for min-is-white and white for min-is-black, as stored),
+    // top to bottom. Throws PictureError for damaged data.
+    template <class Row>
+    void BilevelRows(Row&& row) {
+        ForEachBilevelRow(&row,
+                          [](void* f, const std::uint8_t* bits) { (*static_cast<Row*>(f))(bits); });
+    }
+
+    // The current page's pixels in the order stored (the page's orientation
+    // is not applied: `orientation` says it), 8-bit gray or RGB with alpha
+    // where the page has it. Throws PictureError.
+    DecodedPicture Decode();
+
+  private:
+    void ForEachBilevelRow(void* context, void (*row)(void*, const std::uint8_t*));
+    struct File;
+    std::unique_ptr<File> file_;
+};
+
+// Writes bilevel rows (packed, 1 black) as one CCITT Group 4 strip in a new
+// TIFF at `path`, and gives where the strip lies in it.
+class G4Writer {
+  public:
+    G4Writer(const std::string& path, const std::string& source, int width, int height);
+    ~G4Writer();
+    G4Writer(const G4Writer&) = delete;
+    G4Writer& operator=(const G4Writer&) = delete;
+    void Row(const std::uint8_t* bits);
+    // Closes the file; offset and length of the coded strip in it.
+    void Finish(std::uint64_t& offset, std::uint64_t& length);
+
+  private:
+    struct File;
+    std::unique_ptr<File> file_;
+};
+
+}  // namespace tolvane
