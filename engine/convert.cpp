@@ -127,6 +127,7 @@ class Job {
                               copies_->Path(), &log, options_.autoRotate, options_.keepProportions,
                               options_.allFormats, options_.skipUnusable);
         report_.skipped = std::move(log.skipped);
+        for (std::string& w : log.warnings) report_.warnings.push_back(std::move(w));
         if (passed && StopRequested()) return crStopped;
         // With no copy, an empty PDF would only replace the user's file.
         if (!passed || copyNames.empty()) return crNoFiles;
@@ -216,6 +217,12 @@ class Job {
             return why.empty() ? NotAJpeg(options_.acceptGray) : why;
         }
         page.probed = IdentityOf(file.get());
+        // A cut file is taken as it is (its bytes are what the user has),
+        // said, or left out with the unusable ones. Copies are whole.
+        if (page.path == page.source && JpegEndsEarly(file.get())) {
+            if (options_.skipUnusable) return WhyDamaged(kJpegEndsEarly);
+            report_.warnings.push_back(DamageWarning(page.source, kJpegEndsEarly));
+        }
         if (options_.keepIcc) {
             std::vector<std::uint8_t> icc;
             const int colours = info.IsGray ? 1 : info.IsCmyk ? 4 : 3;

@@ -361,4 +361,80 @@ int ExifOrientation(const std::vector<std::uint8_t>& exif) noexcept {
     return header.orientation;
 }
 
+namespace {
+
+// The bytes of an open file read forward through a block, for the scan
+// below.
+class ForwardReader {
+  public:
+    ForwardReader(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    // The next byte; false at the end of the file.
+    bool Next(std::uint8_t& byte) {
+        if (at_ == end_) {
+            if (base_ + end_ >= size_) return false;
+            base_ += end_;
+            const auto n =
+                static_cast<std::size_t>(std::min<std::uint64_t>(sizeof block_, size_ - base_));
+            if (!ReadAt(fd_, block_, n, base_)) return false;
+            at_ = 0;
+            end_ = n;
+        }
+        byte = block_[at_++];
+        return true;
+    }
+    std::uint64_t Position() const { return base_ + at_; }
+    void Skip(std::uint64_t count) {
+        const std::uint64_t to = Position() + count;
+        if (to <= base_ + end_) {
+            at_ = static_cast<std::size_t>(to - base_);
+        } else {
+            base_ = to;
+            at_ = end_ = 0;
+        }
+    }
+
+  private:
+    int fd_;
+    std::uint64_t size_, base_ = 0;
+    std::size_t at_ = 0, end_ = 0;
+    std::uint8_t block_[1 << 16];
+};
+
+}  // namespace
+
+bool JpegEndsEarly(int fd) noexcept {
+    const std::int64_t size = FileSize(fd);
+    std::uint8_t tail[2];
+    if (size < 4) return true;
+    // The common case costs one read: the file ends with its end marker.
+    if (ReadAt(fd, tail, 2, static_cast<std::uint64_t>(size) - 2) && tail[0] == 0xFF &&
+        tail[1] == 0xD9)
+        return false;
+    // Something follows the picture (a phone's video, a maker's trailer), or
+    // it was cut: walk the segments and scans to the end marker.
+    ForwardReader in(fd, static_cast<std::uint64_t>(size));
+    std::uint8_t byte = 0, marker = 0;
+    if (!in.Next(byte) || byte != 0xFF || !in.Next(marker) || marker != 0xD8) return true;
+    bool inScan = false;
+    for (;;) {
+        if (!in.Next(byte)) return true;
+        if (byte != 0xFF) {
+            if (!inScan) return true;  // between segments, only markers belong
+            continue;
+        }
+        do {
+            if (!in.Next(marker)) return true;
+        } while (marker == 0xFF);                                            // fill bytes
+        if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // data, restarts
+        if (marker == 0xD9) return false;
+        if (marker == 0x01) continue;
+        std::uint8_t hi = 0, lo = 0;
+        if (!in.Next(hi) || !in.Next(lo)) return true;
+        const unsigned length = (unsigned{hi} << 8) | lo;
+        if (length < 2) return true;
+        in.Skip(length - 2);
+        inScan = marker == 0xDA;
+    }
+}
+
 }  // namespace tolvane

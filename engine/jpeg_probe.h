@@ -43,6 +43,10 @@ bool ReadOpenJpegHeader(int fd, JpegHeader& header) noexcept;
 // The orientation (1 to 8) that EXIF data (a TIFF header and what follows,
 // with or without "Exif\0\0" before it) states; 1 when it states none.
 int ExifOrientation(const std::vector<std::uint8_t>& exif) noexcept;
+// True when an open JPEG ends before its end-of-image marker (it was cut,
+// or its last scan breaks off): a viewer draws the missing part grey. A file
+// whose last bytes are that marker costs one small read.
+bool JpegEndsEarly(int fd) noexcept;
 // Only the first baseline or progressive frame of an open file: its size and
 // number of colour components. False when there is none.
 bool ReadOpenJpegFrame(int fd, std::int32_t& width, std::int32_t& height,

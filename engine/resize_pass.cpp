@@ -21,6 +21,16 @@ namespace tolvane {
 
 std::atomic<bool> ResizeStopRequested{false};
 
+std::string DamageWarning(const std::string& source, const std::string& damage) {
+    if (damage == kJpegEndsEarly)
+        return "'" + source + "' ends early: part of its page will be grey";
+    return "'" + source + "' is damaged (" + damage + "): part of its page may look wrong";
+}
+
+std::string WhyDamaged(const std::string& damage) {
+    return damage == kJpegEndsEarly ? "it ends early" : "it is damaged (" + damage + ")";
+}
+
 namespace {
 
 std::atomic<int> g_workers{0};
@@ -112,6 +122,7 @@ std::vector<std::string> ResizeOne(const std::string& source, const std::string&
 struct Outcome {
     std::vector<std::string> copies;  // those written
     std::string whyNot;
+    std::string damage;  // what libjpeg found damaged and decoded past
 };
 
 }  // namespace
@@ -146,8 +157,10 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
         Outcome outcome;
         if (!whyNot[k].empty()) return outcome;
         try {
+            JpegDamageScope damage;
             outcome.copies = ResizeOne(Files[k], CopyName(CopyFolder, static_cast<std::int32_t>(k)),
                                        settings, &outcome.whyNot);
+            if (!damage.Found().empty()) outcome.damage = damage.Found().front();
         } catch (const std::exception& e) {
             if (!settings.skipUnusable) throw;
             // The message names the file first; the log names it apart.
@@ -176,6 +189,16 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
         const std::string& source = Files[k];
         if (!pool) whyNot[k] = WhyNotAFile(source);
         Outcome outcome = pool ? pool->Take(k) : resize(k);
+        if (!outcome.damage.empty() && !outcome.copies.empty()) {
+            // A damaged picture is taken as it decodes, or left out.
+            if (settings.skipUnusable) {
+                for (const std::string& copy : outcome.copies) DeleteFile(copy);
+                outcome.copies.clear();
+                outcome.whyNot = WhyDamaged(outcome.damage);
+            } else if (Log) {
+                Log->warnings.push_back(DamageWarning(source, outcome.damage));
+            }
+        }
         if (!whyNot[k].empty()) {
             if (Log) Log->skipped.push_back({source, whyNot[k]});
         } else {

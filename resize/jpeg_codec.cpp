@@ -68,16 +68,23 @@ extern "C" void OnFatalError(j_common_ptr cinfo) {
     std::longjmp(*err->jump, 1);
 }
 
+// Where a JpegDamageScope on this thread collects warnings, if one does.
+thread_local std::vector<std::string>* t_damage = nullptr;
+
 extern "C" void OnMessage(j_common_ptr) {}
 extern "C" void OnEmitMessage(j_common_ptr cinfo, int level) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    if (level >= 0 || !err->warnings) return;
+    // Only decoders report damage.
+    std::vector<std::string>* warnings = err->warnings            ? err->warnings
+                                         : cinfo->is_decompressor ? t_damage
+                                                                  : nullptr;
+    if (level >= 0 || !warnings) return;
     char text[JMSG_LENGTH_MAX];
     (*cinfo->err->format_message)(cinfo, text);
     // A damaged file can warn once per block: keep the first few kinds.
     constexpr std::size_t kMaxWarnings = 8;
     try {
-        auto& list = *err->warnings;
+        auto& list = *warnings;
         if (list.size() < kMaxWarnings && std::find(list.begin(), list.end(), text) == list.end())
             list.emplace_back(text);
     } catch (...) {
@@ -95,6 +102,18 @@ extern "C" void OnProgress(j_common_ptr cinfo) {
         (*cinfo->err->error_exit)(cinfo);
     }
 }
+
+}  // namespace
+
+JpegDamageScope::JpegDamageScope() : outer_(t_damage) {
+    t_damage = &found_;
+}
+
+JpegDamageScope::~JpegDamageScope() {
+    t_damage = outer_;
+}
+
+namespace {
 
 void InitErrorManager(ErrorManager& err) {
     jpeg_std_error(&err.pub);

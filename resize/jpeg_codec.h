@@ -78,6 +78,22 @@ class JpegRowSink {
 bool DecodeJpegRows(const std::string& path, JpegRowSink& sink,
                     std::vector<std::string>* warnings = nullptr);
 
+// While one lives, the damage libjpeg reports and decodes past on this
+// thread (each kind once, as DecodeJpegRows's `warnings`) is collected in
+// it, whichever decoder reads: for callers that do not hold the decoder.
+class JpegDamageScope {
+  public:
+    JpegDamageScope();
+    ~JpegDamageScope();
+    JpegDamageScope(const JpegDamageScope&) = delete;
+    JpegDamageScope& operator=(const JpegDamageScope&) = delete;
+    const std::vector<std::string>& Found() const { return found_; }
+
+  private:
+    std::vector<std::string> found_;
+    std::vector<std::string>* outer_;
+};
+
 // Encodes a bitmap as a baseline three-component JPEG into a new file at
 // `path`: libjpeg's default compression parameters, then `quality` (clamped
 // by libjpeg to 1..100) with baseline tables forced. An existing file of that
