@@ -209,10 +209,18 @@ int main(int argc, char** argv) {
             if (g_report.reason.empty()) {
                 std::fprintf(stderr, "tolvane-cli: no source gave a page; no PDF written\n");
             } else {
-                std::fprintf(stderr, "tolvane-cli: refused '%s': %s; no PDF written\n",
-                             spool.Shown(g_report.failedFile).c_str(), g_report.reason.c_str());
-                if (IsGrayscaleJpeg(g_report.failedFile))
-                    std::fprintf(stderr, "tolvane-cli: it is grayscale; --accept-gray takes it\n");
+                // The first line as always, then every other refused file.
+                for (std::size_t k = 0; k < g_report.refused.size(); ++k) {
+                    const RefusedSource& r = g_report.refused[k];
+                    std::fprintf(stderr, "tolvane-cli: refused '%s': %s%s\n",
+                                 spool.Shown(r.path).c_str(), r.reason.c_str(),
+                                 k == 0 ? "; no PDF written" : "");
+                    if (r.takenWith == TakenWith::AcceptGray)
+                        std::fprintf(stderr,
+                                     "tolvane-cli: it is grayscale; --accept-gray takes it\n");
+                    else if (r.takenWith == TakenWith::AllFormats)
+                        std::fprintf(stderr, "tolvane-cli: --all-formats takes it\n");
+                }
             }
             return kExitRefused;
         case crAborted:

@@ -181,9 +181,14 @@ class Job {
             }
             if (!why.empty()) {
                 if (!options_.skipUnusable) {
-                    report_.failedFile = page.source;
-                    report_.reason = why;
-                    return crNoFiles;
+                    // Every file is looked at, so that all refused ones are
+                    // named at once.
+                    if (report_.refused.empty()) {
+                        report_.failedFile = page.source;
+                        report_.reason = why;
+                    }
+                    report_.refused.push_back({page.source, why, TakenWithWhat(page.source)});
+                    continue;
                 }
                 report_.skipped.push_back({page.source, why});
                 continue;
@@ -191,6 +196,7 @@ class Job {
             for (Page& m : made) taken.push_back(std::move(m));
             PumpMessages();
         }
+        if (!report_.refused.empty()) return crNoFiles;
         pages_ = std::move(taken);
         // With nothing left, an empty PDF would only replace the user's file.
         return pages_.empty() ? crNoFiles : 0;
@@ -213,7 +219,8 @@ class Job {
             if (type != FileType::Jpeg) return NotAPicture(type);
         }
         if (!ProbePage(file.get(), info, picture)) {
-            const std::string why = WhyNotReadable(page.path);
+            std::string why = WhyNotReadable(page.path);
+            if (why.empty() && !options_.allFormats) why = WhyNotAJpeg(page.path);
             return why.empty() ? NotAJpeg(options_.acceptGray) : why;
         }
         page.probed = IdentityOf(file.get());
@@ -458,6 +465,14 @@ class Job {
     }
 
   private:
+    // The setting that would take a refused file, if one would.
+    TakenWith TakenWithWhat(const std::string& path) const {
+        if (!options_.acceptGray && IsGrayscaleJpeg(path)) return TakenWith::AcceptGray;
+        if (!options_.allFormats && IsOtherPictureType(SniffFileType(path)))
+            return TakenWith::AllFormats;
+        return TakenWith::Nothing;
+    }
+
     PictureSettings PictureSettingsOfRun() const {
         return {options_.otherQuality, options_.autoRotate, &StopRequested};
     }

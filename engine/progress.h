@@ -28,13 +28,23 @@ struct SkippedSource {
     std::string reason;
 };
 
+// A file a run refused, why, and the setting that would take it.
+enum class TakenWith { Nothing, AcceptGray, AllFormats };
+struct RefusedSource {
+    std::string path;
+    std::string reason;
+    TakenWith takenWith = TakenWith::Nothing;
+};
+
 // Details for hosts that want to say more than the result code. The job
 // keeps `phase` current before every progress call, so a host can read it
 // from its callback.
 struct ConvertReport {
     ConvertPhase phase = ConvertPhase::Starting;
-    std::string failedFile;              // crNoFiles: the user's file that was refused
-    std::string reason;                  // crNoFiles: why, in a few words
+    std::string failedFile;  // crNoFiles: the user's file that was refused
+    std::string reason;      // crNoFiles: why, in a few words
+    // crNoFiles: every file refused, in list order (the first is failedFile).
+    std::vector<RefusedSource> refused;
     std::string error;                   // crAborted: what went wrong
     std::vector<SkippedSource> skipped;  // "Same size": sources that gave no copy
     std::vector<std::string> warnings;   // what went wrong without ending the run

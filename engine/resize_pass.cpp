@@ -103,9 +103,16 @@ std::vector<std::string> ResizeOther(const std::string& source, FileType type,
 // A picture that cannot be decoded throws, naming it.
 std::vector<std::string> ResizeOne(const std::string& source, const std::string& copy,
                                    const ResizeSettings& settings, std::string* whyNot) {
-    if (settings.allFormats) {
-        const FileType type = SniffFileType(source);
-        if (IsOtherPictureType(type)) return ResizeOther(source, type, copy, settings, whyNot);
+    const FileType type = SniffFileType(source);
+    if (settings.allFormats && IsOtherPictureType(type))
+        return ResizeOther(source, type, copy, settings, whyNot);
+    // A file that is not a picture the run takes is left out, named.
+    if (type != FileType::Jpeg) {
+        if (whyNot) {
+            const std::string what = DescribeFileType(type);
+            *whyNot = what.empty() ? "not a JPEG file" : "not a JPEG file (it is " + what + ")";
+        }
+        return {};
     }
     int orientation = 1;
     if (settings.autoRotate) {

@@ -213,7 +213,19 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
 bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std::string& CopyPath,
                       std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
                       std::uint8_t FilterSelector, std::string* whyNot, bool fitInside) {
-    if (TargetWidth == 0 && TargetHeight == 0) return SaveBitmapAsJpeg(picture, CopyPath, Quality);
+    // A JPEG holds at most 65500 pixels a side.
+    constexpr int kJpegMaxSide = 65500;
+    const auto fits = [&](int w, int h) {
+        if (w <= kJpegMaxSide && h <= kJpegMaxSide) return true;
+        if (whyNot)
+            *whyNot = "its copy would be " + std::to_string(w) + " x " + std::to_string(h) +
+                      " pixels, more than a JPEG holds (" + std::to_string(kJpegMaxSide) +
+                      " a side)";
+        return false;
+    };
+    if (TargetWidth == 0 && TargetHeight == 0)
+        return fits(picture.Width(), picture.Height()) &&
+               SaveBitmapAsJpeg(picture, CopyPath, Quality);
     const std::uint8_t filterIndex = FilterSelector != 0 ? 0 : 1;
     ResizingSink sink(TargetWidth, TargetHeight, filterIndex, fitInside);
     if (sink.Begin(picture.Width(), picture.Height()))
@@ -225,7 +237,8 @@ bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std:
         case ResizingSink::Outcome::TooLarge:
             ThrowTooLarge(name, sink.width(), sink.height());
         case ResizingSink::Outcome::SameSize:
-            return SaveBitmapAsJpeg(picture, CopyPath, Quality);
+            return fits(picture.Width(), picture.Height()) &&
+                   SaveBitmapAsJpeg(picture, CopyPath, Quality);
         case ResizingSink::Outcome::Resampled:
             break;
     }

@@ -18,6 +18,10 @@ namespace {
 
 const std::string kCli = TOLVANE_CLI;
 
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
 class CliTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -107,10 +111,64 @@ TEST_F(CliTest, ResizesWithTheGivenSizeAndReportsDamagedSources) {
 
     const std::string png = dir / "png.jpg";
     WriteFile(png, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13});
+    // A file that is not a JPEG is skipped and named; alone, nothing is written.
     r = Cli("-o " + Quote(dir / "other.pdf") + " --resize 32x0 " + Quote(png));
-    EXPECT_EQ(r.exitCode, 4);
-    EXPECT_EQ(r.out.rfind("tolvane-cli: '" + png + "': Not a JPEG file", 0), 0u) << r.out;
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out.rfind("tolvane-cli: skipped '" + png + "': not a JPEG file (it is a PNG)", 0),
+              0u)
+        << r.out;
     EXPECT_FALSE(Exists(dir / "other.pdf"));
+    r = Cli("-o " + Quote(dir / "other.pdf") + " --resize 32x0 " + Quote(png) + " " + Quote(a));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("skipped '" + png + "'"), std::string::npos) << r.out;
+}
+
+TEST_F(CliTest, ACutJpegIsSaidAndLeftOutWhenAsked) {
+    auto bytes = MakeJpeg({.width = 256, .height = 256, .quality = 100});
+    const std::string cut = dir / "cut.jpg", trailer = dir / "trailer.jpg";
+    WriteFile(cut, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2));
+    // Bytes after the end marker (a phone's video, say) are no damage.
+    bytes.insert(bytes.end(), {'v', 'i', 'd', 'e', 'o'});
+    WriteFile(trailer, bytes);
+    const std::string files = Quote(a) + " " + Quote(cut) + " " + Quote(trailer);
+    const std::string said =
+        "tolvane-cli: warning: '" + cut + "' ends early: part of its page will be grey";
+    for (const std::string mode : {"", "--resize 32x32 "}) {
+        SCOPED_TRACE(mode);
+        // Taken as it is, and said.
+        RunResult r = Cli(mode + "-o " + Quote(out) + " " + files);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_NE(r.out.find(said), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("trailer.jpg"), std::string::npos) << r.out;
+        EXPECT_NE(Text(ReadFile(out)).find("/Count 3"), std::string::npos);
+        // Left out with the unusable ones.
+        r = Cli(mode + "--skip-unusable -o " + Quote(out) + " " + files);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_NE(r.out.find("skipped '" + cut + "': it ends early"), std::string::npos) << r.out;
+        EXPECT_NE(Text(ReadFile(out)).find("/Count 2"), std::string::npos);
+    }
+}
+
+TEST_F(CliTest, EveryRefusedFileIsNamedWithWhatWouldTakeIt) {
+    const std::string png = dir / "shot.jpg", text = dir / "note.jpg";
+    WriteFile(png, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13});
+    WriteFile(text, {'h', 'e', 'l', 'l', 'o'});
+    const RunResult r = Cli("-o " + Quote(out) + " " + Quote(a) + " " + Quote(gray) + " " +
+                            Quote(png) + " " + Quote(text));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "tolvane-cli: refused '" + gray +
+                         "': not a supported JPEG (baseline or progressive, with 3 or 4 colour "
+                         "components); no PDF written\n"
+                         "tolvane-cli: it is grayscale; --accept-gray takes it\n"
+                         "tolvane-cli: refused '" +
+                         png +
+                         "': not a JPEG file (it is a PNG)\n"
+                         "tolvane-cli: --all-formats takes it\n"
+                         "tolvane-cli: refused '" +
+                         text +
+                         "': not a supported JPEG (baseline or progressive, with 3 or 4 colour "
+                         "components)\n");
+    EXPECT_FALSE(Exists(out));
 }
 
 // Runs that use a temp folder of the test's own, so what they leave there

@@ -3,6 +3,7 @@
 // (or Ghostscript, which honours colour profiles) and compared with the
 // pixels the format's own decoder gives.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -282,7 +283,10 @@ TEST_F(FormatsTest, UnusableFilesAreLeftOutOnlyWhenAsked) {
     EXPECT_NE(r.out.find("refused '" + text + "'"), std::string::npos) << r.out;
     r = Cli("-o " + Quote(dir / "none.pdf") + " " + Quote(good));
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.out.find("refused '" + good + "': not a supported JPEG"), std::string::npos)
+    EXPECT_NE(r.out.find("refused '" + good +
+                         "': not a JPEG file (it is a PNG); no PDF written\n"
+                         "tolvane-cli: --all-formats takes it"),
+              std::string::npos)
         << r.out;
     EXPECT_FALSE(Exists(dir / "none.pdf"));
 }
@@ -368,3 +372,173 @@ TEST_F(FormatsTest, HeadersClaimingHugePicturesAreRefusedNamingTheFile) {
 }
 
 }  // namespace
+
+// Pixels that differ by more than half the range, counted only where the
+// expected picture is flat around them: readers that smooth edges (poppler)
+// still pass, a page drawn black, white, shifted or mirrored does not.
+int WrongInFlatAreas(const Image& drawn, const Image& expected) {
+    if (drawn.width != expected.width || drawn.height != expected.height) return -1;
+    const auto at = [&](const Image& im, int x, int y) {
+        return im.rgb[(static_cast<std::size_t>(y) * im.width + x) * 3];
+    };
+    int wrong = 0;
+    for (int y = 1; y + 1 < expected.height; ++y)
+        for (int x = 1; x + 1 < expected.width; ++x) {
+            bool flat = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    flat = flat && at(expected, x + dx, y + dy) == at(expected, x, y);
+            if (flat && std::abs(int(at(drawn, x, y)) - int(at(expected, x, y))) > 128) ++wrong;
+        }
+    return wrong;
+}
+
+TEST_F(FormatsTest, TiffOrientationStandsEveryPageUpright) {
+    // Stored turned or mirrored, with the tag that stands it upright: the
+    // page shows the upright scene, a CCITT page with its bytes unchanged.
+    for (const std::string coding : {"g4", "rgb"}) {
+        const std::string upright = dir / (coding + ".tif");
+        Make(coding == "g4" ? "oriented-g4-1" : "tiff-rgb", upright);
+        const Image expected = Pixels(upright);
+        for (int o = 1; o <= 8; ++o) {
+            SCOPED_TRACE(coding + " orientation " + std::to_string(o));
+            const std::string file = dir / ("o" + std::to_string(o) + coding + ".tif");
+            Make("oriented-" + std::string(coding == "g4" ? "g4" : "lzw") + "-" + std::to_string(o),
+                 file);
+            const std::string pdf = dir / "oriented.pdf";
+            ASSERT_EQ(Cli("--all-formats -o " + Quote(pdf) + " " + Quote(file)).exitCode, 0);
+            const std::vector<Image> pages = Draw(pdf);
+            ASSERT_EQ(pages.size(), 1u);
+            EXPECT_EQ(Compare(pages[0], expected).max, 0);
+            if (coding == "g4") {
+                EXPECT_NE(Text(ReadFile(pdf)).find("/CCITTFaxDecode"), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST_F(FormatsTest, EveryCcittCodingIsDrawnAsLibtiffDecodesIt) {
+    const std::string scan = dir / "scan.tif";
+    Make("bilevel", scan);
+    const Image expected = Pixels(scan);
+    const struct {
+        std::string variant;  // tiffcp's options, or miw-g3
+        std::string mustHave;
+    } cases[] = {
+        {"-c g3:1d", "/K 0 /Columns 203 /Rows 150 /EndOfLine true /BlackIs1 true"},
+        {"-c g3:2d", "/K 1 /Columns 203 /Rows 150 /EndOfLine true /BlackIs1 true"},
+        {"-c g3:1d:fill", "/EndOfLine true /EncodedByteAlign true"},
+        {"-c g4", "/K -1 /Columns 203 /Rows 150 /BlackIs1 true"},
+        {"-c g4 -f lsb2msb", "/K -1"},
+        {"-c g3:1d:fill -f lsb2msb", "/EndOfLine true /EncodedByteAlign true"},
+        {"-c g4 -r 16", "/K -1"},     // strips: coded again as one
+        {"-c g3:2d -r 10", "/K -1"},  // likewise
+        {"miw-g3", "/K 0 /Columns 203 /Rows 150 /EndOfLine true /EncodedByteAlign true >>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        const std::string file = dir / "fax.tif", pdf = dir / "fax.pdf";
+        const RunResult made = RunCommand("/usr/bin/python3 " + Quote(kPictures) + " ccitt " +
+                                          Quote(scan) + " " + Quote(file) + " '" + c.variant + "'");
+        ASSERT_EQ(made.exitCode, 0) << made.out;
+        const RunResult r = Cli("--all-formats -o " + Quote(pdf) + " " + Quote(file));
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        const std::string text = Text(ReadFile(pdf));
+        EXPECT_NE(text.find("/CCITTFaxDecode"), std::string::npos);
+        EXPECT_NE(text.find(c.mustHave), std::string::npos) << text.substr(0, 600);
+        for (const std::string draw :
+             {"mutool draw -q -r 72 -o {out} {pdf}",
+              "gs -q -dNOPAUSE -dBATCH -sDEVICE=ppmraw -r72 -o {out} {pdf}",
+              "pdftoppm -r 72 -singlefile {pdf} {stem}"}) {
+            SCOPED_TRACE(draw);
+            const std::string stem = dir / "drawn", out = stem + ".ppm";
+            std::string command = draw;
+            for (const auto& [key, value] : {std::pair<std::string, std::string>{"{out}", out},
+                                             {"{pdf}", pdf},
+                                             {"{stem}", stem}})
+                if (const auto at = command.find(key); at != std::string::npos)
+                    command.replace(at, key.size(), Quote(value));
+            ASSERT_EQ(RunCommand(command).exitCode, 0);
+            EXPECT_EQ(WrongInFlatAreas(ReadPpm(out), expected), 0);
+        }
+    }
+}
+
+TEST_F(FormatsTest, DamagedAndDeepTiffs) {
+    // Samples libtiff's RGBA reading refuses are read and brought to 8 bits;
+    // BigTIFF is a TIFF.
+    for (const std::string kind : {"tiff-12", "tiff-float", "tiff-int32"}) {
+        SCOPED_TRACE(kind);
+        const std::string file = dir / (kind + ".tif"), pdf = dir / "deep.pdf";
+        Make(kind, file);
+        ASSERT_EQ(Cli("--all-formats -o " + Quote(pdf) + " " + Quote(file)).exitCode, 0);
+        const std::vector<Image> pages = Draw(pdf);
+        ASSERT_EQ(pages.size(), 1u);
+        // A gradient from black at the left to white at the right.
+        EXPECT_EQ(pages[0].rgb[0], 0);
+        EXPECT_EQ(pages[0].rgb[39 * 3], 255);
+        if (kind != "tiff-12") {
+            EXPECT_NEAR(pages[0].rgb[20 * 3], 131, 1);
+        }
+    }
+    const std::string scan = dir / "scan.tif", big = dir / "big.tif";
+    Make("bilevel", scan);
+    ASSERT_EQ(RunCommand("tiffcp -8 -c g4 " + Quote(scan) + " " + Quote(big)).exitCode, 0);
+    ASSERT_EQ(Cli("--all-formats -o " + Quote(dir / "big.pdf") + " " + Quote(big)).exitCode, 0);
+    EXPECT_EQ(WrongInFlatAreas(Draw(dir / "big.pdf").at(0), Pixels(scan)), 0);
+
+    // A page whose rows run past the end of the file, a chain of pages that
+    // points past it, a fax page whose lines do not decode: damaged, named,
+    // left out when asked, and the earlier PDF stays.
+    const std::string cutStrip = dir / "strip.tif", cutChain = dir / "chain.tif",
+                      badFax = dir / "fax.tif", good = dir / "good.tif", pdf = dir / "out.pdf";
+    Make("tiff-cut-strip", cutStrip);
+    Make("tiff-pages", good);
+    auto bytes = ReadFile(good);
+    Make("tiff-rgb", cutChain);
+    ASSERT_EQ(RunCommand("tiffcp " + Quote(dir / "chain.tif") + " " + Quote(good) + " " +
+                         Quote(dir / "chain2.tif"))
+                  .exitCode,
+              0);
+    auto chain = ReadFile(dir / "chain2.tif");
+    chain.resize(chain.size() * 2 / 3);
+    WriteFile(cutChain, chain);
+    ASSERT_EQ(RunCommand("tiffcp -c g3:1d " + Quote(scan) + " " + Quote(badFax)).exitCode, 0);
+    auto fax = ReadFile(badFax);
+    const std::string offsetLength =
+        RunCommand("/usr/bin/python3 " + Quote(kPictures) + " strip " + Quote(badFax)).out;
+    const std::size_t offset = std::stoul(offsetLength);
+    for (std::size_t i = offset + 40; i < offset + 200; ++i) fax[i] = 0x35;
+    WriteFile(badFax, fax);
+    WriteFile(pdf, {'o', 'l', 'd'});
+    for (const std::string& file : {cutStrip, cutChain, badFax}) {
+        SCOPED_TRACE(file);
+        RunResult r = Cli("--all-formats -o " + Quote(pdf) + " " + Quote(file));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out.rfind("tolvane-cli: refused '" + file + "': ", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("damaged"), std::string::npos) << r.out;
+        r = Cli("--all-formats --skip-unusable -o " + Quote(pdf) + " " + Quote(file));
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_EQ(Text(ReadFile(pdf)), "old");
+    }
+    const RunResult r = Cli("--all-formats --skip-unusable -o " + Quote(dir / "some.pdf") + " " +
+                            Quote(cutStrip) + " " + Quote(good));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("skipped '" + cutStrip + "'"), std::string::npos) << r.out;
+    EXPECT_EQ(Draw(dir / "some.pdf").size(), 3u);
+}
+
+TEST_F(FormatsTest, AHundredThousandPageTiffStopsOnASignal) {
+    const std::string many = dir / "many.tif", pdf = dir / "many.pdf";
+    Make("tiff-many", many);
+    WriteFile(pdf, {'o', 'l', 'd'});
+    // A run in the background, sent SIGTERM a moment after it started.
+    const RunResult r = RunCommand("TMPDIR=" + Quote(dir.path()) + " " + Quote(kCli) +
+                                   " --all-formats -o " + Quote(pdf) + " " + Quote(many) +
+                                   " & sleep 1; kill -TERM $!; wait $!; echo exit $?");
+    EXPECT_NE(r.out.find("exit 3"), std::string::npos) << r.out;
+    EXPECT_EQ(Text(ReadFile(pdf)), "old");
+    const RunResult left = RunCommand(
+        "find " + Quote(dir / ("tolvane-" + std::to_string(::getuid()))) + " -mindepth 1");
+    EXPECT_EQ(left.out, "");
+}

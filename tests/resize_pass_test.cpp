@@ -249,15 +249,19 @@ TEST_F(ResizeTest, DamagedSourcesRaiseErrorsNamingTheFile) {
     for (std::size_t i = 300; i < bytes.size() - 2; ++i)
         bytes[i] = static_cast<std::uint8_t>(i * 37);
     WriteFile(noise, bytes);
-    for (const std::string& bad : {png, cut}) {
-        try {
-            Convert({bad}, 10, 10);
-            ADD_FAILURE() << "no error for " << bad;
-        } catch (const JpegError& e) {
-            EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
-        }
-        EXPECT_FALSE(Exists(out));
+    try {
+        Convert({cut}, 10, 10);
+        ADD_FAILURE() << "no error for " << cut;
+    } catch (const JpegError& e) {
+        EXPECT_NE(std::string(e.what()).find(cut), std::string::npos) << e.what();
     }
+    EXPECT_FALSE(Exists(out));
+    // A file that is no JPEG at all is left out, named, like a missing one.
+    ConvertReport report;
+    EXPECT_EQ(ConvertJpegsToPdf({png}, out, &Record, true, 100, 10, 10, 0, &report), crNoFiles);
+    ASSERT_EQ(report.skipped.size(), 1u);
+    EXPECT_EQ(report.skipped[0].reason, "not a JPEG file (it is a PNG)");
+    EXPECT_FALSE(Exists(out));
     // Corrupt entropy-coded data decodes to something or fails cleanly.
     try {
         Convert({noise}, 10, 10);

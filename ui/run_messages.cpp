@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::size_t kListed = 5;
+constexpr const char* kAllFormatsTakesIt =
+    "(\"Also take PNG, WebP, HEIC and TIFF pictures\" in the page settings takes it)";
 
 }  // namespace
 
@@ -64,7 +66,22 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
                     refused +=
                         "\n(a grayscale picture: \"Accept grayscale JPEGs\" in the page "
                         "settings takes it)";
+                else if (!report.refused.empty() &&
+                         report.refused.front().takenWith == tolvane::TakenWith::AllFormats)
+                    refused += QString("\n") + kAllFormatsTakesIt;
             }
+            // The other refused files follow, a line each.
+            for (std::size_t k = 1; k < std::min(report.refused.size(), kListed); ++k) {
+                const tolvane::RefusedSource& r = report.refused[k];
+                refused += "\n" + QFileInfo(QString::fromStdString(r.path)).fileName() + ": " +
+                           QString::fromStdString(r.reason);
+                if (r.takenWith == tolvane::TakenWith::AcceptGray)
+                    refused += " (\"Accept grayscale JPEGs\" takes it)";
+                else if (r.takenWith == tolvane::TakenWith::AllFormats)
+                    refused += QString(" ") + kAllFormatsTakesIt;
+            }
+            if (report.refused.size() > kListed)
+                refused += QString("\nand %1 more").arg(report.refused.size() - kListed);
             m.text = "\rNo files existing!" + refused + notes;
             break;
         }

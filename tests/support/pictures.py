@@ -86,8 +86,82 @@ def make(kind, out):
             ifd += struct.pack("<HHII", tag, kind_, count, value)
         ifd += struct.pack("<I", 0)
         open(out, "wb").write(b"II*\0" + struct.pack("<I", 24) + b"\0" * 16 + ifd)
+    elif kind.startswith("oriented-"):
+        # oriented-g4-6: rows stored so that orientation 6 stands the scene
+        # upright (the upright scene is tiff-g4's or tiff-rgb's).
+        _, coding, o = kind.split("-")
+        T = Image.Transpose
+        undo = {2: T.FLIP_LEFT_RIGHT, 3: T.ROTATE_180, 4: T.FLIP_TOP_BOTTOM, 5: T.TRANSPOSE,
+                6: T.ROTATE_90, 7: T.TRANSVERSE, 8: T.ROTATE_270}
+        up = bilevel() if coding == "g4" else scene()
+        stored = up.transpose(undo[int(o)]) if int(o) > 1 else up
+        stored.save(out, "TIFF", compression="group4" if coding == "g4" else "tiff_lzw",
+                    tiffinfo={274: int(o)})
+    elif kind == "bilevel":
+        bilevel().save(out, "TIFF", compression=None, dpi=(200, 200))
+    elif kind == "tiff-12":
+        # 12-bit gray samples, which Pillow cannot write: a gradient.
+        w, h = 40, 30
+        rows = [[(x * 4095 // (w - 1) + y * 50) % 4096 for x in range(w)] for y in range(h)]
+        bits = "".join(format(v, "012b") for row in rows for v in row)
+        data = bytes(int(bits[i:i + 8], 2) for i in range(0, len(bits), 8))
+        raw_tiff(out, w, h, 12, data)
+    elif kind == "tiff-float":
+        im = Image.new("F", (40, 30))
+        im.putdata([x / 39 for y in range(30) for x in range(40)])
+        im.save(out)
+    elif kind == "tiff-int32":
+        im = Image.new("I", (40, 30))
+        im.putdata([int(x / 39 * 2147483647) for y in range(30) for x in range(40)])
+        im.save(out)
+    elif kind == "tiff-cut-strip":
+        # An uncompressed page whose directory comes first and whose rows
+        # are cut off by the end of the file.
+        data = bytes(range(256)) * 16
+        raw_tiff(out, 64, 64, 8, data, cut=len(data) // 2)
+    elif kind == "tiff-many":
+        # 100000 pages of one pixel each.
+        many_pages(out, 100000)
     else:
         raise SystemExit("unknown kind " + kind)
+
+
+def bilevel():
+    """Black shapes and text on white, as a scan holds them."""
+    im = Image.new("L", (203, 150), 255)
+    d = ImageDraw.Draw(im)
+    d.rectangle((10, 10, 60, 40), fill=0)
+    d.line((0, 0, 202, 149), fill=0, width=3)
+    d.ellipse((100, 20, 180, 100), outline=0, width=4)
+    d.text((20, 110), "Tolvane 1234", fill=0)
+    return im.convert("1")
+
+
+def ifd(entries, next_offset):
+    out = struct.pack("<H", len(entries))
+    for tag, kind, value in entries:
+        out += struct.pack("<HHI", tag, kind, 1)
+        out += struct.pack("<HH", value, 0) if kind == 3 else struct.pack("<I", value)
+    return out + struct.pack("<I", next_offset)
+
+
+def raw_tiff(out, width, height, bits, data, cut=None):
+    """One uncompressed gray page, its directory first."""
+    at = 8 + 2 + 12 * 9 + 4
+    entries = [(256, 3, width), (257, 3, height), (258, 3, bits), (259, 3, 1), (262, 3, 1),
+               (273, 4, at), (277, 3, 1), (278, 3, height), (279, 4, len(data))]
+    body = b"II*\0" + struct.pack("<I", 8) + ifd(entries, 0) + data
+    open(out, "wb").write(body[:at + cut] if cut is not None else body)
+
+
+def many_pages(out, count):
+    body = bytearray(b"II*\0" + struct.pack("<I", 8))
+    for i in range(count):
+        at = len(body) + 2 + 12 * 9 + 4
+        entries = [(256, 3, 1), (257, 3, 1), (258, 3, 8), (259, 3, 1), (262, 3, 1),
+                   (273, 4, at), (277, 3, 1), (278, 3, 1), (279, 4, 1)]
+        body += ifd(entries, at + 2 if i < count - 1 else 0) + bytes([i % 256, 0])
+    open(out, "wb").write(body)
 
 
 def over_white(im):
@@ -106,6 +180,17 @@ def main():
         if im.mode in ("I", "I;16"):
             im = im.point(lambda v: v * (1 / 257)).convert("L")
         over_white(im).save(sys.argv[3], "PPM")
+    elif sys.argv[1] == "ccitt":
+        # ccitt IN OUT VARIANT: IN coded by libtiff's tiffcp as VARIANT.
+        import subprocess
+        variant = sys.argv[4]
+        if variant == "miw-g3":
+            # Min-is-white Group 3 with fill bits, as fax machines send it.
+            subprocess.run(["convert", sys.argv[2], "-define", "quantum:polarity=min-is-white",
+                            "-compress", "Fax", sys.argv[3]], check=True)
+        else:
+            args = variant.split(" ")
+            subprocess.run(["tiffcp"] + args + [sys.argv[2], sys.argv[3]], check=True)
     elif sys.argv[1] == "strip":
         # Where a TIFF's first strip lies: "offset length".
         im = Image.open(sys.argv[2])
