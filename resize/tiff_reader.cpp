@@ -40,6 +40,22 @@ int OnTiffWarning(TIFF*, void* data, const char*, const char* format, va_list ar
     return 1;
 }
 
+// While a page's data is decoded: its messages start afresh and warnings
+// count as damage.
+class Decoding {
+  public:
+    explicit Decoding(TiffMessages& messages) : messages_(messages) {
+        messages_.error.clear();
+        messages_.decoding = true;
+    }
+    ~Decoding() { messages_.decoding = false; }
+    Decoding(const Decoding&) = delete;
+    Decoding& operator=(const Decoding&) = delete;
+
+  private:
+    TiffMessages& messages_;
+};
+
 TIFF* OpenTiff(const std::string& path, const char* mode, TiffMessages& messages) {
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, &OnTiffError, &messages);
@@ -232,12 +248,7 @@ void TiffReader::ForEachBilevelRow(void* context, void (*row)(void*, const std::
     const std::size_t rowBytes = (static_cast<std::size_t>(width) + 7) / 8;
     CheckPictureSize(f.path, rowBytes, perStrip, 1);
     std::vector<std::uint8_t> strip(rowBytes * perStrip);
-    f.messages.error.clear();
-    f.messages.decoding = true;
-    struct Done {
-        TiffMessages& m;
-        ~Done() { m.decoding = false; }
-    } done{f.messages};
+    const Decoding decoding(f.messages);
     const std::uint32_t strips = TIFFNumberOfStrips(f.tiff);
     std::uint32_t y = 0;
     for (std::uint32_t s = 0; s < strips && y < height; ++s) {
@@ -287,12 +298,7 @@ DecodedPicture TiffReader::Decode() {
                       (format == SAMPLEFORMAT_INT && bits > 8);
     CheckPictureSize(f.path, width, height, static_cast<std::uint64_t>(out) + (deep ? 0 : 4));
     f.CheckData();
-    f.messages.error.clear();
-    f.messages.decoding = true;
-    struct Done {
-        TiffMessages& m;
-        ~Done() { m.decoding = false; }
-    } done{f.messages};
+    const Decoding decoding(f.messages);
 
     if (deep && (gray || photometric == PHOTOMETRIC_RGB) && !TIFFIsTiled(f.tiff) && bits <= 32 &&
         (format == SAMPLEFORMAT_UINT || format == SAMPLEFORMAT_INT ||
