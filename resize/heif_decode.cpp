@@ -2,7 +2,6 @@
 // libheif brings the HEVC and AV1 codecs with it, several megabytes that a
 // run of JPEGs never needs: it is opened on the first HEIF picture, not at
 // start-up.
-#include <dlfcn.h>
 #include <libheif/heif.h>
 
 #include <cstring>
@@ -33,32 +32,8 @@ namespace {
     X(heif_image_handle_get_raw_color_profile_size) \
     X(heif_image_handle_get_raw_color_profile)
 
-struct Heif {
-#define TOLVANE_HEIF_POINTER(name) decltype(&::name) name = nullptr;
-    TOLVANE_HEIF_FUNCTIONS(TOLVANE_HEIF_POINTER)
-#undef TOLVANE_HEIF_POINTER
-    bool loaded = false;
-};
-
-// libheif, opened once; `loaded` is false when it is not there.
-const Heif& Library() {
-    static const Heif heif = [] {
-        Heif h;
-        void* lib = ::dlopen("libheif.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) return h;
-        bool all = true;
-        auto bind = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
-            all = all && fn;
-        };
-#define TOLVANE_HEIF_BIND(name) bind(h.name, #name);
-        TOLVANE_HEIF_FUNCTIONS(TOLVANE_HEIF_BIND)
-#undef TOLVANE_HEIF_BIND
-        h.loaded = all;
-        return h;
-    }();
-    return heif;
-}
+// libheif, opened on the first picture that needs it.
+TOLVANE_LIBRARY_TABLE(Heif, kHeifLibrary, TOLVANE_HEIF_FUNCTIONS)
 
 void Check(const heif_error& error, const std::string& path) {
     if (error.code == heif_error_Ok) return;
@@ -73,10 +48,9 @@ void Check(const heif_error& error, const std::string& path) {
 }  // namespace
 
 DecodedPicture DecodeHeifFile(const std::string& path) {
-    const Heif& heif = Library();
-    if (!heif.loaded)
-        throw PictureError("'" + path +
-                           "': HEIF pictures need libheif; install the package libheif1");
+    const Heif& heif = Heif::Get();
+    if (!heif.library.Complete())
+        throw PictureError("'" + path + "': " + heif.library.WhyMissing("HEIF pictures"));
     std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif.heif_context_alloc(),
                                                                    heif.heif_context_free);
     if (!context) throw PictureError("'" + path + "': out of memory");

@@ -12,9 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/shared_library.h"
+
 namespace tolvane {
 
 class Bitmap;
+
+// The libraries the decoders open on the first picture that needs them.
+inline constexpr LibraryName kPngLibrary{"libpng16.so.16", "libpng16-16"};
+inline constexpr LibraryName kWebpLibrary{"libwebp.so.7", "libwebp7"};
+inline constexpr LibraryName kWebpDemuxLibrary{"libwebpdemux.so.2", "libwebpdemux2"};
+inline constexpr LibraryName kTiffLibrary{"libtiff.so.6", "libtiff6"};
+inline constexpr LibraryName kHeifLibrary{"libheif.so.1", "libheif1"};
 
 // A picture that cannot be decoded: the message names the file and says why.
 class PictureError : public std::runtime_error {

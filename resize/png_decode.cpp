@@ -7,11 +7,44 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/shared_library.h"
 #include "resize/picture_decode.h"
 
 namespace tolvane {
 
 namespace {
+
+// The functions of libpng this file calls.
+#define TOLVANE_PNG_FUNCTIONS(X)  \
+    X(png_create_info_struct)     \
+    X(png_create_read_struct)     \
+    X(png_destroy_read_struct)    \
+    X(png_get_bit_depth)          \
+    X(png_get_color_type)         \
+    X(png_get_eXIf_1)             \
+    X(png_get_error_ptr)          \
+    X(png_get_iCCP)               \
+    X(png_get_image_height)       \
+    X(png_get_image_width)        \
+    X(png_get_pHYs)               \
+    X(png_get_rowbytes)           \
+    X(png_get_valid)              \
+    X(png_init_io)                \
+    X(png_longjmp)                \
+    X(png_read_end)               \
+    X(png_read_image)             \
+    X(png_read_info)              \
+    X(png_read_update_info)       \
+    X(png_set_chunk_cache_max)    \
+    X(png_set_chunk_malloc_max)   \
+    X(png_set_expand)             \
+    X(png_set_interlace_handling) \
+    X(png_set_longjmp_fn)         \
+    X(png_set_user_limits)        \
+    X(png_sig_cmp)
+
+// libpng, opened on the first picture that needs it.
+TOLVANE_LIBRARY_TABLE(Png, kPngLibrary, TOLVANE_PNG_FUNCTIONS)
 
 constexpr png_alloc_size_t kPngChunkLimit = 16u << 20;
 
@@ -20,9 +53,9 @@ struct PngErrors {
 };
 
 void OnPngError(png_structp png, png_const_charp message) {
-    auto* errors = static_cast<PngErrors*>(png_get_error_ptr(png));
+    auto* errors = static_cast<PngErrors*>(Png::Get().png_get_error_ptr(png));
     std::snprintf(errors->message, sizeof errors->message, "%s", message);
-    png_longjmp(png, 1);
+    Png::Get().png_longjmp(png, 1);
 }
 
 void OnPngWarning(png_structp, png_const_charp) {}
@@ -31,13 +64,13 @@ void OnPngWarning(png_structp, png_const_charp) {}
 // so libpng's long jump out of it skips nothing.
 bool ReadPng(png_structp png, png_infop info, const std::string& path, DecodedPicture& out,
              std::vector<png_bytep>& rows, std::string& tooLarge) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_read_info(png, info);
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    const int type = png_get_color_type(png, info);
-    const int depth = png_get_bit_depth(png, info);
-    const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (setjmp(*Png::Get().png_set_longjmp_fn(png, longjmp, sizeof(jmp_buf)))) return false;
+    Png::Get().png_read_info(png, info);
+    const png_uint_32 width = Png::Get().png_get_image_width(png, info);
+    const png_uint_32 height = Png::Get().png_get_image_height(png, info);
+    const int type = Png::Get().png_get_color_type(png, info);
+    const int depth = Png::Get().png_get_bit_depth(png, info);
+    const bool transparency = Png::Get().png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
     out.colours = (type & PNG_COLOR_MASK_COLOR) != 0 ? 3 : 1;
@@ -51,18 +84,19 @@ bool ReadPng(png_structp png, png_infop info, const std::string& path, DecodedPi
         tooLarge = e.what();
         return false;
     }
-    png_set_expand(png);  // palette to RGB, low depths to 8, tRNS to alpha
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != out.RowBytes() || rows.size() != height) return false;
+    Png::Get().png_set_expand(png);  // palette to RGB, low depths to 8, tRNS to alpha
+    Png::Get().png_set_interlace_handling(png);
+    Png::Get().png_read_update_info(png, info);
+    if (Png::Get().png_get_rowbytes(png, info) != out.RowBytes() || rows.size() != height)
+        return false;
     // Not zeroed: only the rows decoded are ever touched.
     out.pixels.reset(new std::uint8_t[out.RowBytes() * height]);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = out.Row(static_cast<int>(y));
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
+    Png::Get().png_read_image(png, rows.data());
+    Png::Get().png_read_end(png, nullptr);
     png_uint_32 xRes = 0, yRes = 0;
     int unit = 0;
-    if (png_get_pHYs(png, info, &xRes, &yRes, &unit) && unit == PNG_RESOLUTION_METER) {
+    if (Png::Get().png_get_pHYs(png, info, &xRes, &yRes, &unit) && unit == PNG_RESOLUTION_METER) {
         out.xDpi = xRes * 0.0254;
         out.yDpi = yRes * 0.0254;
     }
@@ -70,10 +104,10 @@ bool ReadPng(png_structp png, png_infop info, const std::string& path, DecodedPi
     png_bytep profile = nullptr;
     png_uint_32 length = 0;
     int compression = 0;
-    if (png_get_iCCP(png, info, &name, &compression, &profile, &length) && profile)
+    if (Png::Get().png_get_iCCP(png, info, &name, &compression, &profile, &length) && profile)
         out.icc.assign(profile, profile + length);
     png_bytep exif = nullptr;
-    if (png_get_eXIf_1(png, info, &length, &exif) && exif && length > 0)
+    if (Png::Get().png_get_eXIf_1(png, info, &length, &exif) && exif && length > 0)
         out.exif.assign(exif, exif + length);
     return true;
 }
@@ -81,6 +115,8 @@ bool ReadPng(png_structp png, png_infop info, const std::string& path, DecodedPi
 }  // namespace
 
 DecodedPicture DecodePngFile(const std::string& path) {
+    if (!Png::Get().library.Complete())
+        throw PictureError("'" + path + "': " + Png::Get().library.WhyMissing("PNG pictures"));
     FileHandle fd = OpenForReading(path);
     if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
     std::FILE* file = ::fdopen(fd.get(), "rb");
@@ -91,22 +127,22 @@ DecodedPicture DecodePngFile(const std::string& path) {
         ~Closer() { std::fclose(f); }
     } closer{file};
     PngErrors errors;
-    png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &OnPngError, &OnPngWarning);
+    png_structp png = Png::Get().png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &OnPngError,
+                                                        &OnPngWarning);
     if (!png) throw PictureError("'" + path + "': out of memory");
-    png_infop info = png_create_info_struct(png);
+    png_infop info = Png::Get().png_create_info_struct(png);
     struct Reader {
         png_structp* png;
         png_infop* info;
-        ~Reader() { png_destroy_read_struct(png, info, nullptr); }
+        ~Reader() { Png::Get().png_destroy_read_struct(png, info, nullptr); }
     } reader{&png, &info};
     if (!info) throw PictureError("'" + path + "': out of memory");
-    png_init_io(png, file);
-    png_set_user_limits(png, 1u << 20, 1u << 20);
+    Png::Get().png_init_io(png, file);
+    Png::Get().png_set_user_limits(png, 1u << 20, 1u << 20);
     // No chunk besides the rows (text, a profile) takes more than this,
     // however large it claims to be or inflates to.
-    png_set_chunk_malloc_max(png, kPngChunkLimit);
-    png_set_chunk_cache_max(png, 1000);
+    Png::Get().png_set_chunk_malloc_max(png, kPngChunkLimit);
+    Png::Get().png_set_chunk_cache_max(png, 1000);
     DecodedPicture picture;
     std::string tooLarge;
     std::vector<png_bytep> rows;
@@ -114,8 +150,10 @@ DecodedPicture DecodePngFile(const std::string& path) {
     // header says how many rows there are: a header is read twice for that.
     {
         std::uint8_t head[33];
-        if (std::fread(head, 1, sizeof head, file) == sizeof head && png_sig_cmp(head, 0, 8) == 0) {
-            const png_uint_32 h = png_get_uint_32(head + 20);
+        if (std::fread(head, 1, sizeof head, file) == sizeof head &&
+            Png::Get().png_sig_cmp(head, 0, 8) == 0) {
+            const png_uint_32 h = (png_uint_32{head[20]} << 24) | (png_uint_32{head[21]} << 16) |
+                                  (png_uint_32{head[22]} << 8) | head[23];
             if (h <= (1u << 20)) rows.resize(h);
         }
         std::rewind(file);

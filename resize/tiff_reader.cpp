@@ -9,11 +9,49 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/shared_library.h"
 #include "resize/jpeg_codec.h"
+#include "resize/picture_decode.h"
 
 namespace tolvane {
 
 namespace {
+
+// The functions of libtiff this file calls.
+#define TOLVANE_TIFF_FUNCTIONS(X)           \
+    X(TIFFClientdata)                       \
+    X(TIFFClose)                            \
+    X(TIFFGetField)                         \
+    X(TIFFGetFieldDefaulted)                \
+    X(TIFFGetReadProc)                      \
+    X(TIFFGetSeekProc)                      \
+    X(TIFFGetSizeProc)                      \
+    X(TIFFIsTiled)                          \
+    X(TIFFLastDirectory)                    \
+    X(TIFFNumberOfDirectories)              \
+    X(TIFFNumberOfStrips)                   \
+    X(TIFFNumberOfTiles)                    \
+    X(TIFFOpenExt)                          \
+    X(TIFFOpenOptionsAlloc)                 \
+    X(TIFFOpenOptionsFree)                  \
+    X(TIFFOpenOptionsSetErrorHandlerExtR)   \
+    X(TIFFOpenOptionsSetMaxSingleMemAlloc)  \
+    X(TIFFOpenOptionsSetWarningHandlerExtR) \
+    X(TIFFRGBAImageBegin)                   \
+    X(TIFFRGBAImageEnd)                     \
+    X(TIFFRGBAImageGet)                     \
+    X(TIFFRGBAImageOK)                      \
+    X(TIFFReadDirectory)                    \
+    X(TIFFReadEncodedStrip)                 \
+    X(TIFFReadScanline)                     \
+    X(TIFFReverseBits)                      \
+    X(TIFFScanlineSize64)                   \
+    X(TIFFSetField)                         \
+    X(TIFFWriteDirectory)                   \
+    X(TIFFWriteScanline)
+
+// libtiff, opened on the first picture that needs it.
+TOLVANE_LIBRARY_TABLE(Tiff, kTiffLibrary, TOLVANE_TIFF_FUNCTIONS)
 
 // libtiff's messages for one open file. While a page's data is decoded,
 // warnings count too: libtiff only warns of fax lines of the wrong length.
@@ -57,14 +95,14 @@ class Decoding {
 };
 
 TIFF* OpenTiff(const std::string& path, const char* mode, TiffMessages& messages) {
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    TIFFOpenOptionsSetErrorHandlerExtR(options, &OnTiffError, &messages);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, &OnTiffWarning, &messages);
+    TIFFOpenOptions* options = Tiff::Get().TIFFOpenOptionsAlloc();
+    Tiff::Get().TIFFOpenOptionsSetErrorHandlerExtR(options, &OnTiffError, &messages);
+    Tiff::Get().TIFFOpenOptionsSetWarningHandlerExtR(options, &OnTiffWarning, &messages);
     // No single allocation of libtiff's beyond what a picture may take.
-    TIFFOpenOptionsSetMaxSingleMemAlloc(
+    Tiff::Get().TIFFOpenOptionsSetMaxSingleMemAlloc(
         options, static_cast<tmsize_t>(std::min<std::uint64_t>(ImageMemoryBudget(), 1ull << 40)));
-    TIFF* tiff = TIFFOpenExt(path.c_str(), mode, options);
-    TIFFOpenOptionsFree(options);
+    TIFF* tiff = Tiff::Get().TIFFOpenExt(path.c_str(), mode, options);
+    Tiff::Get().TIFFOpenOptionsFree(options);
     return tiff;
 }
 
@@ -97,7 +135,7 @@ struct TiffReader::File {
     std::uint64_t size = 0;
 
     ~File() {
-        if (tiff) TIFFClose(tiff);
+        if (tiff) Tiff::Get().TIFFClose(tiff);
     }
     [[noreturn]] void Fail(const std::string& what) const {
         throw PictureError("'" + path + "': " + what +
@@ -107,14 +145,14 @@ struct TiffReader::File {
     template <class T>
     T Field(ttag_t tag, T fallback = {}) const {
         T value = fallback;
-        TIFFGetFieldDefaulted(tiff, tag, &value);
+        Tiff::Get().TIFFGetFieldDefaulted(tiff, tag, &value);
         return value;
     }
     void Density(double& xDpi, double& yDpi) const {
         float x = 0, y = 0;
         const auto unit = Field<std::uint16_t>(TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-        if (!TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &x) ||
-            !TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &y) || !(x > 0) || !(y > 0) ||
+        if (!Tiff::Get().TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &x) ||
+            !Tiff::Get().TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &y) || !(x > 0) || !(y > 0) ||
             !std::isfinite(x) || !std::isfinite(y) || unit == RESUNIT_NONE)
             return;
         const double scale = unit == RESUNIT_CENTIMETER ? 2.54 : 1.0;
@@ -126,11 +164,13 @@ struct TiffReader::File {
     void CheckData() const {
         const std::uint64_t* offsets = nullptr;
         const std::uint64_t* counts = nullptr;
-        const bool tiled = TIFFIsTiled(tiff);
-        const std::uint32_t n = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
-        if (!TIFFGetField(tiff, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS, &offsets) ||
-            !TIFFGetField(tiff, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS,
-                          &counts) ||
+        const bool tiled = Tiff::Get().TIFFIsTiled(tiff);
+        const std::uint32_t n =
+            tiled ? Tiff::Get().TIFFNumberOfTiles(tiff) : Tiff::Get().TIFFNumberOfStrips(tiff);
+        if (!Tiff::Get().TIFFGetField(tiff, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS,
+                                      &offsets) ||
+            !Tiff::Get().TIFFGetField(
+                tiff, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &counts) ||
             !offsets || !counts || n == 0)
             Fail("page " + std::to_string(index + 1) + " has no picture data");
         for (std::uint32_t s = 0; s < n; ++s)
@@ -142,25 +182,30 @@ struct TiffReader::File {
 
 TiffReader::TiffReader(const std::string& path) : file_(std::make_unique<File>()) {
     file_->path = path;
+    if (!Tiff::Get().library.Complete())
+        throw PictureError("'" + path + "': " + Tiff::Get().library.WhyMissing("TIFF pictures"));
     file_->tiff = OpenTiff(path, "r", file_->messages);
     if (!file_->tiff) file_->Fail("not a TIFF that can be read");
-    const auto size = TIFFGetReadProc(file_->tiff) ? TIFFGetSizeProc(file_->tiff) : nullptr;
-    file_->size = size ? static_cast<std::uint64_t>(size(TIFFClientdata(file_->tiff))) : 0;
+    const auto size = Tiff::Get().TIFFGetReadProc(file_->tiff)
+                          ? Tiff::Get().TIFFGetSizeProc(file_->tiff)
+                          : nullptr;
+    file_->size =
+        size ? static_cast<std::uint64_t>(size(Tiff::Get().TIFFClientdata(file_->tiff))) : 0;
 }
 
 TiffReader::~TiffReader() = default;
 
 bool TiffReader::Next() {
-    if (TIFFLastDirectory(file_->tiff)) return false;
+    if (Tiff::Get().TIFFLastDirectory(file_->tiff)) return false;
     file_->messages.error.clear();
-    if (!TIFFReadDirectory(file_->tiff))
+    if (!Tiff::Get().TIFFReadDirectory(file_->tiff))
         file_->Fail("damaged after page " + std::to_string(file_->index + 1));
     ++file_->index;
     return true;
 }
 
 int TiffReader::Count() const {
-    return static_cast<int>(TIFFNumberOfDirectories(file_->tiff));
+    return static_cast<int>(Tiff::Get().TIFFNumberOfDirectories(file_->tiff));
 }
 
 int TiffReader::Index() const {
@@ -180,7 +225,7 @@ bool TiffReader::Ccitt(CcittPage& page) {
     const auto height = f.Field<std::uint32_t>(TIFFTAG_IMAGELENGTH);
     if (f.Field<std::uint16_t>(TIFFTAG_BITSPERSAMPLE) != 1 ||
         f.Field<std::uint16_t>(TIFFTAG_SAMPLESPERPIXEL) != 1 || width == 0 || height == 0 ||
-        width > (1u << 20) || height > (1u << 20) || TIFFIsTiled(f.tiff) ||
+        width > (1u << 20) || height > (1u << 20) || Tiff::Get().TIFFIsTiled(f.tiff) ||
         (photometric != PHOTOMETRIC_MINISWHITE && photometric != PHOTOMETRIC_MINISBLACK))
         return false;
     page = CcittPage{};
@@ -198,12 +243,12 @@ bool TiffReader::Ccitt(CcittPage& page) {
     page.height = static_cast<int>(height);
     page.blackIs1 = photometric == PHOTOMETRIC_MINISBLACK;
     page.lsbFirst = f.Field<std::uint16_t>(TIFFTAG_FILLORDER) == FILLORDER_LSB2MSB;
-    page.strips = static_cast<int>(TIFFNumberOfStrips(f.tiff));
+    page.strips = static_cast<int>(Tiff::Get().TIFFNumberOfStrips(f.tiff));
     f.Density(page.xDpi, page.yDpi);
     const std::uint64_t* offsets = nullptr;
     const std::uint64_t* counts = nullptr;
-    TIFFGetField(f.tiff, TIFFTAG_STRIPOFFSETS, &offsets);
-    TIFFGetField(f.tiff, TIFFTAG_STRIPBYTECOUNTS, &counts);
+    Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_STRIPOFFSETS, &offsets);
+    Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_STRIPBYTECOUNTS, &counts);
     page.offset = offsets[0];
     page.length = counts[0];
     if (page.k >= 0) {
@@ -211,15 +256,15 @@ bool TiffReader::Ccitt(CcittPage& page) {
         // end-of-line code (eleven zeros and a one) before the first line
         // means every line has one (T.4), and lines that start on a byte.
         std::uint8_t head[8] = {};
-        const auto read = TIFFGetReadProc(f.tiff);
-        const auto seek = TIFFGetSeekProc(f.tiff);
-        const thandle_t client = TIFFClientdata(f.tiff);
+        const auto read = Tiff::Get().TIFFGetReadProc(f.tiff);
+        const auto seek = Tiff::Get().TIFFGetSeekProc(f.tiff);
+        const thandle_t client = Tiff::Get().TIFFClientdata(f.tiff);
         const auto n = static_cast<tmsize_t>(std::min<std::uint64_t>(sizeof head, page.length));
         if (seek(client, static_cast<toff_t>(page.offset), SEEK_SET) !=
                 static_cast<toff_t>(page.offset) ||
             read(client, head, n) != n)
             f.Damaged();
-        if (page.lsbFirst) TIFFReverseBits(head, n);
+        if (page.lsbFirst) Tiff::Get().TIFFReverseBits(head, n);
         int zeros = 0;
         std::size_t bit = 0;
         for (; bit < static_cast<std::size_t>(n) * 8; ++bit) {
@@ -249,12 +294,12 @@ void TiffReader::ForEachBilevelRow(void* context, void (*row)(void*, const std::
     CheckPictureSize(f.path, rowBytes, perStrip, 1);
     std::vector<std::uint8_t> strip(rowBytes * perStrip);
     const Decoding decoding(f.messages);
-    const std::uint32_t strips = TIFFNumberOfStrips(f.tiff);
+    const std::uint32_t strips = Tiff::Get().TIFFNumberOfStrips(f.tiff);
     std::uint32_t y = 0;
     for (std::uint32_t s = 0; s < strips && y < height; ++s) {
         const std::uint32_t rows = std::min(perStrip, height - y);
         const tmsize_t want = static_cast<tmsize_t>(rowBytes * rows);
-        if (TIFFReadEncodedStrip(f.tiff, s, strip.data(), want) != want ||
+        if (Tiff::Get().TIFFReadEncodedStrip(f.tiff, s, strip.data(), want) != want ||
             !f.messages.error.empty())
             f.Damaged();
         for (std::uint32_t r = 0; r < rows; ++r) row(context, strip.data() + r * rowBytes);
@@ -273,7 +318,7 @@ DecodedPicture TiffReader::Decode() {
     const auto format = f.Field<std::uint16_t>(TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
     std::uint16_t extra = 0;
     std::uint16_t* extraTypes = nullptr;
-    TIFFGetFieldDefaulted(f.tiff, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
+    Tiff::Get().TIFFGetFieldDefaulted(f.tiff, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
     DecodedPicture picture;
     picture.width = static_cast<int>(width);
     picture.height = static_cast<int>(height);
@@ -287,7 +332,7 @@ DecodedPicture TiffReader::Decode() {
     f.Density(picture.xDpi, picture.yDpi);
     std::uint32_t iccSize = 0;
     void* icc = nullptr;
-    if (TIFFGetField(f.tiff, TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc && iccSize > 0)
+    if (Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc && iccSize > 0)
         picture.icc.assign(static_cast<std::uint8_t*>(icc),
                            static_cast<std::uint8_t*>(icc) + iccSize);
     const int out = picture.Samples();
@@ -300,14 +345,16 @@ DecodedPicture TiffReader::Decode() {
     f.CheckData();
     const Decoding decoding(f.messages);
 
-    if (deep && (gray || photometric == PHOTOMETRIC_RGB) && !TIFFIsTiled(f.tiff) && bits <= 32 &&
+    if (deep && (gray || photometric == PHOTOMETRIC_RGB) && !Tiff::Get().TIFFIsTiled(f.tiff) &&
+        bits <= 32 &&
         (format == SAMPLEFORMAT_UINT || format == SAMPLEFORMAT_INT ||
          (format == SAMPLEFORMAT_IEEEFP && bits == 32)) &&
         samples >= picture.colours && samples <= 8) {
         picture.alpha = picture.alpha && samples > picture.colours;
         const bool separate = f.Field<std::uint16_t>(TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE;
         const int planes = separate ? samples : 1;
-        std::vector<std::uint8_t> line(static_cast<std::size_t>(TIFFScanlineSize64(f.tiff)));
+        std::vector<std::uint8_t> line(
+            static_cast<std::size_t>(Tiff::Get().TIFFScanlineSize64(f.tiff)));
         picture.pixels.reset(new std::uint8_t[picture.RowBytes() * height]);
         // Signed samples: below 0 is black, the largest positive white.
         const bool signedInt = format == SAMPLEFORMAT_INT;
@@ -328,8 +375,8 @@ DecodedPicture TiffReader::Decode() {
         };
         for (int plane = 0; plane < planes; ++plane) {
             for (std::uint32_t y = 0; y < height; ++y) {
-                if (TIFFReadScanline(f.tiff, line.data(), y, static_cast<std::uint16_t>(plane)) <
-                        0 ||
+                if (Tiff::Get().TIFFReadScanline(f.tiff, line.data(), y,
+                                                 static_cast<std::uint16_t>(plane)) < 0 ||
                     !f.messages.error.empty())
                     f.Damaged();
                 std::uint8_t* to = picture.Row(static_cast<int>(y));
@@ -349,21 +396,22 @@ DecodedPicture TiffReader::Decode() {
     }
 
     char why[1024] = {};
-    if (!TIFFRGBAImageOK(f.tiff, why))
+    if (!Tiff::Get().TIFFRGBAImageOK(f.tiff, why))
         throw PictureError("'" + f.path + "': page " + std::to_string(f.index + 1) +
                            " is a TIFF page this program cannot read (" + std::string(why) + ")");
     TIFFRGBAImage image{};
-    if (!TIFFRGBAImageBegin(&image, f.tiff, 1, why)) f.Damaged();
+    if (!Tiff::Get().TIFFRGBAImageBegin(&image, f.tiff, 1, why)) f.Damaged();
     struct End {
         TIFFRGBAImage& image;
-        ~End() { TIFFRGBAImageEnd(&image); }
+        ~End() { Tiff::Get().TIFFRGBAImageEnd(&image); }
     } end{image};
     // Asked for the page's own orientation, libtiff leaves the rows and
     // columns as stored; the page turns the picture upright.
     image.req_orientation = static_cast<std::uint16_t>(Orientation());
     const std::size_t pixels = static_cast<std::size_t>(width) * height;
     std::unique_ptr<std::uint32_t[]> raster(new std::uint32_t[pixels]);
-    if (!TIFFRGBAImageGet(&image, raster.get(), width, height) || !f.messages.error.empty())
+    if (!Tiff::Get().TIFFRGBAImageGet(&image, raster.get(), width, height) ||
+        !f.messages.error.empty())
         f.Damaged();
     picture.pixels.reset(new std::uint8_t[picture.RowBytes() * height]);
     for (std::uint32_t y = 0; y < height; ++y) {
@@ -401,7 +449,7 @@ struct G4Writer::File {
     TIFF* tiff = nullptr;
     std::uint32_t row = 0;
     ~File() {
-        if (tiff) TIFFClose(tiff);
+        if (tiff) Tiff::Get().TIFFClose(tiff);
     }
     [[noreturn]] void Fail() const {
         throw PictureError("cannot write the page of '" + source + "' in the run's folder" +
@@ -415,33 +463,34 @@ G4Writer::G4Writer(const std::string& path, const std::string& source, int width
     file_->source = source;
     file_->tiff = OpenTiff(path, "w", file_->messages);
     TIFF* t = file_->tiff;
-    if (!t || !TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(width)) ||
-        !TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(height)) ||
-        !TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1) ||
-        !TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1) ||
-        !TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4) ||
-        !TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE) ||
-        !TIFFSetField(t, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB) ||
-        !TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(height)))
+    if (!t || !Tiff::Get().TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(width)) ||
+        !Tiff::Get().TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(height)) ||
+        !Tiff::Get().TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1) ||
+        !Tiff::Get().TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1) ||
+        !Tiff::Get().TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4) ||
+        !Tiff::Get().TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE) ||
+        !Tiff::Get().TIFFSetField(t, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB) ||
+        !Tiff::Get().TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(height)))
         file_->Fail();
 }
 
 G4Writer::~G4Writer() = default;
 
 void G4Writer::Row(const std::uint8_t* bits) {
-    if (TIFFWriteScanline(file_->tiff, const_cast<std::uint8_t*>(bits), file_->row++, 0) < 0)
+    if (Tiff::Get().TIFFWriteScanline(file_->tiff, const_cast<std::uint8_t*>(bits), file_->row++,
+                                      0) < 0)
         file_->Fail();
 }
 
 void G4Writer::Finish(std::uint64_t& offset, std::uint64_t& length) {
     File& f = *file_;
-    if (!TIFFWriteDirectory(f.tiff)) f.Fail();
-    TIFFClose(f.tiff);
+    if (!Tiff::Get().TIFFWriteDirectory(f.tiff)) f.Fail();
+    Tiff::Get().TIFFClose(f.tiff);
     f.tiff = OpenTiff(f.path, "r", f.messages);
     const std::uint64_t* offsets = nullptr;
     const std::uint64_t* counts = nullptr;
-    if (!f.tiff || !TIFFGetField(f.tiff, TIFFTAG_STRIPOFFSETS, &offsets) ||
-        !TIFFGetField(f.tiff, TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts)
+    if (!f.tiff || !Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_STRIPOFFSETS, &offsets) ||
+        !Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts)
         f.Fail();
     offset = offsets[0];
     length = counts[0];

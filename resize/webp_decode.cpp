@@ -4,11 +4,28 @@
 #include <webp/demux.h>
 
 #include "platform/files.h"
+#include "platform/shared_library.h"
 #include "resize/picture_decode.h"
 
 namespace tolvane {
 
 namespace {
+
+// The functions of libwebp and of its container reader this file calls
+// (the headers' WebPGetFeatures and WebPDemux are inline calls of these).
+#define TOLVANE_WEBP_FUNCTIONS(X) \
+    X(WebPGetFeaturesInternal)    \
+    X(WebPDecodeRGBAInto)         \
+    X(WebPDecodeRGBInto)
+#define TOLVANE_WEBP_DEMUX_FUNCTIONS(X) \
+    X(WebPDemuxInternal)                \
+    X(WebPDemuxDelete)                  \
+    X(WebPDemuxGetChunk)                \
+    X(WebPDemuxReleaseChunkIterator)
+
+// libwebp and libwebpdemux, opened on the first WebP.
+TOLVANE_LIBRARY_TABLE(Webp, kWebpLibrary, TOLVANE_WEBP_FUNCTIONS)
+TOLVANE_LIBRARY_TABLE(WebpDemux, kWebpDemuxLibrary, TOLVANE_WEBP_DEMUX_FUNCTIONS)
 
 // The whole file, which libwebp decodes from memory.
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
@@ -27,9 +44,15 @@ std::vector<std::uint8_t> ReadAll(const std::string& path) {
 }  // namespace
 
 DecodedPicture DecodeWebpFile(const std::string& path) {
+    const Webp& webp = Webp::Get();
+    const WebpDemux& demuxer = WebpDemux::Get();
+    for (const SharedLibrary* library : {&webp.library, &demuxer.library})
+        if (!library->Complete())
+            throw PictureError("'" + path + "': " + library->WhyMissing("WebP pictures"));
     const std::vector<std::uint8_t> data = ReadAll(path);
     WebPBitstreamFeatures features;
-    if (WebPGetFeatures(data.data(), data.size(), &features) != VP8_STATUS_OK)
+    if (webp.WebPGetFeaturesInternal(data.data(), data.size(), &features,
+                                     WEBP_DECODER_ABI_VERSION) != VP8_STATUS_OK)
         throw PictureError("'" + path + "': not a WebP picture that can be read");
     if (features.has_animation)
         throw PictureError("'" + path + "': an animated WebP, which has no one picture to take");
@@ -46,22 +69,23 @@ DecodedPicture DecodeWebpFile(const std::string& path) {
     const int stride = static_cast<int>(picture.RowBytes());
     const std::uint8_t* done =
         picture.alpha
-            ? WebPDecodeRGBAInto(data.data(), data.size(), picture.pixels.get(), size, stride)
-            : WebPDecodeRGBInto(data.data(), data.size(), picture.pixels.get(), size, stride);
+            ? webp.WebPDecodeRGBAInto(data.data(), data.size(), picture.pixels.get(), size, stride)
+            : webp.WebPDecodeRGBInto(data.data(), data.size(), picture.pixels.get(), size, stride);
     if (!done) throw PictureError("'" + path + "': a damaged WebP picture");
     // The colour profile and the EXIF data, in chunks of their own.
     const WebPData whole{data.data(), data.size()};
-    if (WebPDemuxer* demux = WebPDemux(&whole)) {
+    if (WebPDemuxer* demux =
+            demuxer.WebPDemuxInternal(&whole, 0, nullptr, WEBP_DEMUX_ABI_VERSION)) {
         WebPChunkIterator chunk;
-        if (WebPDemuxGetChunk(demux, "ICCP", 1, &chunk)) {
+        if (demuxer.WebPDemuxGetChunk(demux, "ICCP", 1, &chunk)) {
             picture.icc.assign(chunk.chunk.bytes, chunk.chunk.bytes + chunk.chunk.size);
-            WebPDemuxReleaseChunkIterator(&chunk);
+            demuxer.WebPDemuxReleaseChunkIterator(&chunk);
         }
-        if (WebPDemuxGetChunk(demux, "EXIF", 1, &chunk)) {
+        if (demuxer.WebPDemuxGetChunk(demux, "EXIF", 1, &chunk)) {
             picture.exif.assign(chunk.chunk.bytes, chunk.chunk.bytes + chunk.chunk.size);
-            WebPDemuxReleaseChunkIterator(&chunk);
+            demuxer.WebPDemuxReleaseChunkIterator(&chunk);
         }
-        WebPDemuxDelete(demux);
+        demuxer.WebPDemuxDelete(demux);
     }
     return picture;
 }

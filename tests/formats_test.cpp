@@ -149,6 +149,42 @@ TEST_F(FormatsTest, EachFormatIsDrawnAsItsOwnDecoderShowsIt) {
     }
 }
 
+TEST_F(FormatsTest, EachLibraryIsOpenedOnlyByThePicturesThatNeedIt) {
+    const char* const libraries[] = {"libpng16", "libwebp.", "libwebpdemux", "libtiff", "libheif"};
+    const RunResult ldd = RunCommand("ldd " + Quote(kCli));
+    ASSERT_EQ(ldd.exitCode, 0) << ldd.out;
+    for (const char* library : libraries) EXPECT_EQ(ldd.out.find(library), std::string::npos);
+
+    // The loader's own account of what each run opened.
+    const std::string photo = dir / "photo.jpg", png = dir / "alpha.png", webp = dir / "a.webp",
+                      tiff = dir / "scan.tif";
+    WriteJpeg(photo, {});
+    Make("png-rgba", png);
+    Make("webp-lossless", webp);
+    Make("tiff-g4", tiff);
+    const struct {
+        std::string file;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {photo, {}},
+        {png, {"libpng16"}},
+        {webp, {"libwebp.", "libwebpdemux"}},
+        {tiff, {"libtiff", "libwebp."}},  // libtiff needs libwebp for its WebP-coded TIFFs
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const RunResult r = RunCommand("LD_DEBUG=files " + Quote(kCli) + " --all-formats -o " +
+                                       Quote(dir / "out.pdf") + " " + Quote(c.file));
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        for (const char* library : libraries) {
+            const bool wanted =
+                std::find(c.opened.begin(), c.opened.end(), library) != c.opened.end();
+            EXPECT_EQ(r.out.find(std::string("file=") + library) != std::string::npos, wanted)
+                << library;
+        }
+    }
+}
+
 TEST_F(FormatsTest, DataThatAPdfHoldsGoesInUnchanged) {
     // A plain PNG's compressed rows and a Group 4 page's coded bytes are
     // in the PDF as they are in the file; an interlaced PNG is decoded.
