@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "engine/output_file.h"
+#include "engine/picture_formats.h"
 #include "ocr/recognizer.h"
 
 namespace tolvane::cli {
@@ -333,10 +334,11 @@ Options ParseArguments(int argc, char** argv) {
         ->check(kDpi)
         ->group(kPages);
     app.add_flag("--all-formats", o.convert.allFormats,
-                 "also take PNG, WebP, HEIF/HEIC and TIFF pictures (every page of a TIFF), "
-                 "told by their content, not their names: PNG data and CCITT-coded TIFF pages "
-                 "go in as they are, lossless pictures without loss, lossy ones coded again as "
-                 "JPEG at --quality (default 95)")
+                 "also take " + OtherFormatNames() +
+                     " pictures (every page of a TIFF), told by their content, not their "
+                     "names: PNG data and CCITT-coded TIFF pages go in as they are, lossless "
+                     "pictures without loss, lossy ones coded again as JPEG at --quality "
+                     "(default 95)")
         ->group(kPages);
     app.add_flag("--keep-icc", o.convert.keepIcc,
                  "keep each picture's colour profile (JPEG, PNG, TIFF, HEIF), so viewers show "

@@ -38,7 +38,7 @@ struct ConvertOptions {
     // largest size inside them that keeps its proportions and centred on a
     // page of that size, white around it (unless a page size is set).
     bool keepProportions = false;
-    // PNG, WebP, HEIF/HEIC and TIFF files are taken too (a file's content
+    // Pictures of every format in picture_formats.h are taken too (a file's content
     // tells its type, not its name); lossy ones are coded again as JPEG at
     // `otherQuality`.
     bool allFormats = false;

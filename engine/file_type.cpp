@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/picture_formats.h"
 #include "platform/files.h"
 
 namespace tolvane {
@@ -19,21 +20,11 @@ bool StartsWith(const std::uint8_t* head, std::size_t size, std::size_t at,
 }  // namespace
 
 FileType SniffFileType(const std::uint8_t* head, std::size_t size) noexcept {
-    if (size >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return FileType::Jpeg;
-    if (StartsWith(head, size, 0, "\x89PNG\r\n\x1a\n")) return FileType::Png;
+    for (const PictureFormat& format : PictureFormats())
+        if (format.recognise(head, size)) return format.type;
+    // Types told only to say what a refused file is.
     if (StartsWith(head, size, 0, "GIF87a") || StartsWith(head, size, 0, "GIF89a"))
         return FileType::Gif;
-    if (StartsWith(head, size, 0, "RIFF") && StartsWith(head, size, 8, "WEBP"))
-        return FileType::WebP;
-    if (StartsWith(head, size, 4, "ftyp")) {
-        for (const char* brand :
-             {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1", "avif"})
-            if (size >= 12 && std::memcmp(head + 8, brand, 4) == 0) return FileType::Heif;
-    }
-    // Classic TIFF (42) and BigTIFF (43), in either byte order.
-    if (StartsWith(head, size, 0, "II*\0") || StartsWith(head, size, 0, "MM\0*") ||
-        StartsWith(head, size, 0, "II+\0") || StartsWith(head, size, 0, "MM\0+"))
-        return FileType::Tiff;
     if (StartsWith(head, size, 0, "BM")) return FileType::Bmp;
     if (StartsWith(head, size, 0, "%PDF-")) return FileType::Pdf;
     return FileType::Unknown;
@@ -53,27 +44,17 @@ FileType SniffFileType(const std::string& path) noexcept {
 }
 
 std::string DescribeFileType(FileType type) {
+    if (const PictureFormat* format = FormatOf(type)) return std::string(format->described);
     switch (type) {
-        case FileType::Jpeg:
-            return "a JPEG";
-        case FileType::Png:
-            return "a PNG";
         case FileType::Gif:
             return "a GIF";
-        case FileType::WebP:
-            return "a WebP picture";
-        case FileType::Heif:
-            return "a HEIF/HEIC picture";
-        case FileType::Tiff:
-            return "a TIFF";
         case FileType::Bmp:
             return "a BMP";
         case FileType::Pdf:
             return "a PDF";
-        case FileType::Unknown:
-            break;
+        default:
+            return {};
     }
-    return {};
 }
 
 std::string WhyNotAJpeg(const std::string& path) {

@@ -8,7 +8,7 @@
 
 namespace tolvane {
 
-enum class FileType { Unknown, Jpeg, Png, Gif, WebP, Heif, Tiff, Bmp, Pdf };
+enum class FileType { Unknown, Jpeg, Png, Gif, WebP, Heif, Avif, Tiff, Bmp, Pdf };
 
 // The type of the bytes a file starts with (16 are enough).
 FileType SniffFileType(const std::uint8_t* head, std::size_t size) noexcept;

@@ -129,7 +129,8 @@ void FlatePicture(const DecodedPicture& picture, const std::string& source, cons
 }
 
 // A lossy picture (lossy WebP, HEIF) as a JPEG at `quality`, its alpha as
-// a Flate-coded mask.
+// a Flate-coded mask. Its colours keep every pixel: halving them again
+// would add a second generation's loss to the first.
 void JpegPicture(const DecodedPicture& picture, const std::string& source, int quality,
                  const std::string& stem, PictureImage& image) {
     image.width = picture.width;
@@ -139,7 +140,7 @@ void JpegPicture(const DecodedPicture& picture, const std::string& source, int q
     image.data = stem + ".jpg";
     image.reencoded = true;
     try {
-        EncodeJpegFile(ToBitmap(picture, false), image.data, quality);
+        EncodeJpegFile(ToBitmap(picture, false), image.data, quality, JpegChroma::Full);
     } catch (const std::exception& e) {
         throw PictureError("cannot write the page of '" + source +
                            "' in the run's folder: " + e.what());
@@ -433,13 +434,6 @@ std::vector<std::string> DescribePicturePages(const std::string& path, FileType 
             }
             return {"PNG, " + Describe(DecodePngFile(path), "decoded, goes in without loss")};
         }
-        case FileType::WebP:
-        case FileType::Heif: {
-            const DecodedPicture p = DecodeOtherPicture(path, type);
-            return {std::string(type == FileType::WebP ? "WebP, " : "HEIF, ") +
-                    Describe(p, p.lossy ? "lossy, coded again as JPEG"
-                                        : "lossless, goes in without loss")};
-        }
         case FileType::Tiff: {
             std::vector<std::string> pages;
             TiffReader tiff(path);
@@ -462,8 +456,12 @@ std::vector<std::string> DescribePicturePages(const std::string& path, FileType 
             } while (tiff.Next());
             return pages;
         }
-        default:
-            throw PictureError("'" + path + "': not a picture this program takes");
+        default: {
+            const DecodedPicture p = DecodeOtherPicture(path, type);
+            return {std::string(FormatOf(type)->name) + ", " +
+                    Describe(p, p.lossy ? "lossy, coded again as JPEG"
+                                        : "lossless, goes in without loss")};
+        }
     }
 }
 
@@ -482,21 +480,11 @@ namespace {
 
 // A single picture's decoding; a TIFF's pages are walked by their reader.
 DecodedPicture DecodeSingle(const std::string& path, FileType type, bool autoRotate) {
-    DecodedPicture picture;
-    switch (type) {
-        case FileType::Png:
-            picture = DecodePngFile(path);
-            break;
-        case FileType::WebP:
-            picture = DecodeWebpFile(path);
-            break;
-        case FileType::Heif:
-            // libheif applies the file's own turns and mirrors.
-            return DecodeHeifFile(path);
-        default:
-            throw PictureError("'" + path + "': not a picture this program takes");
-    }
-    if (autoRotate) picture.orientation = ExifOrientation(picture.exif);
+    const PictureFormat* format = FormatOf(type);
+    if (!format || !format->decode)
+        throw PictureError("'" + path + "': not a picture this program takes");
+    DecodedPicture picture = format->decode(path);
+    if (autoRotate && format->exifTurns) picture.orientation = ExifOrientation(picture.exif);
     return picture;
 }
 
@@ -529,11 +517,6 @@ void DecodeOtherPages(const std::string& path, FileType type, const PictureSetti
     } while (tiff.Next());
 }
 
-bool IsOtherPictureType(FileType type) {
-    return type == FileType::Png || type == FileType::WebP || type == FileType::Heif ||
-           type == FileType::Tiff;
-}
-
 std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType type,
                                               const PictureSettings& settings,
                                               const std::string& folder, const std::string& stem) {
@@ -543,8 +526,7 @@ std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType 
             return PngPages(path, settings.autoRotate, base);
         case FileType::Tiff:
             return TiffPages(path, settings, base);
-        case FileType::WebP:
-        case FileType::Heif: {
+        default: {
             const DecodedPicture picture = DecodeSingle(path, type, settings.autoRotate);
             PictureImage image;
             if (picture.lossy)
@@ -555,8 +537,6 @@ std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType 
             image.orientation = picture.orientation;
             return {image};
         }
-        default:
-            throw PictureError("'" + path + "': not a picture this program takes");
     }
 }
 

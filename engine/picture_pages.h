@@ -1,4 +1,5 @@
-// Pages from pictures that are not JPEG files (PNG, WebP, HEIF/HEIC, TIFF):
+// Pages from pictures that are not JPEG files (the other formats of
+// picture_formats.h):
 // each page's image stream and what its dictionary says of it. Data that a
 // PDF can hold as it is goes in unchanged (a PNG's compressed rows, a
 // TIFF's CCITT-coded pages); the rest is decoded and coded again, without
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/file_type.h"
+#include "engine/picture_formats.h"
 #include "platform/files.h"
 #include "resize/picture_decode.h"
 
@@ -71,8 +73,5 @@ DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, bool a
 // so. Throws PictureError.
 void DecodeOtherPages(const std::string& path, FileType type, const PictureSettings& settings,
                       const std::function<void(DecodedPicture&)>& page);
-
-// Whether the run can take files of `type` with every format allowed.
-bool IsOtherPictureType(FileType type);
 
 }  // namespace tolvane

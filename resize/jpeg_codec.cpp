@@ -174,7 +174,7 @@ bool StartDecompress(jpeg_decompress_struct* cinfo) {
 // libjpeg's default compression parameters for blue, green, red rows, then
 // `quality` with baseline tables forced. Runs inside a step.
 void StartCompress(jpeg_compress_struct* cinfo, std::FILE* file, JDIMENSION width,
-                   JDIMENSION height, int quality) {
+                   JDIMENSION height, int quality, JpegChroma chroma = JpegChroma::Halved) {
     jpeg_create_compress(cinfo);
     SetMemoryBudget(reinterpret_cast<j_common_ptr>(cinfo));
     jpeg_stdio_dest(cinfo, file);
@@ -184,6 +184,9 @@ void StartCompress(jpeg_compress_struct* cinfo, std::FILE* file, JDIMENSION widt
     cinfo->in_color_space = JCS_EXT_BGR;
     jpeg_set_defaults(cinfo);
     jpeg_set_quality(cinfo, quality, TRUE);
+    if (chroma == JpegChroma::Full)
+        for (int c = 0; c < cinfo->num_components; ++c)
+            cinfo->comp_info[c].h_samp_factor = cinfo->comp_info[c].v_samp_factor = 1;
     jpeg_start_compress(cinfo, TRUE);
 }
 
@@ -299,11 +302,12 @@ bool StepDecode(jpeg_decompress_struct* cinfo, ErrorManager* err, std::uint8_t* 
 }
 
 bool StepEncode(jpeg_compress_struct* cinfo, ErrorManager* err, const std::uint8_t* const* rows,
-                JDIMENSION width, JDIMENSION height, int quality, std::FILE* file) {
+                JDIMENSION width, JDIMENSION height, int quality, JpegChroma chroma,
+                std::FILE* file) {
     std::jmp_buf jump;
     err->jump = &jump;
     if (setjmp(jump)) return false;
-    StartCompress(cinfo, file, width, height, quality);
+    StartCompress(cinfo, file, width, height, quality, chroma);
     while (cinfo->next_scanline < cinfo->image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rows[cinfo->next_scanline]);
         jpeg_write_scanlines(cinfo, &row, 1);
@@ -557,7 +561,7 @@ bool TranscodeJpegFile(const std::string& path, const std::string& copyPath, int
     });
 }
 
-void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality) {
+void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality, JpegChroma chroma) {
     Bitmap converted;
     const Bitmap* source = &bitmap;
     if (bitmap.Format() != PixelFormat::Bgr24) {
@@ -575,7 +579,7 @@ void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality) 
     cinfo.err = &err.pub;
     const bool encoded =
         StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(source->Width()),
-                   static_cast<JDIMENSION>(source->Height()), quality, file.get());
+                   static_cast<JDIMENSION>(source->Height()), quality, chroma, file.get());
     jpeg_destroy_compress(&cinfo);
     if (!encoded) throw JpegWriteError(err.message);
     file.Keep();

@@ -99,7 +99,11 @@ class JpegDamageScope {
 // by libjpeg to 1..100) with baseline tables forced. An existing file of that
 // name is replaced; a link there is replaced, never followed. Throws
 // JpegWriteError (and leaves no partial file) when the file cannot be written.
-void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality);
+// With `Full` chroma the colours keep every pixel (4:4:4) instead of libjpeg's
+// default of half in each direction (4:2:0).
+enum class JpegChroma { Halved, Full };
+void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality,
+                    JpegChroma chroma = JpegChroma::Halved);
 
 // Decodes `path` and encodes it again at its own size into a new file at
 // `copyPath`, row by row: memory stays flat at any frame size. The file is

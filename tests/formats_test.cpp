@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <tuple>
 
 #include "tests/support/test_support.h"
 
@@ -227,25 +228,38 @@ TEST_F(FormatsTest, EveryPageOfATiffAndHeifPictures) {
     const std::string png = dir / "source.png", alphaPng = dir / "alpha.png";
     Make("png-rgb", png);
     Make("png-rgba", alphaPng);
-    const std::string heic = dir / "photo.heic", alphaHeic = dir / "alpha.heic";
-    for (const auto& [from, to] : {std::pair{png, heic}, std::pair{alphaPng, alphaHeic}}) {
-        const RunResult enc = RunCommand("heif-enc -q 90 -o " + Quote(to) + " " + Quote(from));
+    // HEIC, 10-bit HEIC and AVIF, by libheif's own encoder.
+    const std::string heic = dir / "photo.heic", alphaHeic = dir / "alpha.heic",
+                      deepHeic = dir / "deep.heic", avif = dir / "photo.avif";
+    for (const auto& [from, to, how] : {std::tuple{png, heic, ""},
+                                        {alphaPng, alphaHeic, ""},
+                                        {png, deepHeic, "-b 10 "},
+                                        {png, avif, "-A "}}) {
+        const RunResult enc = RunCommand("heif-enc " + std::string(how) + "-q 90 -o " + Quote(to) +
+                                         " " + Quote(from));
         ASSERT_EQ(enc.exitCode, 0) << enc.out;
     }
     const std::string pdf = dir / "pages.pdf";
-    const RunResult r = Cli("--all-formats -o " + Quote(pdf) + " " + Quote(tiff) + " " +
-                            Quote(heic) + " " + Quote(alphaHeic));
+    const RunResult r =
+        Cli("--all-formats -o " + Quote(pdf) + " " + Quote(tiff) + " " + Quote(heic) + " " +
+            Quote(alphaHeic) + " " + Quote(deepHeic) + " " + Quote(avif));
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("'" + heic + "' was coded again as JPEG at quality 95"), std::string::npos)
         << r.out;
     const std::vector<Image> pages = Draw(pdf);
-    ASSERT_EQ(pages.size(), 5u);
+    ASSERT_EQ(pages.size(), 7u);
     for (int p = 0; p < 3; ++p) {
         SCOPED_TRACE(p);
         EXPECT_EQ(Compare(pages[p], Pixels(tiff, p)).max, 0);
     }
-    // HEIF is lossy, with its colours at half resolution.
-    EXPECT_LE(Compare(pages[3], Pixels(png)).mean, 8);
+    // Coded again with every pixel's colours, a second generation stays
+    // close to what libheif decodes.
+    for (const auto& [page, file] : {std::pair{3, heic}, {5, deepHeic}, {6, avif}}) {
+        SCOPED_TRACE(file);
+        const std::string decoded = file + ".png";
+        ASSERT_EQ(RunCommand("heif-convert " + Quote(file) + " " + Quote(decoded)).exitCode, 0);
+        EXPECT_LE(Compare(pages[static_cast<std::size_t>(page)], Pixels(decoded)).mean, 2);
+    }
     EXPECT_LE(Compare(pages[4], Pixels(alphaPng)).mean, 8);
     EXPECT_EQ(CountOf(Text(ReadFile(pdf)), "/SMask"), 1u);
 

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "engine/picture_formats.h"
 #include "platform/pump.h"
 #include "ui/dialogs.h"
 #include "ui/help.h"
@@ -264,10 +265,7 @@ bool TForm1::ShellListView1AddFolder(bool isFolder, const QString& path) {
 
 bool TForm1::TakesFile(bool isFolder, const QString& path) const {
     if (ShellListView1AddFolder(isFolder, path)) return true;
-    if (!Settings.allFormats) return false;
-    const QString ext = QFileInfo(path).suffix().toLower();
-    return ext == "png" || ext == "webp" || ext == "heic" || ext == "heif" || ext == "tif" ||
-           ext == "tiff";
+    return Settings.allFormats && tolvane::HasPictureExtension(path.toStdString(), true);
 }
 
 void TForm1::ApplySettings() {

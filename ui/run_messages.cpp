@@ -4,14 +4,20 @@
 #include <algorithm>
 
 #include "engine/convert.h"
+#include "engine/picture_formats.h"
 
 namespace {
 
 constexpr std::size_t kListed = 5;
-constexpr const char* kAllFormatsTakesIt =
-    "(\"Also take PNG, WebP, HEIC and TIFF pictures\" in the page settings takes it)";
+QString AllFormatsTakesIt() {
+    return "(\"" + AllFormatsCaption() + "\" in the page settings takes it)";
+}
 
 }  // namespace
+
+QString AllFormatsCaption() {
+    return "Also take " + QString::fromStdString(tolvane::OtherFormatNames()) + " pictures";
+}
 
 QString SkippedNote(const tolvane::ConvertReport& report) {
     const std::size_t count = report.skipped.size();
@@ -68,7 +74,7 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
                         "settings takes it)";
                 else if (!report.refused.empty() &&
                          report.refused.front().takenWith == tolvane::TakenWith::AllFormats)
-                    refused += QString("\n") + kAllFormatsTakesIt;
+                    refused += "\n" + AllFormatsTakesIt();
             }
             // The other refused files follow, a line each.
             for (std::size_t k = 1; k < std::min(report.refused.size(), kListed); ++k) {
@@ -78,7 +84,7 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
                 if (r.takenWith == tolvane::TakenWith::AcceptGray)
                     refused += " (\"Accept grayscale JPEGs\" takes it)";
                 else if (r.takenWith == tolvane::TakenWith::AllFormats)
-                    refused += QString(" ") + kAllFormatsTakesIt;
+                    refused += " " + AllFormatsTakesIt();
             }
             if (report.refused.size() > kListed)
                 refused += QString("\nand %1 more").arg(report.refused.size() - kListed);

@@ -11,6 +11,10 @@ namespace tolvane {
 struct ConvertReport;
 }
 
+// The page setting's caption: "Also take PNG, WebP, HEIC, AVIF and TIFF
+// pictures", the formats as the engine's table has them.
+QString AllFormatsCaption();
+
 // The "Same size" sources that gave no page, the first five by name.
 QString SkippedNote(const tolvane::ConvertReport& report);
 // Warnings of the run (pages without a text layer) and what was verified.

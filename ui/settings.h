@@ -32,7 +32,7 @@ struct PageSettings {
     bool keepProportions = false;
     // The file list, ++ and the Name and Path sorts in a file manager's order.
     bool naturalOrder = false;
-    // PNG, WebP, HEIF/HEIC and TIFF pictures too, in the file list and the run.
+    // Every format the engine takes, in the file list and the run.
     bool allFormats = false;
     bool keepIcc = false;       // colour profiles go along
     bool skipUnusable = false;  // files that cannot be used are left out and listed

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ocr/recognizer.h"
+#include "ui/run_messages.h"
 #include "ui/settings.h"
 
 namespace {
@@ -83,10 +84,9 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
                                  "Sort names as a file manager does",
                                  "photo2 before photo10: the file list, Add all and the Name and "
                                  "Path sorts count the numbers in names");
-    CheckAllFormats = NewCheck("CheckAllFormats", "Also take PNG, WebP, HEIC and TIFF pictures",
-                               "Also take PNG, WebP, HEIC and TIFF pictures",
+    CheckAllFormats = NewCheck("CheckAllFormats", AllFormatsCaption(), AllFormatsCaption(),
                                "The file list shows them too; every page of a TIFF becomes a "
-                               "page, and lossy WebP and HEIC pictures are coded again as JPEG");
+                               "page, and lossy pictures are coded again as JPEG");
     CheckKeepIcc = NewCheck("CheckKeepIcc", "Keep colour profiles", "Keep colour profiles",
                             "Pictures in Adobe RGB, Display P3 and the like keep their true "
                             "colours in every viewer");
