@@ -54,8 +54,9 @@ DecodedPicture DecodeHeifFile(const std::string& path) {
     std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif.heif_context_alloc(),
                                                                    heif.heif_context_free);
     if (!context) throw PictureError("'" + path + "': out of memory");
-    // libheif's own cap on a side, below ours.
-    heif.heif_context_set_maximum_image_size_limit(context.get(), 1 << 20);
+    // libheif's own cap on a side, checked as it reads the file: no real
+    // picture is wider or higher.
+    heif.heif_context_set_maximum_image_size_limit(context.get(), 1 << 16);
     Check(heif.heif_context_read_from_file(context.get(), path.c_str(), nullptr), path);
     heif_image_handle* raw = nullptr;
     Check(heif.heif_context_get_primary_image_handle(context.get(), &raw), path);

@@ -57,9 +57,14 @@ struct DecodedPicture {
     }
 };
 
-// Throws PictureError naming `path` when a picture of width x height with
-// `bytesPerPixel` bytes a pixel is empty or takes more than the memory a
-// picture may (see ImageMemoryBudget).
+// The most pixels a picture decoded whole may have: a 200-megapixel phone
+// photo, with room to spare.
+inline constexpr std::uint64_t kMostPixels = 220'000'000;
+
+// Throws PictureError naming `path` and the size when a picture of width x
+// height with `bytesPerPixel` bytes a pixel is empty, has more than
+// kMostPixels, or takes more than the memory a picture may (see
+// ImageMemoryBudget).
 void CheckPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height,
                       std::uint64_t bytesPerPixel);
 

@@ -60,6 +60,29 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
+// Why the chunks of a PNG cannot be read, or empty: a chunk that runs past
+// the end of the file, or one besides the rows larger than kPngChunkLimit.
+// libpng allocates what a chunk claims before it reads it, so a small file
+// claiming a huge text or EXIF chunk would take that much memory first.
+std::string WhyChunksUnreadable(int fd) {
+    const std::int64_t size = FileSize(fd);
+    std::uint8_t header[8];
+    for (std::uint64_t at = 8; size >= 0 && at + 8 <= static_cast<std::uint64_t>(size);) {
+        if (!ReadAt(fd, header, 8, at)) return "the file cannot be read";
+        const std::uint64_t length = (std::uint64_t{header[0]} << 24) |
+                                     (std::uint64_t{header[1]} << 16) |
+                                     (std::uint64_t{header[2]} << 8) | header[3];
+        const std::string type(reinterpret_cast<const char*>(header + 4), 4);
+        if (at + 12 + length > static_cast<std::uint64_t>(size)) return "the file ends early";
+        if (type != "IDAT" && length > kPngChunkLimit)
+            return "its " + type + " chunk claims " + std::to_string(length) +
+                   " bytes, more than a chunk besides the picture's rows may have";
+        if (type == "IEND") return {};
+        at += 12 + length;
+    }
+    return {};  // libpng tells what else is wrong
+}
+
 // Reads the whole picture. No object with a destructor lives in this frame,
 // so libpng's long jump out of it skips nothing.
 bool ReadPng(png_structp png, png_infop info, const std::string& path, DecodedPicture& out,
@@ -119,6 +142,8 @@ DecodedPicture DecodePngFile(const std::string& path) {
         throw PictureError("'" + path + "': " + Png::Get().library.WhyMissing("PNG pictures"));
     FileHandle fd = OpenForReading(path);
     if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
+    if (const std::string why = WhyChunksUnreadable(fd.get()); !why.empty())
+        throw PictureError("'" + path + "': not a PNG that can be read: " + why);
     std::FILE* file = ::fdopen(fd.get(), "rb");
     if (!file) throw PictureError("cannot open '" + path + "'");
     fd.release();

@@ -371,7 +371,9 @@ TEST_F(FormatsTest, CheckDescribesThePictures) {
         << r.out;
     EXPECT_EQ(CountOf(r.out, tiff + ": accepted: TIFF page "), 3u) << r.out;
     EXPECT_NE(r.out.find(tiff + ": accepted: TIFF page 2 of 3, 96 x 64, gray"), std::string::npos);
-    EXPECT_NE(r.out.find(huge + ": refused: not enough memory"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(huge + ": refused: a picture of 100000 x 100000 pixels"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST_F(FormatsTest, DamagedPicturesAreRefusedNamingTheFileAndWhy) {
@@ -400,9 +402,17 @@ TEST_F(FormatsTest, DamagedPicturesAreRefusedNamingTheFileAndWhy) {
 }
 
 TEST_F(FormatsTest, HeadersClaimingHugePicturesAreRefusedNamingTheFile) {
-    // Under an address-space limit of 2 GB (but with the sanitizers), small
-    // files claiming 100000 x 100000 pixels end with an error naming them,
-    // in either size mode.
+    // Under an address-space limit of 2 GB (but with the sanitizers), a
+    // small PNG whose text chunk claims 2 GB is refused before anything
+    // is allocated for it...
+    const std::string text = dir / "text.png";
+    Make("png-text-bomb", text);
+    const RunResult bomb = RunCommand(kLimit + Quote(kCli) + " --all-formats -o " +
+                                      Quote(dir / "huge.pdf") + " " + Quote(text));
+    EXPECT_EQ(bomb.out, "tolvane-cli: refused '" + text +
+                            "': not a PNG that can be read: the file ends early; no PDF written\n");
+    // ...and small files claiming 100000 x 100000 pixels end with an error
+    // naming them, in either size mode.
     for (const std::string kind : {"png-huge", "tiff-huge"}) {
         SCOPED_TRACE(kind);
         const std::string file = dir / (kind + ".bin");
@@ -412,8 +422,8 @@ TEST_F(FormatsTest, HeadersClaimingHugePicturesAreRefusedNamingTheFile) {
                                            Quote(dir / "huge.pdf") + " " + Quote(file));
             EXPECT_NE(r.exitCode, 0);
             EXPECT_NE(r.out.find("'" + file +
-                                 "': not enough memory to decode a picture of 100000 "
-                                 "x 100000 pixels"),
+                                 "': a picture of 100000 x 100000 pixels is larger than the 220 "
+                                 "megapixels a picture may have"),
                       std::string::npos)
                 << r.out;
             EXPECT_FALSE(Exists(dir / "huge.pdf"));

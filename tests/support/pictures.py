@@ -76,6 +76,14 @@ def make(kind, out):
         rows = zlib.compress(b"\0" * 3000)
         open(out, "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
                               chunk(b"IDAT", rows) + chunk(b"IEND", b""))
+    elif kind == "png-text-bomb":
+        # A small picture whose iTXt chunk claims 2 GB, and the file ends.
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+        ihdr = struct.pack(">IIBBBBB", 16, 16, 8, 6, 0, 0, 0)
+        text = struct.pack(">I", 0x7FFFFFF0) + b"iTXtComment\0\1\0\0\0" + bytes(range(256)) * 2
+        open(out, "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + text)
     elif kind == "tiff-huge":
         # The same for a TIFF: one uncompressed strip of a few bytes.
         entries = [(256, 4, 1, 100000), (257, 4, 1, 100000), (258, 3, 1, 8),
