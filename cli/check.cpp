@@ -4,6 +4,7 @@
 
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
+#include "engine/picture_damage.h"
 #include "engine/picture_pages.h"
 #include "platform/files.h"
 #include "resize/jpeg_codec.h"
@@ -98,6 +99,15 @@ int CheckFiles(const Options& o, const std::vector<std::string>& files,
                 (header.progressive ? "progressive" : "baseline") + ", orientation " +
                 std::to_string(header.orientation) + " (" + kOrientations[header.orientation] +
                 "), " + Density(header);
+        // A file cut short is taken, but it is not sound; decoding says so
+        // in libjpeg's words.
+        if (!o.decode) {
+            const FileHandle file = OpenForReading(path);
+            if (file && JpegEndsEarly(file.get())) {
+                line += "; " + DamageNote(kJpegEndsEarly);
+                result = kExitRefused;
+            }
+        }
         if (o.decode) {
             std::vector<std::string> damage;
             try {

@@ -390,7 +390,7 @@ Options ParseArguments(int argc, char** argv) {
     CLI::Option* check =
         app.add_flag("--check", o.check,
                      "write nothing: say of each FILE whether it would be accepted, with its size, "
-                     "colours, coding, orientation and density")
+                     "colours, coding, orientation and density, and whether it ends early")
             ->group(kCheck);
     app.add_flag("--decode", o.decode,
                  "with --check: decode every accepted file fully and list the damage found")

@@ -15,6 +15,7 @@
 #include "engine/output_file.h"
 #include "engine/pdf_document.h"
 #include "engine/pdf_writer.h"
+#include "engine/picture_damage.h"
 #include "engine/picture_pages.h"
 #include "engine/pictures_ahead.h"
 #include "engine/resize_pass.h"

@@ -9,6 +9,7 @@
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
 #include "engine/ordered_pool.h"
+#include "engine/picture_damage.h"
 #include "engine/picture_pages.h"
 #include "platform/files.h"
 #include "platform/pump.h"
@@ -20,16 +21,6 @@
 namespace tolvane {
 
 std::atomic<bool> ResizeStopRequested{false};
-
-std::string DamageWarning(const std::string& source, const std::string& damage) {
-    if (damage == kJpegEndsEarly)
-        return "'" + source + "' ends early: part of its page will be grey";
-    return "'" + source + "' is damaged (" + damage + "): part of its page may look wrong";
-}
-
-std::string WhyDamaged(const std::string& damage) {
-    return damage == kJpegEndsEarly ? "it ends early" : "it is damaged (" + damage + ")";
-}
 
 namespace {
 

@@ -27,14 +27,6 @@ struct ResizeLog {
     std::vector<std::string> warnings;   // damaged sources taken as they decode
 };
 
-// What the report says of a JPEG that `damage` (libjpeg's warning) was
-// found in: "'x.jpg' ends early: part of its page will be grey".
-std::string DamageWarning(const std::string& source, const std::string& damage);
-// Why such a file is left out when unusable files are: "it ends early".
-std::string WhyDamaged(const std::string& damage);
-// libjpeg's warning for a file that ends before its end marker.
-inline constexpr const char* kJpegEndsEarly = "Premature end of JPEG file";
-
 // Writes one copy per source that is a readable file, named after the
 // source's index in `Files` ("<CopyFolder><index>.jpg"), and appends the
 // names of the copies written to `Copies`. Returns false only when `Files` is

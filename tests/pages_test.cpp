@@ -370,8 +370,13 @@ TEST_F(PagesTest, CheckSaysWhatARunWouldTake) {
     EXPECT_NE(r.out.find("missing.jpg: refused: no such file"), std::string::npos) << r.out;
     EXPECT_EQ(Cli("--check --accept-gray " + Quote(gray)).exitCode, 0);
 
-    // A cut file passes the header check; decoding finds the damage.
-    EXPECT_EQ(Cli("--check " + Quote(cut)).exitCode, 0);
+    // A cut file is said without decoding (it would be taken, so it is
+    // accepted, but it is not sound); decoding says it in libjpeg's words.
+    r = Cli("--check " + Quote(cut));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, cut +
+                         ": accepted: 256 x 256, RGB, baseline, orientation 1 (upright), no "
+                         "density stated (72 dpi); ends early: part of its page will be grey\n");
     r = Cli("--check --decode " + Quote(good) + " " + Quote(cut));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.out.find(good + ": accepted: 64 x 48"), std::string::npos);

@@ -8,7 +8,9 @@
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
 #include "engine/page_setup.h"
+#include "engine/picture_damage.h"
 #include "engine/picture_pages.h"
+#include "platform/files.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
@@ -93,13 +95,24 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
             if (const auto at = why.find("': "); at != std::string::npos) why.erase(0, at + 3);
         }
         picture_->SetPicture(QPixmap());
+        reason_->setAlignment(Qt::AlignCenter);
         reason_->setText(QString("Cannot show %1:\n%2")
                              .arg(QFileInfo(path).fileName(), QString::fromStdString(why)));
         reason_->show();
         cache_.Prefetch(neighbours, settings, render);
         return;
     }
-    reason_->hide();
+    // A JPEG cut short is shown as far as it goes, and said under it.
+    const tolvane::FileHandle file = tolvane::OpenForReading(path.toStdString());
+    if (file && tolvane::SniffOpenFile(file.get()) == tolvane::FileType::Jpeg &&
+        tolvane::JpegEndsEarly(file.get())) {
+        reason_->setText(QFileInfo(path).fileName() + " " +
+                         QString::fromStdString(tolvane::DamageNote(tolvane::kJpegEndsEarly)));
+        reason_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        reason_->show();
+    } else {
+        reason_->hide();
+    }
     if (!image.isNull()) picture_->SetPicture(QPixmap::fromImage(image));
     // The pictures next to it are likely next: made ahead, beside this one.
     cache_.Prefetch(neighbours, settings, render);

@@ -651,6 +651,17 @@ class TestMainWindow : public QObject {
         QVERIFY(reason->isHidden());
         QCOMPARE(form->Image7->Picture().size(), QSize(40, 30));
         QVERIFY(messages.isEmpty());
+        // A JPEG cut short is shown as far as it goes, and said under it.
+        const auto whole = MakeJpeg({.width = 256, .height = 256, .quality = 100});
+        WriteFile(*dir / "cut.jpg",
+                  std::vector<std::uint8_t>(whole.begin(), whole.begin() + whole.size() / 2));
+        AddItems({"cut.jpg"});
+        QTest::keyClick(form->ListView1, Qt::Key_End);
+        QVERIFY(!reason->isHidden());
+        QCOMPARE(reason->text(), QString("cut.jpg ends early: part of its page will be grey"));
+        QVERIFY(!form->Image7->Picture().isNull());
+        QTest::keyClick(form->ListView1, Qt::Key_Home);
+        QVERIFY(reason->isHidden());
     }
 
     // --- Settings and the run ---
