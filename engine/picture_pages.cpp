@@ -85,47 +85,63 @@ class FlateFile {
     std::uint8_t buffer_[1 << 16];
 };
 
-// Writes a decoded picture's colours (and its alpha as a mask) Flate-coded,
-// without loss.
-void FlatePicture(const DecodedPicture& picture, const std::string& source, const std::string& stem,
-                  PictureImage& image) {
-    image.width = picture.width;
-    image.height = picture.height;
-    image.bits = picture.bits;
-    image.colours = picture.colours;
-    image.colorSpace = picture.colours == 1 ? "/DeviceGray" : "/DeviceRGB";
-    image.filter = "/FlateDecode";
-    image.data = stem + ".bin";
-    const int step = picture.bits / 8, samples = picture.Samples();
-    const std::size_t colourBytes =
-        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.colours * step);
-    FlateFile colours(image.data, source);
-    std::optional<FlateFile> mask;
-    if (picture.alpha) {
+// Writes a picture's rows Flate-coded as they come, without loss: its
+// colours, and its alpha beside them as a mask. Sets up `image` to match.
+class FlateRows {
+  public:
+    FlateRows(const DecodedPicture& picture, const std::string& source, const std::string& stem,
+              PictureImage& image)
+        : width_(static_cast<std::size_t>(picture.width)),
+          colours_(static_cast<std::size_t>(picture.colours)),
+          step_(static_cast<std::size_t>(picture.bits / 8)),
+          data_(stem + ".bin", source) {
+        image.width = picture.width;
+        image.height = picture.height;
+        image.bits = picture.bits;
+        image.colours = picture.colours;
+        image.colorSpace = picture.colours == 1 ? "/DeviceGray" : "/DeviceRGB";
+        image.filter = "/FlateDecode";
+        image.data = stem + ".bin";
+        if (!picture.alpha) return;
         image.mask = stem + "-mask.bin";
         image.maskBits = picture.bits;
-        mask.emplace(image.mask, source);
+        mask_.emplace(image.mask, source);
+        row_.resize(width_ * colours_ * step_);
+        alpha_.resize(width_ * step_);
     }
-    std::vector<std::uint8_t> row(colourBytes),
-        alpha(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(step));
-    for (int y = 0; y < picture.height; ++y) {
-        const std::uint8_t* in = picture.Row(y);
-        if (!picture.alpha) {
-            colours.Write(in, colourBytes);
-            continue;
+
+    // A row of the picture as it was described.
+    void Row(const std::uint8_t* in) {
+        if (!mask_) {
+            data_.Write(in, width_ * colours_ * step_);
+            return;
         }
-        for (int x = 0; x < picture.width; ++x) {
-            const std::uint8_t* px = in + static_cast<std::size_t>(x * samples * step);
-            std::memcpy(&row[static_cast<std::size_t>(x * picture.colours * step)], px,
-                        static_cast<std::size_t>(picture.colours * step));
-            std::memcpy(&alpha[static_cast<std::size_t>(x * step)], px + picture.colours * step,
-                        static_cast<std::size_t>(step));
+        const std::size_t colour = colours_ * step_, pixel = colour + step_;
+        for (std::size_t x = 0; x < width_; ++x) {
+            std::memcpy(&row_[x * colour], in + x * pixel, colour);
+            std::memcpy(&alpha_[x * step_], in + x * pixel + colour, step_);
         }
-        colours.Write(row.data(), row.size());
-        mask->Write(alpha.data(), alpha.size());
+        data_.Write(row_.data(), row_.size());
+        mask_->Write(alpha_.data(), alpha_.size());
     }
-    colours.Finish();
-    if (mask) mask->Finish();
+    void Finish() {
+        data_.Finish();
+        if (mask_) mask_->Finish();
+    }
+
+  private:
+    std::size_t width_, colours_, step_;
+    FlateFile data_;
+    std::optional<FlateFile> mask_;
+    std::vector<std::uint8_t> row_, alpha_;
+};
+
+// Writes a decoded picture as FlateRows does.
+void FlatePicture(const DecodedPicture& picture, const std::string& source, const std::string& stem,
+                  PictureImage& image) {
+    FlateRows rows(picture, source, stem, image);
+    for (int y = 0; y < picture.height; ++y) rows.Row(picture.Row(y));
+    rows.Finish();
 }
 
 // A lossy picture (lossy WebP, HEIF) as a JPEG at `quality`, its alpha as
@@ -291,8 +307,19 @@ std::vector<PictureImage> PngPages(const std::string& path, bool autoRotate,
         if (autoRotate) image.orientation = ExifOrientation(png.exif);
         return {image};
     }
-    const DecodedPicture picture = DecodePngFile(path);
-    FlatePicture(picture, path, stem, image);
+    // Decoded a row at a time, coded as it comes: however large, it is
+    // never held whole unless it is interlaced.
+    std::optional<FlateRows> rows;
+    const DecodedPicture picture = DecodePngRows(
+        path,
+        [&](const DecodedPicture& p, bool) -> std::uint8_t* {
+            CheckStreamedPictureSize(path, static_cast<std::uint64_t>(p.width),
+                                     static_cast<std::uint64_t>(p.height));
+            rows.emplace(p, path, stem, image);
+            return nullptr;
+        },
+        [&](const std::uint8_t* row) { rows->Row(row); });
+    rows->Finish();
     image.xDpi = picture.xDpi;
     image.yDpi = picture.yDpi;
     image.icc = picture.icc;
@@ -387,8 +414,12 @@ std::vector<PictureImage> TiffPages(const std::string& path, const PictureSettin
         if (tiff.Ccitt(ccitt)) {
             CcittImage(tiff, fd.get(), ccitt, path, name, image);
         } else {
-            const DecodedPicture picture = tiff.Decode();
-            FlatePicture(picture, path, name, image);
+            // Decoded a band of rows at a time and coded as it comes.
+            std::optional<FlateRows> rows;
+            const DecodedPicture picture = tiff.DecodeRows(
+                [&](const DecodedPicture& p) { rows.emplace(p, path, name, image); },
+                [&](const std::uint8_t* row) { rows->Row(row); });
+            rows->Finish();
             image.xDpi = picture.xDpi;
             image.yDpi = picture.yDpi;
             image.icc = picture.icc;

@@ -7,19 +7,33 @@
 
 namespace tolvane {
 
+namespace {
+
+// Refuses a picture of no pixels, with a side past 2^20 (overflowing
+// nothing below, but never a real picture) or with more than `most` pixels.
+void CheckPixels(const std::string& path, std::uint64_t width, std::uint64_t height,
+                 std::uint64_t most) {
+    if (width == 0 || height == 0) throw PictureError("'" + path + "': the picture has no pixels");
+    if (width > (1u << 20) || height > (1u << 20) || width * height > most)
+        throw PictureError("'" + path + "': a picture of " + std::to_string(width) + " x " +
+                           std::to_string(height) + " pixels is larger than the " +
+                           std::to_string(most / 1000000) + " megapixels a picture may have");
+}
+
+}  // namespace
+
 void CheckPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height,
                       std::uint64_t bytesPerPixel) {
-    if (width == 0 || height == 0) throw PictureError("'" + path + "': the picture has no pixels");
-    const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
-    // Sides past 2^20 overflow nothing below but are never real pictures;
-    // a small file may claim any size, so no picture is held whole beyond
+    // A small file may claim any size: no picture is held whole beyond
     // what a real camera makes, whatever the machine's memory.
-    if (width > (1u << 20) || height > (1u << 20) || width * height > kMostPixels)
-        throw PictureError("'" + path + "': a picture of " + size + " is larger than the " +
-                           std::to_string(kMostPixels / 1000000) +
-                           " megapixels a picture may have");
+    CheckPixels(path, width, height, kMostPixels);
     if (width * height * bytesPerPixel > ImageMemoryBudget())
-        throw PictureError("'" + path + "': not enough memory to decode a picture of " + size);
+        throw PictureError("'" + path + "': not enough memory to decode a picture of " +
+                           std::to_string(width) + " x " + std::to_string(height) + " pixels");
+}
+
+void CheckStreamedPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height) {
+    CheckPixels(path, width, height, kMostStreamedPixels);
 }
 
 Bitmap ToBitmap(const DecodedPicture& p, bool overWhite) {

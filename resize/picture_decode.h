@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -68,7 +69,21 @@ inline constexpr std::uint64_t kMostPixels = 220'000'000;
 void CheckPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height,
                       std::uint64_t bytesPerPixel);
 
+// The same for a picture that is decoded and coded a row at a time, never
+// held whole: its sides and its pixels, up to kMostStreamedPixels.
+inline constexpr std::uint64_t kMostStreamedPixels = 1'000'000'000;
+void CheckStreamedPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height);
+
 DecodedPicture DecodePngFile(const std::string& path);
+// A PNG row by row, never held whole but when it is interlaced. `begin` is
+// told the picture (no pixels yet) and whether it is interlaced before any
+// row is decoded; it refuses it by throwing, or gives a buffer of height x
+// RowBytes() to decode into, or nullptr. Then `row` has every row, top to
+// bottom. Returns the picture's description with what the file says after
+// its rows too (its EXIF data may follow them).
+using PngBegin = std::function<std::uint8_t*(const DecodedPicture& picture, bool interlaced)>;
+using PictureRow = std::function<void(const std::uint8_t* row)>;
+DecodedPicture DecodePngRows(const std::string& path, const PngBegin& begin, const PictureRow& row);
 DecodedPicture DecodeWebpFile(const std::string& path);
 // The primary image, with the file's turns, mirrors and crops applied;
 // samples of more than 8 bits brought to 8.

@@ -26,6 +26,7 @@ namespace {
     X(png_get_iCCP)               \
     X(png_get_image_height)       \
     X(png_get_image_width)        \
+    X(png_get_interlace_type)     \
     X(png_get_pHYs)               \
     X(png_get_rowbytes)           \
     X(png_get_valid)              \
@@ -34,14 +35,14 @@ namespace {
     X(png_read_end)               \
     X(png_read_image)             \
     X(png_read_info)              \
+    X(png_read_row)               \
     X(png_read_update_info)       \
     X(png_set_chunk_cache_max)    \
     X(png_set_chunk_malloc_max)   \
     X(png_set_expand)             \
     X(png_set_interlace_handling) \
     X(png_set_longjmp_fn)         \
-    X(png_set_user_limits)        \
-    X(png_sig_cmp)
+    X(png_set_user_limits)
 
 // libpng, opened on the first picture that needs it.
 TOLVANE_LIBRARY_TABLE(Png, kPngLibrary, TOLVANE_PNG_FUNCTIONS)
@@ -83,43 +84,57 @@ std::string WhyChunksUnreadable(int fd) {
     return {};  // libpng tells what else is wrong
 }
 
-// Reads the whole picture. No object with a destructor lives in this frame,
-// so libpng's long jump out of it skips nothing.
-bool ReadPng(png_structp png, png_infop info, const std::string& path, DecodedPicture& out,
-             std::vector<png_bytep>& rows, std::string& tooLarge) {
-    if (setjmp(*Png::Get().png_set_longjmp_fn(png, longjmp, sizeof(jmp_buf)))) return false;
-    Png::Get().png_read_info(png, info);
-    const png_uint_32 width = Png::Get().png_get_image_width(png, info);
-    const png_uint_32 height = Png::Get().png_get_image_height(png, info);
-    const int type = Png::Get().png_get_color_type(png, info);
-    const int depth = Png::Get().png_get_bit_depth(png, info);
-    const bool transparency = Png::Get().png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+// Reads the picture, handing `begin` its description and `row` its rows.
+// No object with a destructor lives in this frame, so libpng's long jump
+// out of it skips nothing; what it fills belongs to the caller.
+bool ReadPng(png_structp png, png_infop info, const std::string& path, const PngBegin& begin,
+             const PictureRow& row, DecodedPicture& out, std::vector<std::uint8_t>& own,
+             std::vector<png_bytep>& rows) {
+    const Png& lib = Png::Get();
+    if (setjmp(*lib.png_set_longjmp_fn(png, longjmp, sizeof(jmp_buf)))) return false;
+    lib.png_read_info(png, info);
+    const png_uint_32 width = lib.png_get_image_width(png, info);
+    const png_uint_32 height = lib.png_get_image_height(png, info);
+    const int type = lib.png_get_color_type(png, info);
+    const int depth = lib.png_get_bit_depth(png, info);
+    const bool transparency = lib.png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    const bool interlaced = lib.png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
     out.colours = (type & PNG_COLOR_MASK_COLOR) != 0 ? 3 : 1;
     out.alpha = (type & PNG_COLOR_MASK_ALPHA) != 0 || transparency;
     out.bits = depth == 16 ? 16 : 8;
-    const std::uint64_t bytes =
-        static_cast<std::uint64_t>(out.Samples()) * static_cast<std::uint64_t>(out.bits / 8);
-    try {
-        CheckPictureSize(path, width, height, bytes);
-    } catch (const PictureError& e) {
-        tooLarge = e.what();
-        return false;
+    // Throws to refuse the picture.
+    std::uint8_t* whole = begin(out, interlaced);
+    lib.png_set_expand(png);  // palette to RGB, low depths to 8, tRNS to alpha
+    if (interlaced) lib.png_set_interlace_handling(png);
+    lib.png_read_update_info(png, info);
+    const std::size_t rowBytes = out.RowBytes();
+    if (lib.png_get_rowbytes(png, info) != rowBytes) return false;
+    if (interlaced && !whole) {
+        // Every pass adds to every row: the picture is held whole.
+        CheckPictureSize(
+            path, width, height,
+            static_cast<std::uint64_t>(out.Samples()) * static_cast<std::uint64_t>(out.bits / 8));
+        own.resize(rowBytes * height);
+        whole = own.data();
     }
-    Png::Get().png_set_expand(png);  // palette to RGB, low depths to 8, tRNS to alpha
-    Png::Get().png_set_interlace_handling(png);
-    Png::Get().png_read_update_info(png, info);
-    if (Png::Get().png_get_rowbytes(png, info) != out.RowBytes() || rows.size() != height)
-        return false;
-    // Not zeroed: only the rows decoded are ever touched.
-    out.pixels.reset(new std::uint8_t[out.RowBytes() * height]);
-    for (png_uint_32 y = 0; y < height; ++y) rows[y] = out.Row(static_cast<int>(y));
-    Png::Get().png_read_image(png, rows.data());
-    Png::Get().png_read_end(png, nullptr);
+    if (whole) {
+        rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y) rows[y] = whole + rowBytes * y;
+        lib.png_read_image(png, rows.data());
+        for (png_uint_32 y = 0; y < height; ++y) row(rows[y]);
+    } else {
+        own.resize(rowBytes);
+        for (png_uint_32 y = 0; y < height; ++y) {
+            lib.png_read_row(png, own.data(), nullptr);
+            row(own.data());
+        }
+    }
+    lib.png_read_end(png, info);
     png_uint_32 xRes = 0, yRes = 0;
     int unit = 0;
-    if (Png::Get().png_get_pHYs(png, info, &xRes, &yRes, &unit) && unit == PNG_RESOLUTION_METER) {
+    if (lib.png_get_pHYs(png, info, &xRes, &yRes, &unit) && unit == PNG_RESOLUTION_METER) {
         out.xDpi = xRes * 0.0254;
         out.yDpi = yRes * 0.0254;
     }
@@ -127,19 +142,21 @@ bool ReadPng(png_structp png, png_infop info, const std::string& path, DecodedPi
     png_bytep profile = nullptr;
     png_uint_32 length = 0;
     int compression = 0;
-    if (Png::Get().png_get_iCCP(png, info, &name, &compression, &profile, &length) && profile)
+    if (lib.png_get_iCCP(png, info, &name, &compression, &profile, &length) && profile)
         out.icc.assign(profile, profile + length);
     png_bytep exif = nullptr;
-    if (Png::Get().png_get_eXIf_1(png, info, &length, &exif) && exif && length > 0)
+    if (lib.png_get_eXIf_1(png, info, &length, &exif) && exif && length > 0)
         out.exif.assign(exif, exif + length);
     return true;
 }
 
 }  // namespace
 
-DecodedPicture DecodePngFile(const std::string& path) {
-    if (!Png::Get().library.Complete())
-        throw PictureError("'" + path + "': " + Png::Get().library.WhyMissing("PNG pictures"));
+DecodedPicture DecodePngRows(const std::string& path, const PngBegin& begin,
+                             const PictureRow& row) {
+    const Png& lib = Png::Get();
+    if (!lib.library.Complete())
+        throw PictureError("'" + path + "': " + lib.library.WhyMissing("PNG pictures"));
     FileHandle fd = OpenForReading(path);
     if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
     if (const std::string why = WhyChunksUnreadable(fd.get()); !why.empty())
@@ -152,39 +169,26 @@ DecodedPicture DecodePngFile(const std::string& path) {
         ~Closer() { std::fclose(f); }
     } closer{file};
     PngErrors errors;
-    png_structp png = Png::Get().png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &OnPngError,
-                                                        &OnPngWarning);
+    png_structp png =
+        lib.png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &OnPngError, &OnPngWarning);
     if (!png) throw PictureError("'" + path + "': out of memory");
-    png_infop info = Png::Get().png_create_info_struct(png);
+    png_infop info = lib.png_create_info_struct(png);
     struct Reader {
         png_structp* png;
         png_infop* info;
         ~Reader() { Png::Get().png_destroy_read_struct(png, info, nullptr); }
     } reader{&png, &info};
     if (!info) throw PictureError("'" + path + "': out of memory");
-    Png::Get().png_init_io(png, file);
-    Png::Get().png_set_user_limits(png, 1u << 20, 1u << 20);
+    lib.png_init_io(png, file);
+    lib.png_set_user_limits(png, 1u << 20, 1u << 20);
     // No chunk besides the rows (text, a profile) takes more than this,
     // however large it claims to be or inflates to.
-    Png::Get().png_set_chunk_malloc_max(png, kPngChunkLimit);
-    Png::Get().png_set_chunk_cache_max(png, 1000);
+    lib.png_set_chunk_malloc_max(png, kPngChunkLimit);
+    lib.png_set_chunk_cache_max(png, 1000);
     DecodedPicture picture;
-    std::string tooLarge;
+    std::vector<std::uint8_t> own;
     std::vector<png_bytep> rows;
-    // The row table is made before the reading frame, sized when the
-    // header says how many rows there are: a header is read twice for that.
-    {
-        std::uint8_t head[33];
-        if (std::fread(head, 1, sizeof head, file) == sizeof head &&
-            Png::Get().png_sig_cmp(head, 0, 8) == 0) {
-            const png_uint_32 h = (png_uint_32{head[20]} << 24) | (png_uint_32{head[21]} << 16) |
-                                  (png_uint_32{head[22]} << 8) | head[23];
-            if (h <= (1u << 20)) rows.resize(h);
-        }
-        std::rewind(file);
-    }
-    if (!ReadPng(png, info, path, picture, rows, tooLarge)) {
-        if (!tooLarge.empty()) throw PictureError(tooLarge);
+    if (!ReadPng(png, info, path, begin, row, picture, own, rows)) {
         const std::string why = errors.message;
         // libpng's "Read Error" is a file that ends early.
         throw PictureError("'" + path + "': not a PNG that can be read: " +
@@ -192,6 +196,23 @@ DecodedPicture DecodePngFile(const std::string& path) {
                             : why == "Read Error" ? std::string("the file ends early")
                                                   : why));
     }
+    return picture;
+}
+
+DecodedPicture DecodePngFile(const std::string& path) {
+    std::unique_ptr<std::uint8_t[]> pixels;
+    DecodedPicture picture = DecodePngRows(
+        path,
+        [&](const DecodedPicture& p, bool) {
+            CheckPictureSize(
+                path, static_cast<std::uint64_t>(p.width), static_cast<std::uint64_t>(p.height),
+                static_cast<std::uint64_t>(p.Samples()) * static_cast<std::uint64_t>(p.bits / 8));
+            // Not zeroed: only the rows decoded are ever touched.
+            pixels.reset(new std::uint8_t[p.RowBytes() * static_cast<std::size_t>(p.height)]);
+            return pixels.get();
+        },
+        [](const std::uint8_t*) {});
+    picture.pixels = std::move(pixels);
     return picture;
 }
 

@@ -308,7 +308,8 @@ void TiffReader::ForEachBilevelRow(void* context, void (*row)(void*, const std::
     if (y < height) f.Damaged();
 }
 
-DecodedPicture TiffReader::Decode() {
+DecodedPicture TiffReader::DecodeRows(const std::function<void(const DecodedPicture&)>& begin,
+                                      const PictureRow& row) {
     File& f = *file_;
     const auto width = f.Field<std::uint32_t>(TIFFTAG_IMAGEWIDTH);
     const auto height = f.Field<std::uint32_t>(TIFFTAG_IMAGELENGTH);
@@ -338,12 +339,14 @@ DecodedPicture TiffReader::Decode() {
     const int out = picture.Samples();
     // Samples libtiff's RGBA reading does not take (12, 24 or 32 bits,
     // floating point) are read a row at a time and brought to 8 bits; the
-    // rest through libtiff's raster of 4 bytes a pixel.
+    // rest through libtiff's raster of 4 bytes a pixel, a strip (or a row
+    // of tiles) at a time.
     const bool deep = (bits > 8 && bits != 16) || format == SAMPLEFORMAT_IEEEFP ||
                       (format == SAMPLEFORMAT_INT && bits > 8);
-    CheckPictureSize(f.path, width, height, static_cast<std::uint64_t>(out) + (deep ? 0 : 4));
+    CheckStreamedPictureSize(f.path, width, height);
     f.CheckData();
     const Decoding decoding(f.messages);
+    std::vector<std::uint8_t> to(picture.RowBytes());
 
     if (deep && (gray || photometric == PHOTOMETRIC_RGB) && !Tiff::Get().TIFFIsTiled(f.tiff) &&
         bits <= 32 &&
@@ -355,7 +358,14 @@ DecodedPicture TiffReader::Decode() {
         const int planes = separate ? samples : 1;
         std::vector<std::uint8_t> line(
             static_cast<std::size_t>(Tiff::Get().TIFFScanlineSize64(f.tiff)));
-        picture.pixels.reset(new std::uint8_t[picture.RowBytes() * height]);
+        // Planes stored apart are each read top to bottom: the picture is
+        // put together whole. Otherwise a row at a time.
+        std::unique_ptr<std::uint8_t[]> whole;
+        if (separate) {
+            CheckPictureSize(f.path, width, height, static_cast<std::uint64_t>(out));
+            whole.reset(new std::uint8_t[picture.RowBytes() * height]);
+        }
+        begin(picture);
         // Signed samples: below 0 is black, the largest positive white.
         const bool signedInt = format == SAMPLEFORMAT_INT;
         const double top = static_cast<double>((1ull << (signedInt ? bits - 1 : bits)) - 1);
@@ -379,19 +389,22 @@ DecodedPicture TiffReader::Decode() {
                                                  static_cast<std::uint16_t>(plane)) < 0 ||
                     !f.messages.error.empty())
                     f.Damaged();
-                std::uint8_t* to = picture.Row(static_cast<int>(y));
+                std::uint8_t* into = whole ? whole.get() + picture.RowBytes() * y : to.data();
                 for (std::uint32_t x = 0; x < width; ++x) {
                     for (int s = 0; s < out; ++s) {
                         if (separate && s != plane) continue;
                         const std::size_t at = separate ? x : x * samples + s;
                         const std::uint32_t v = SampleAt(line.data(), at, bits);
                         // Alpha is never inverted.
-                        to[x * static_cast<std::uint32_t>(out) + static_cast<std::uint32_t>(s)] =
+                        into[x * static_cast<std::uint32_t>(out) + static_cast<std::uint32_t>(s)] =
                             eight(v, s < picture.colours);
                     }
                 }
+                if (!whole) row(into);
             }
         }
+        for (std::uint32_t y = 0; whole && y < height; ++y)
+            row(whole.get() + picture.RowBytes() * y);
         return picture;
     }
 
@@ -408,38 +421,68 @@ DecodedPicture TiffReader::Decode() {
     // Asked for the page's own orientation, libtiff leaves the rows and
     // columns as stored; the page turns the picture upright.
     image.req_orientation = static_cast<std::uint16_t>(Orientation());
-    const std::size_t pixels = static_cast<std::size_t>(width) * height;
-    std::unique_ptr<std::uint32_t[]> raster(new std::uint32_t[pixels]);
-    if (!Tiff::Get().TIFFRGBAImageGet(&image, raster.get(), width, height) ||
-        !f.messages.error.empty())
-        f.Damaged();
-    picture.pixels.reset(new std::uint8_t[picture.RowBytes() * height]);
-    for (std::uint32_t y = 0; y < height; ++y) {
-        const std::uint32_t* in = raster.get() + static_cast<std::size_t>(y) * width;
-        std::uint8_t* to = picture.Row(static_cast<int>(y));
-        for (std::uint32_t x = 0; x < width; ++x, to += out) {
-            const std::uint32_t px = in[x];
-            const auto a = static_cast<std::uint8_t>(TIFFGetA(px));
-            auto r = static_cast<std::uint8_t>(TIFFGetR(px)),
-                 g = static_cast<std::uint8_t>(TIFFGetG(px)),
-                 b = static_cast<std::uint8_t>(TIFFGetB(px));
-            // libtiff gives premultiplied colours for associated alpha.
-            if (picture.alpha && associated && a > 0 && a < 255) {
-                auto un = [a](std::uint8_t c) {
-                    return static_cast<std::uint8_t>(std::min(255, (c * 255 + a / 2) / a));
-                };
-                r = un(r);
-                g = un(g);
-                b = un(b);
+    // A band of rows as the file stores them together, so no strip or tile
+    // is decoded twice.
+    std::uint32_t band = Tiff::Get().TIFFIsTiled(f.tiff)
+                             ? f.Field<std::uint32_t>(TIFFTAG_TILELENGTH, height)
+                             : f.Field<std::uint32_t>(TIFFTAG_ROWSPERSTRIP, height);
+    if (band == 0 || band > height) band = height;
+    CheckPictureSize(f.path, width, band, 4);
+    std::unique_ptr<std::uint32_t[]> raster(new std::uint32_t[std::size_t{width} * band]);
+    begin(picture);
+    for (std::uint32_t first = 0; first < height; first += band) {
+        const std::uint32_t rows = std::min(band, height - first);
+        image.row_offset = static_cast<int>(first);
+        if (!Tiff::Get().TIFFRGBAImageGet(&image, raster.get(), width, rows) ||
+            !f.messages.error.empty())
+            f.Damaged();
+        for (std::uint32_t y = 0; y < rows; ++y) {
+            const std::uint32_t* in = raster.get() + static_cast<std::size_t>(y) * width;
+            std::uint8_t* px = to.data();
+            for (std::uint32_t x = 0; x < width; ++x, px += out) {
+                const std::uint32_t p = in[x];
+                const auto a = static_cast<std::uint8_t>(TIFFGetA(p));
+                auto r = static_cast<std::uint8_t>(TIFFGetR(p)),
+                     g = static_cast<std::uint8_t>(TIFFGetG(p)),
+                     b = static_cast<std::uint8_t>(TIFFGetB(p));
+                // libtiff gives premultiplied colours for associated alpha.
+                if (picture.alpha && associated && a > 0 && a < 255) {
+                    auto un = [a](std::uint8_t c) {
+                        return static_cast<std::uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+                    };
+                    r = un(r);
+                    g = un(g);
+                    b = un(b);
+                }
+                px[0] = r;
+                if (picture.colours == 3) {
+                    px[1] = g;
+                    px[2] = b;
+                }
+                if (picture.alpha) px[picture.colours] = a;
             }
-            to[0] = r;
-            if (picture.colours == 3) {
-                to[1] = g;
-                to[2] = b;
-            }
-            if (picture.alpha) to[picture.colours] = a;
+            row(to.data());
         }
     }
+    return picture;
+}
+
+DecodedPicture TiffReader::Decode() {
+    std::unique_ptr<std::uint8_t[]> pixels;
+    std::size_t rowBytes = 0, at = 0;
+    DecodedPicture picture = DecodeRows(
+        [&](const DecodedPicture& p) {
+            CheckPictureSize(file_->path, static_cast<std::uint64_t>(p.width),
+                             static_cast<std::uint64_t>(p.height),
+                             static_cast<std::uint64_t>(p.Samples()));
+            rowBytes = p.RowBytes();
+            pixels.reset(new std::uint8_t[rowBytes * static_cast<std::size_t>(p.height)]);
+        },
+        [&](const std::uint8_t* row) {
+            std::memcpy(pixels.get() + at, row, rowBytes);
+            at += rowBytes;
+        });
+    picture.pixels = std::move(pixels);
     return picture;
 }
 

@@ -62,6 +62,12 @@ class TiffReader {
     // is not applied: `orientation` says it), 8-bit gray or RGB with alpha
     // where the page has it. Throws PictureError.
     DecodedPicture Decode();
+    // The same a row at a time: `begin` is told the picture (no pixels)
+    // before the first row and may refuse it by throwing, then `row` has
+    // every row, top to bottom. Only a page whose deep samples are stored
+    // plane by plane is held whole.
+    DecodedPicture DecodeRows(const std::function<void(const DecodedPicture&)>& begin,
+                              const PictureRow& row);
 
   private:
     void ForEachBilevelRow(void* context, void (*row)(void*, const std::uint8_t*));

@@ -411,6 +411,27 @@ TEST_F(FormatsTest, HeadersClaimingHugePicturesAreRefusedNamingTheFile) {
                                       Quote(dir / "huge.pdf") + " " + Quote(text));
     EXPECT_EQ(bomb.out, "tolvane-cli: refused '" + text +
                             "': not a PNG that can be read: the file ends early; no PDF written\n");
+    // A PNG of 8192 x 8192 16-bit RGBA pixels (800 kB inflating to 512 MB)
+    // is decoded and coded a row at a time: under 300 MB of address space
+    // it goes in whole. Interlaced, it has to be held whole, and is refused
+    // naming its size.
+    const std::string deep = dir / "deep.png", interlaced = dir / "interlaced.png";
+    Make("png-bomb-8192", deep);
+    const std::string small = kLimit.empty() ? "" : "ulimit -v 300000; ";
+    const RunResult streamed = RunCommand(small + Quote(kCli) + " --all-formats -o " +
+                                          Quote(dir / "deep.pdf") + " " + Quote(deep));
+    EXPECT_EQ(streamed.exitCode, 0) << streamed.out;
+    const RunResult info = RunCommand("pdfimages -list " + Quote(dir / "deep.pdf"));
+    EXPECT_NE(info.out.find("8192  8192  rgb     3  16"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("8192  8192  gray    1  16"), std::string::npos) << info.out;
+    if (!small.empty()) {
+        Make("png-bomb-8192-interlaced", interlaced);
+        const RunResult held = RunCommand(small + Quote(kCli) + " --all-formats -o " +
+                                          Quote(dir / "huge.pdf") + " " + Quote(interlaced));
+        EXPECT_EQ(held.out, "tolvane-cli: refused '" + interlaced +
+                                "': not enough memory to decode a picture of 8192 x 8192 "
+                                "pixels; no PDF written\n");
+    }
     // ...and small files claiming 100000 x 100000 pixels end with an error
     // naming them, in either size mode.
     for (const std::string kind : {"png-huge", "tiff-huge"}) {
@@ -422,8 +443,7 @@ TEST_F(FormatsTest, HeadersClaimingHugePicturesAreRefusedNamingTheFile) {
                                            Quote(dir / "huge.pdf") + " " + Quote(file));
             EXPECT_NE(r.exitCode, 0);
             EXPECT_NE(r.out.find("'" + file +
-                                 "': a picture of 100000 x 100000 pixels is larger than the 220 "
-                                 "megapixels a picture may have"),
+                                 "': a picture of 100000 x 100000 pixels is larger than the "),
                       std::string::npos)
                 << r.out;
             EXPECT_FALSE(Exists(dir / "huge.pdf"));

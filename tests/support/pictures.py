@@ -76,6 +76,33 @@ def make(kind, out):
         rows = zlib.compress(b"\0" * 3000)
         open(out, "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
                               chunk(b"IDAT", rows) + chunk(b"IEND", b""))
+    elif kind.startswith("png-bomb-"):
+        # png-bomb-SIDE[-interlaced]: a 16-bit RGBA picture of SIDE x SIDE,
+        # all one colour, a few megabytes that inflate to 8 bytes a pixel.
+        side = int(kind.split("-")[2])
+        interlaced = kind.endswith("-interlaced")
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+        z = zlib.compressobj(9)
+        row = b"\0" + b"\x12\x34\x56\x78\x9a\xbc\xff\xff" * side
+        # Interlaced (Adam7): seven passes of sub-images, each row with its
+        # filter byte; one colour throughout, so every pass row is alike.
+        passes = [(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4),
+                  (1, 0, 2, 2), (0, 1, 1, 2)] if interlaced else [(0, 0, 1, 1)]
+        idat = b""
+        for x0, y0, dx, dy in passes:
+            w = (side - x0 + dx - 1) // dx
+            h = (side - y0 + dy - 1) // dy
+            if w <= 0 or h <= 0:
+                continue
+            line = b"\0" + b"\x12\x34\x56\x78\x9a\xbc\xff\xff" * w
+            for _ in range(h):
+                idat += z.compress(line)
+        idat += z.flush()
+        ihdr = struct.pack(">IIBBBBB", side, side, 16, 6, 0, 0, 1 if interlaced else 0)
+        open(out, "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
+                              chunk(b"IDAT", idat) + chunk(b"IEND", b""))
     elif kind == "png-text-bomb":
         # A small picture whose iTXt chunk claims 2 GB, and the file ends.
         def chunk(kind, data):
