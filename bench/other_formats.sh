@@ -6,9 +6,10 @@
 # - twenty 12-megapixel HEIC photos: tolvane-cli against heif-convert to
 #   JPEG followed by img2pdf, file after file as a script would and on both
 #   cores (xargs -P2); target >= 2x faster.
-# Peak memory of each.
+# Peak memory of each; then the time and peak memory of decompression bombs
+# beside a real picture, and a 1,000-page fax TIFF against tiff2pdf.
 source "$(dirname "$0")/common.sh"
-tolvane_install_packages hyperfine img2pdf time libheif-examples imagemagick
+tolvane_install_packages hyperfine img2pdf time libheif-examples imagemagick libtiff-tools bc
 bench_build
 photos=$(bench_corpus photos12mp 40 4000 3000)
 pngs="$CORPUS/png12mp" heics="$CORPUS/heic12mp"
@@ -63,3 +64,61 @@ echo "20 x 12 MP HEIC: heif-convert + img2pdf / tolvane     = $(ratio "$out/heic
 echo "                 heif-convert -P2 + img2pdf / tolvane = $(ratio "$out/heic.json" peers2 tolvane)"
 echo "peak memory, PNG:  tolvane $(peak_mib "$CLI" --all-formats -o "$out/m1.pdf" "${png_files[@]}") MiB, img2pdf $(peak_mib img2pdf -o "$out/m2.pdf" "${png_files[@]}") MiB"
 echo "peak memory, HEIC: tolvane $(peak_mib "$CLI" --all-formats -o "$out/m3.pdf" "${heic_files[@]}") MiB, heif-convert $(peak_mib heif-convert -q 95 "${heic_files[0]}" "$out/one.jpg") MiB"
+
+# Decompression bombs beside a real picture: each one's time and peak memory.
+# A small file may claim any size; what can be streamed is (memory flat),
+# what must be held whole is refused beyond 220 megapixels or the memory a
+# picture may take, before anything is allocated.
+pictures="$ROOT/tests/support/pictures.py"
+bombs="$CORPUS/bombs"
+if [ ! -f "$bombs/.complete" ]; then
+    rm -rf "$bombs" && mkdir -p "$bombs"
+    echo "making corpus bombs ..." >&2
+    /usr/bin/python3 "$pictures" make png-bomb-16384 "$bombs/deep-16384.png"
+    /usr/bin/python3 "$pictures" make png-bomb-8192-interlaced "$bombs/interlaced-8192.png"
+    /usr/bin/python3 "$pictures" make png-text-bomb "$bombs/text-2gb.png"
+    # A real HEIC whose size box claims 20000 x 20000: libheif would make
+    # the whole grid of that size.
+    heif-enc -q 80 -o "$bombs/claims-20000.heic" "$(ls "$photos"/*.jpg | head -n 1)" >/dev/null
+    /usr/bin/python3 - "$bombs/claims-20000.heic" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+at = data.find(b"ispe")
+while at >= 0:
+    data[at + 8:at + 16] = struct.pack(">II", 20000, 20000)
+    at = data.find(b"ispe", at + 4)
+open(sys.argv[1], "wb").write(data)
+PY
+    # A real photo as a 16-bit RGBA PNG, decoded and coded again.
+    convert "$(ls "$photos"/*.jpg | head -n 1)" -resize 4096x4096! -depth 16 -alpha set \
+        "png64:$bombs/real-4096-rgba16.png"
+    touch "$bombs/.complete"
+fi
+echo
+printf '%-24s %8s %10s  %s\n' "picture" "seconds" "peak MiB" "result"
+for f in real-4096-rgba16.png deep-16384.png interlaced-8192.png text-2gb.png claims-20000.heic; do
+    start=$(date +%s.%N)
+    peak=$(peak_mib "$CLI" --all-formats -o "$out/bomb.pdf" "$bombs/$f" || true)
+    end=$(date +%s.%N)
+    said=$("$CLI" --all-formats -o "$out/bomb.pdf" "$bombs/$f" 2>&1 | head -n 1 | cut -c1-90)
+    printf '%-24s %8.2f %10s  %s\n' "$f" "$(echo "$end - $start" | bc)" "$peak" "${said:-written}"
+done
+
+# A 1,000-page fax (Group 3 with end-of-line codes and fill bits, as fax
+# machines send it) against tiff2pdf, which also passes CCITT data through.
+fax="$CORPUS/fax1000.tif"
+if [ ! -f "$fax" ]; then
+    echo "making corpus fax1000.tif ..." >&2
+    page=$(mktemp -d)
+    convert -size 1728x2200 xc:white -fill black -pointsize 28 \
+        -annotate +100+200 "$(printf 'Invoice line %.0s' $(seq 1 8))" \
+        -annotate +100+600 "$(printf 'Total due %.0s' $(seq 1 10))" -monochrome "$page/page.png"
+    /usr/bin/python3 "$pictures" ccitt "$page/page.png" "$page/page.tif" miw-g3
+    tiffcp $(for i in $(seq 1 1000); do echo "$page/page.tif"; done) "$fax"
+    rm -rf "$page"
+fi
+hyperfine --warmup 1 --runs "${RUNS:-3}" --export-json "$out/fax.json" \
+    -n tolvane "$CLI --all-formats -o $out/f.pdf $fax" \
+    -n tiff2pdf "tiff2pdf -o $out/t2p.pdf $fax"
+echo "1,000-page fax TIFF: tiff2pdf / tolvane = $(ratio "$out/fax.json" tiff2pdf tolvane)"
+echo "peak memory, fax: tolvane $(peak_mib "$CLI" --all-formats -o "$out/m5.pdf" "$fax") MiB, tiff2pdf $(peak_mib tiff2pdf -o "$out/m6.pdf" "$fax") MiB"

@@ -180,6 +180,8 @@ class Job {
                 if (const auto at = why.find("': "); why.rfind("'", 0) == 0 && at != why.npos)
                     why.erase(0, at + 3);
             }
+            // A picture left in the middle is no refusal.
+            if (StopRequested()) return crStopped;
             if (!why.empty()) {
                 if (!options_.skipUnusable) {
                     // Every file is looked at, so that all refused ones are

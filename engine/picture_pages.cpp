@@ -136,6 +136,22 @@ class FlateRows {
     std::vector<std::uint8_t> row_, alpha_;
 };
 
+// Asks the run's stop every few rows: a picture of a billion pixels is
+// left at once, not when its last row is coded.
+class StopCheck {
+  public:
+    StopCheck(const std::string& path, const PictureSettings& settings)
+        : path_(&path), stop_(settings.stop) {}
+    void Row() {
+        if (stop_ && ++rows_ % 64 == 0 && stop_()) throw PictureError("'" + *path_ + "': stopped");
+    }
+
+  private:
+    const std::string* path_;
+    bool (*stop_)();
+    unsigned rows_ = 0;
+};
+
 // Writes a decoded picture as FlateRows does.
 void FlatePicture(const DecodedPicture& picture, const std::string& source, const std::string& stem,
                   PictureImage& image) {
@@ -271,7 +287,7 @@ bool PassesThrough(const PngLayout& png) {
     }
 }
 
-std::vector<PictureImage> PngPages(const std::string& path, bool autoRotate,
+std::vector<PictureImage> PngPages(const std::string& path, const PictureSettings& settings,
                                    const std::string& stem) {
     FileHandle fd = OpenForReading(path);
     if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
@@ -304,7 +320,7 @@ std::vector<PictureImage> PngPages(const std::string& path, bool autoRotate,
         image.xDpi = png.xDpi;
         image.yDpi = png.yDpi;
         if (png.type != 3) image.icc = png.icc;
-        if (autoRotate) image.orientation = ExifOrientation(png.exif);
+        if (settings.autoRotate) image.orientation = ExifOrientation(png.exif);
         return {image};
     }
     // Decoded a row at a time, coded as it comes: however large, it is
@@ -318,12 +334,15 @@ std::vector<PictureImage> PngPages(const std::string& path, bool autoRotate,
             rows.emplace(p, path, stem, image);
             return nullptr;
         },
-        [&](const std::uint8_t* row) { rows->Row(row); });
+        [&, stop = StopCheck(path, settings)](const std::uint8_t* row) mutable {
+            stop.Row();
+            rows->Row(row);
+        });
     rows->Finish();
     image.xDpi = picture.xDpi;
     image.yDpi = picture.yDpi;
     image.icc = picture.icc;
-    if (autoRotate) image.orientation = ExifOrientation(picture.exif);
+    if (settings.autoRotate) image.orientation = ExifOrientation(picture.exif);
     return {image};
 }
 
@@ -418,7 +437,10 @@ std::vector<PictureImage> TiffPages(const std::string& path, const PictureSettin
             std::optional<FlateRows> rows;
             const DecodedPicture picture = tiff.DecodeRows(
                 [&](const DecodedPicture& p) { rows.emplace(p, path, name, image); },
-                [&](const std::uint8_t* row) { rows->Row(row); });
+                [&, stop = StopCheck(path, settings)](const std::uint8_t* row) mutable {
+                    stop.Row();
+                    rows->Row(row);
+                });
             rows->Finish();
             image.xDpi = picture.xDpi;
             image.yDpi = picture.yDpi;
@@ -463,7 +485,16 @@ std::vector<std::string> DescribePicturePages(const std::string& path, FileType 
                         ", " + std::to_string(png.depth) + " bits, its data goes in as it is, " +
                         Dpi(png.xDpi, png.yDpi) + (png.icc.empty() ? "" : ", colour profile")};
             }
-            return {"PNG, " + Describe(DecodePngFile(path), "decoded, goes in without loss")};
+            // Every row decoded, as a run would, and none kept.
+            const DecodedPicture p = DecodePngRows(
+                path,
+                [&](const DecodedPicture& d, bool) -> std::uint8_t* {
+                    CheckStreamedPictureSize(path, static_cast<std::uint64_t>(d.width),
+                                             static_cast<std::uint64_t>(d.height));
+                    return nullptr;
+                },
+                [](const std::uint8_t*) {});
+            return {"PNG, " + Describe(p, "decoded, goes in without loss")};
         }
         case FileType::Tiff: {
             std::vector<std::string> pages;
@@ -480,7 +511,9 @@ std::vector<std::string> DescribePicturePages(const std::string& path, FileType 
                                               : ", goes in as it is") +
                             ", " + Dpi(ccitt.xDpi, ccitt.yDpi);
                 else
-                    line += Describe(tiff.Decode(), "goes in without loss");
+                    line += Describe(
+                        tiff.DecodeRows([](const DecodedPicture&) {}, [](const std::uint8_t*) {}),
+                        "goes in without loss");
                 if (const int o = tiff.Orientation(); o != 1)
                     line += ", turned upright (orientation " + std::to_string(o) + ")";
                 pages.push_back(line);
@@ -554,7 +587,7 @@ std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType 
     const std::string base = folder + stem;
     switch (type) {
         case FileType::Png:
-            return PngPages(path, settings.autoRotate, base);
+            return PngPages(path, settings, base);
         case FileType::Tiff:
             return TiffPages(path, settings, base);
         default: {
