@@ -100,7 +100,8 @@ for f in real-4096-rgba16.png deep-16384.png interlaced-8192.png text-2gb.png cl
     start=$(date +%s.%N)
     peak=$(peak_mib "$CLI" --all-formats -o "$out/bomb.pdf" "$bombs/$f" || true)
     end=$(date +%s.%N)
-    said=$("$CLI" --all-formats -o "$out/bomb.pdf" "$bombs/$f" 2>&1 | head -n 1 | cut -c1-90)
+    said=$("$CLI" --all-formats -o "$out/bomb.pdf" "$bombs/$f" 2>&1 | head -n 1 | cut -c1-90 ||
+        true)
     printf '%-24s %8.2f %10s  %s\n' "$f" "$(echo "$end - $start" | bc)" "$peak" "${said:-written}"
 done
 
