@@ -21,9 +21,10 @@ namespace tolvane::cli {
 namespace {
 
 const char kDescription[] =
-    R"(Writes one PDF with one page per JPEG FILE, in the order given. Each page is
-as large as its image in pixels (one pixel per point) unless a page size or
-density is given.
+    R"(Writes one PDF with one page per picture FILE (a JPEG; with --all-formats
+also the other formats it names), in the order given. Each page is as large
+as its image in pixels (one pixel per point) unless a page size or density
+is given.
 
 Without --resize the files' bytes are embedded unchanged ("Original size").
 Files must be baseline or progressive JPEGs with 3 (RGB) or 4 (CMYK)

@@ -123,10 +123,8 @@ class Job {
         std::vector<std::string> copyNames;
         ResizeLog log;
         report_.phase = ConvertPhase::Resizing;
-        const bool passed =
-            ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height, filterSelector,
-                              copies_->Path(), &log, options_.autoRotate, options_.keepProportions,
-                              options_.allFormats, options_.skipUnusable);
+        const bool passed = ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height,
+                                              filterSelector, {copies_->Path(), &log, options_});
         report_.skipped = std::move(log.skipped);
         for (std::string& w : log.warnings) report_.warnings.push_back(std::move(w));
         if (passed && StopRequested()) return crStopped;
@@ -476,9 +474,7 @@ class Job {
         return TakenWith::Nothing;
     }
 
-    PictureSettings PictureSettingsOfRun() const {
-        return {options_.otherQuality, options_.autoRotate, &StopRequested};
-    }
+    PictureSettings PictureSettingsOfRun() const { return {options_, &StopRequested}; }
 
     // A picture page's stream: its prepared file, or the parts of the
     // user's file it names, which must be the file that was read.

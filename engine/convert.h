@@ -1,5 +1,7 @@
-// The conversion job: an ordered list of JPEG files in, one PDF out, one page
-// per file. Runs on the caller's thread and pumps events between small steps.
+// The conversion job: an ordered list of pictures in (JPEG files, and with
+// `allFormats` the other formats of picture_formats.h), one PDF out, a page
+// per picture (a TIFF's every page). Runs on the caller's thread and pumps
+// events between small steps.
 #pragma once
 
 #include <atomic>
@@ -7,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/page_setup.h"
-#include "engine/pdf_document.h"
+#include "engine/convert_options.h"
 #include "engine/progress.h"
 
 namespace tolvane {
@@ -18,37 +19,6 @@ inline constexpr std::int32_t crNoFiles =
 inline constexpr std::int32_t crDone = -2;     // the PDF was written completely
 inline constexpr std::int32_t crAborted = -3;  // writing failed; no output left behind
 inline constexpr std::int32_t crStopped = -4;  // stopped on request; no output left behind
-
-// What a run may do beyond one page per picture, each page the picture's
-// size. All off by default, and then the PDF is byte for byte the same as
-// without options.
-struct ConvertOptions {
-    bool autoRotate = false;  // pages stand upright as the EXIF orientation says
-    bool acceptGray = false;  // one-component JPEGs are embedded as /DeviceGray
-    PageSetup page;           // page size, margins, density
-    DocumentInfo info;        // title, author, subject, keywords
-    bool bookmarks = false;   // an outline entry per page, named after its file
-    // Tesseract languages ("eng", "eng+deu"): every page gets an invisible
-    // layer of the words recognised on it. Empty: no text layer.
-    std::string ocrLanguages;
-    // Before the new file replaces anything, read back every image stream
-    // and the cross-reference table and compare them with what was meant.
-    bool verify = false;
-    // "Same size" with both sides given: each picture is resampled to the
-    // largest size inside them that keeps its proportions and centred on a
-    // page of that size, white around it (unless a page size is set).
-    bool keepProportions = false;
-    // Pictures of every format in picture_formats.h are taken too (a file's content
-    // tells its type, not its name); lossy ones are coded again as JPEG at
-    // `otherQuality`.
-    bool allFormats = false;
-    int otherQuality = 95;
-    // Each picture's colour profile goes along as an ICC-based colour space.
-    bool keepIcc = false;
-    // A missing, unreadable or refused file is left out (listed in the
-    // report's `skipped`) instead of ending the run.
-    bool skipUnusable = false;
-};
 
 // Cleared when a job starts and read at the job's checkpoints.
 extern std::atomic<bool> ConvertStopRequested;

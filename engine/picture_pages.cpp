@@ -320,7 +320,7 @@ std::vector<PictureImage> PngPages(const std::string& path, const PictureSetting
         image.xDpi = png.xDpi;
         image.yDpi = png.yDpi;
         if (png.type != 3) image.icc = png.icc;
-        if (settings.autoRotate) image.orientation = ExifOrientation(png.exif);
+        if (settings.options.autoRotate) image.orientation = ExifOrientation(png.exif);
         return {image};
     }
     // Decoded a row at a time, coded as it comes: however large, it is
@@ -342,7 +342,7 @@ std::vector<PictureImage> PngPages(const std::string& path, const PictureSetting
     image.xDpi = picture.xDpi;
     image.yDpi = picture.yDpi;
     image.icc = picture.icc;
-    if (settings.autoRotate) image.orientation = ExifOrientation(picture.exif);
+    if (settings.options.autoRotate) image.orientation = ExifOrientation(picture.exif);
     return {image};
 }
 
@@ -569,7 +569,7 @@ DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, bool a
 void DecodeOtherPages(const std::string& path, FileType type, const PictureSettings& settings,
                       const std::function<void(DecodedPicture&)>& page) {
     if (type != FileType::Tiff) {
-        DecodedPicture picture = DecodeSingle(path, type, settings.autoRotate);
+        DecodedPicture picture = DecodeSingle(path, type, settings.options.autoRotate);
         page(picture);
         return;
     }
@@ -591,10 +591,10 @@ std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType 
         case FileType::Tiff:
             return TiffPages(path, settings, base);
         default: {
-            const DecodedPicture picture = DecodeSingle(path, type, settings.autoRotate);
+            const DecodedPicture picture = DecodeSingle(path, type, settings.options.autoRotate);
             PictureImage image;
             if (picture.lossy)
-                JpegPicture(picture, path, settings.quality, base, image);
+                JpegPicture(picture, path, settings.options.otherQuality, base, image);
             else
                 FlatePicture(picture, path, base, image);
             image.icc = picture.icc;

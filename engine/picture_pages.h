@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/convert_options.h"
 #include "engine/file_type.h"
 #include "engine/picture_formats.h"
 #include "platform/files.h"
@@ -43,11 +44,12 @@ struct PictureImage {
     std::uint64_t Length() const;
 };
 
-// How a run makes the pages of pictures of other formats.
+// How a run makes the pages of pictures of other formats: the job's own
+// options (`otherQuality` for a lossy picture coded again as JPEG,
+// `autoRotate` for PNG and WebP pictures' EXIF orientation) and its stop.
 struct PictureSettings {
-    int quality = 95;          // a lossy picture coded again as JPEG
-    bool autoRotate = false;   // PNG and WebP pictures stand as their EXIF data says
-    bool (*stop)() = nullptr;  // asked between a TIFF's pages: true ends the walk early
+    ConvertOptions options;
+    bool (*stop)() = nullptr;  // asked between a TIFF's pages and every few rows: true ends
 };
 
 // The pages of picture file `path` of `type`. What has to be written goes

@@ -44,10 +44,7 @@ struct ResizeSettings {
     std::uint8_t quality;
     std::uint16_t width, height;
     std::uint8_t filterSelector;
-    bool autoRotate;
-    bool fitInside;
-    bool allFormats;
-    bool skipUnusable;
+    const ConvertOptions& options;
 };
 
 // A picture of another format: each of its pages decoded, laid over white,
@@ -59,7 +56,7 @@ std::vector<std::string> ResizeOther(const std::string& source, FileType type,
     std::vector<std::string> copies;
     bool refused = false;
     PictureSettings walk;
-    walk.autoRotate = settings.autoRotate;
+    walk.options = settings.options;
     walk.stop = [] { return ResizeStopRequested.load(std::memory_order_relaxed); };
     try {
         DecodeOtherPages(source, type, walk, [&](DecodedPicture& page) {
@@ -71,7 +68,7 @@ std::vector<std::string> ResizeOther(const std::string& source, FileType type,
             if (page.orientation != 1) picture = TurnUpright(picture, page.orientation);
             if (!ResizeBitmapFile(picture, source, name, settings.quality, settings.width,
                                   settings.height, settings.filterSelector, whyNot,
-                                  settings.fitInside)) {
+                                  settings.options.keepProportions)) {
                 refused = true;
                 return;
             }
@@ -95,7 +92,7 @@ std::vector<std::string> ResizeOther(const std::string& source, FileType type,
 std::vector<std::string> ResizeOne(const std::string& source, const std::string& copy,
                                    const ResizeSettings& settings, std::string* whyNot) {
     const FileType type = SniffFileType(source);
-    if (settings.allFormats && IsOtherPictureType(type))
+    if (settings.options.allFormats && IsOtherPictureType(type))
         return ResizeOther(source, type, copy, settings, whyNot);
     // A file that is not a picture the run takes is left out, named.
     if (type != FileType::Jpeg) {
@@ -106,12 +103,13 @@ std::vector<std::string> ResizeOne(const std::string& source, const std::string&
         return {};
     }
     int orientation = 1;
-    if (settings.autoRotate) {
+    if (settings.options.autoRotate) {
         JpegHeader header;
         if (ReadJpegHeader(source, header)) orientation = header.orientation;
     }
     if (!ResizeJpegFile(source, copy, settings.quality, settings.width, settings.height,
-                        settings.filterSelector, whyNot, orientation, settings.fitInside))
+                        settings.filterSelector, whyNot, orientation,
+                        settings.options.keepProportions))
         return {};
     return {copy};
 }
@@ -138,11 +136,11 @@ int ResizeWorkers() noexcept {
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
                        std::uint16_t TargetHeight, std::uint8_t FilterSelector,
-                       const std::string& CopyFolder, ResizeLog* Log, bool AutoRotate,
-                       bool FitInside, bool AllFormats, bool SkipUnusable) {
+                       const ResizeRun& Run) {
     ResizeStopRequested = false;
-    const ResizeSettings settings{Quality,    TargetWidth, TargetHeight, FilterSelector,
-                                  AutoRotate, FitInside,   AllFormats,   SkipUnusable};
+    const ResizeSettings settings{Quality, TargetWidth, TargetHeight, FilterSelector, Run.options};
+    const std::string& CopyFolder = Run.copyFolder;
+    ResizeLog* const Log = Run.log;
     if (Files.empty()) return false;
     const auto count = static_cast<std::int32_t>(Files.size());
     const int workers = std::min(ResizeWorkers(), count);
@@ -160,7 +158,7 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
                                        settings, &outcome.whyNot);
             if (!damage.Found().empty()) outcome.damage = damage.Found().front();
         } catch (const std::exception& e) {
-            if (!settings.skipUnusable) throw;
+            if (!settings.options.skipUnusable) throw;
             // The message names the file first; the log names it apart.
             std::string why = e.what();
             if (const auto at = why.find("': "); at != std::string::npos) why.erase(0, at + 3);
@@ -189,7 +187,7 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
         Outcome outcome = pool ? pool->Take(k) : resize(k);
         if (!outcome.damage.empty() && !outcome.copies.empty()) {
             // A damaged picture is taken as it decodes, or left out.
-            if (settings.skipUnusable) {
+            if (settings.options.skipUnusable) {
                 for (const std::string& copy : outcome.copies) DeleteFile(copy);
                 outcome.copies.clear();
                 outcome.whyNot = WhyDamaged(outcome.damage);

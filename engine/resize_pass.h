@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/convert_options.h"
 #include "engine/progress.h"
 
 namespace tolvane {
@@ -35,18 +36,24 @@ struct ResizeLog {
 // Errors while handling a file (a source the decoder rejects, a copy that
 // cannot be written) propagate as exceptions naming the source; with several
 // workers, that of the first such source in list order, after the workers
-// have stopped. With `AutoRotate`, each copy is its picture turned upright as
-// its EXIF orientation says, and the target size is the upright picture's.
-// With `FitInside`, each copy keeps its picture's proportions within the
-// target size (see ResizeJpegFile). With `AllFormats`, PNG, WebP, HEIF and
-// TIFF sources are decoded too (a picture's transparency over white), and
-// every page of a TIFF gives a copy. With `SkipUnusable`, a source that
-// cannot be decoded is skipped like a missing one instead of throwing.
+// have stopped.
+//
+// The job's options shape each copy: with `autoRotate`, each copy is its
+// picture turned upright as its EXIF orientation says, and the target size
+// is the upright picture's. With `keepProportions`, each copy keeps its
+// picture's proportions within the target size (see ResizeJpegFile). With
+// `allFormats`, pictures of the other formats are decoded too (a picture's
+// transparency over white), and every page of a TIFF gives a copy. With
+// `skipUnusable`, a source that cannot be decoded is skipped like a missing
+// one instead of throwing.
+struct ResizeRun {
+    std::string copyFolder;    // where the copies go: the run's own folder
+    ResizeLog* log = nullptr;  // what the pass tells beyond the copies, if wanted
+    ConvertOptions options;    // the job's
+};
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
                        std::uint16_t TargetHeight, std::uint8_t FilterSelector,
-                       const std::string& CopyFolder, ResizeLog* Log = nullptr,
-                       bool AutoRotate = false, bool FitInside = false, bool AllFormats = false,
-                       bool SkipUnusable = false);
+                       const ResizeRun& Run = {});
 
 }  // namespace tolvane

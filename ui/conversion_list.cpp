@@ -151,7 +151,7 @@ void TConversionList::MoveSelected(int step) {
         selectionModel()->setCurrentIndex(indexFromItem(focused), QItemSelectionModel::NoUpdate);
 }
 
-void TConversionList::Sort(int column, bool natural) {
+void TConversionList::Sort(const Compare& compare) {
     // Items that compare equal keep their order, which is what a user
     // sorting by folder expects of the files within a folder.
     QTreeWidgetItem* selected = selectedItems().value(0);
@@ -159,9 +159,8 @@ void TConversionList::Sort(int column, bool natural) {
     std::vector<QTreeWidgetItem*> items;
     while (topLevelItemCount() > 0) items.push_back(takeTopLevelItem(0));
     std::stable_sort(items.begin(), items.end(),
-                     [column, natural](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-                         const QString x = a->text(column), y = b->text(column);
-                         return natural ? NaturalLess(x, y) : CompareText(x, y) < 0;
+                     [&compare](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                         return compare(a, b) < 0;
                      });
     for (QTreeWidgetItem* item : items) addTopLevelItem(item);
     if (focused)

@@ -35,9 +35,10 @@ class TConversionList : public QTreeWidget {
     // Moves the selected entry one row up (-1) or down (+1), keeping it
     // selected and the focus where it was.
     void MoveSelected(int step);
-    // Sorts by name (column 0) or folder (1), always ascending and stable;
-    // `natural` compares as a file manager does.
-    void Sort(int column, bool natural);
+    // Sorts ascending and stable by `compare` (below 0: a before b), which
+    // the window binds to its compare handler.
+    using Compare = std::function<int(const QTreeWidgetItem* a, const QTreeWidgetItem* b)>;
+    void Sort(const Compare& compare);
     // Makes the first entry of `path` current, selected and shown.
     void SelectPath(const QString& path);
 

@@ -18,6 +18,7 @@
 #include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/links.h"
+#include "ui/natural_order.h"
 #include "ui/skin/geometry.h"
 #include "ui/window_keys.h"
 
@@ -341,12 +342,16 @@ void TForm1::ImgBtnDownClick() {
 
 int TForm1::ListView1Compare(const QTreeWidgetItem* Item1, const QTreeWidgetItem* Item2) const {
     // Column 0 is the caption, column SortColumn the sub-item SortColumn - 1.
-    return CompareText(Item1->text(SortColumn), Item2->text(SortColumn));
+    const QString a = Item1->text(SortColumn), b = Item2->text(SortColumn);
+    if (!Settings.naturalOrder) return CompareText(a, b);
+    return NaturalLess(a, b) ? -1 : NaturalLess(b, a) ? 1 : 0;
 }
 
 void TForm1::ListView1ColumnClick(int column) {
     SortColumn = column;
-    ListView1->Sort(SortColumn, Settings.naturalOrder);
+    ListView1->Sort([this](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return ListView1Compare(a, b);
+    });
 }
 
 void TForm1::ImgBtnNameClick() {

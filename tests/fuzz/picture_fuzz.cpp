@@ -55,7 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string folder = fuzzing::PrivateFolder() + "pages/";
         std::filesystem::create_directories(folder);
         Try([&] { tolvane::DescribePicturePages(path, type); });
-        Try([&] { tolvane::PreparePicturePages(path, type, {75, true, nullptr}, folder, "p"); });
+        tolvane::PictureSettings settings;
+        settings.options.otherQuality = 75;
+        settings.options.autoRotate = true;
+        Try([&] { tolvane::PreparePicturePages(path, type, settings, folder, "p"); });
         std::filesystem::remove_all(folder);
     }
     tolvane::SetPicturesAtOnce(1);

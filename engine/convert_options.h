@@ -1,0 +1,43 @@
+// The job's options: one structure that travels down the job, to the
+// resize pass, the pages of other formats and the page placement.
+#pragma once
+
+#include <string>
+
+#include "engine/page_setup.h"
+#include "engine/pdf_document.h"
+
+namespace tolvane {
+
+// What a run may do beyond one page per picture, each page the picture's
+// size. All off by default, and then the PDF is byte for byte the same as
+// without options.
+struct ConvertOptions {
+    bool autoRotate = false;  // pages stand upright as the EXIF orientation says
+    bool acceptGray = false;  // one-component JPEGs are embedded as /DeviceGray
+    PageSetup page;           // page size, margins, density
+    DocumentInfo info;        // title, author, subject, keywords
+    bool bookmarks = false;   // an outline entry per page, named after its file
+    // Tesseract languages ("eng", "eng+deu"): every page gets an invisible
+    // layer of the words recognised on it. Empty: no text layer.
+    std::string ocrLanguages;
+    // Before the new file replaces anything, read back every image stream
+    // and the cross-reference table and compare them with what was meant.
+    bool verify = false;
+    // "Same size" with both sides given: each picture is resampled to the
+    // largest size inside them that keeps its proportions and centred on a
+    // page of that size, white around it (unless a page size is set).
+    bool keepProportions = false;
+    // Pictures of every format in picture_formats.h are taken too (a file's content
+    // tells its type, not its name); lossy ones are coded again as JPEG at
+    // `otherQuality`.
+    bool allFormats = false;
+    int otherQuality = 95;
+    // Each picture's colour profile goes along as an ICC-based colour space.
+    bool keepIcc = false;
+    // A missing, unreadable or refused file is left out (listed in the
+    // report's `skipped`) instead of ending the run.
+    bool skipUnusable = false;
+};
+
+}  // namespace tolvane
