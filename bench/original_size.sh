@@ -24,9 +24,11 @@ hyperfine --warmup 1 --runs "${RUNS:-5}" --export-json "$out/new.json" \
     -n img2pdf "img2pdf -o $out/img2pdf.pdf ${files[*]}"
 
 # Replacing an earlier output: cat truncates it in place, tolvane writes a new
-# file and flushes it to disk before renaming it over the old one.
+# file and flushes it to disk before renaming it over the old one; the fair
+# floor for that is cat into a new file, sync of that file, and mv over.
 hyperfine --warmup 1 --runs "${RUNS:-5}" --export-json "$out/replace.json" \
     -n cat "cat ${files[*]} > $out/cat.bin" \
+    -n durable "cat ${files[*]} > $out/cat.new && sync $out/cat.new && mv $out/cat.new $out/cat.bin" \
     -n tolvane "$CLI -o $out/tolvane.pdf ${files[*]}"
 
 echo
@@ -35,5 +37,6 @@ echo "new output, --auto-rotate --page-size A4:"
 echo "                 tolvane / cat     = $(ratio "$out/new.json" pages cat)   (target <= 1.1)"
 echo "new output:      img2pdf / tolvane = $(ratio "$out/new.json" img2pdf tolvane)   (target >= 8)"
 echo "replacing:       tolvane / cat     = $(ratio "$out/replace.json" tolvane cat)   (durable replace, see above)"
+echo "replacing:       tolvane / cat + sync + mv = $(ratio "$out/replace.json" tolvane durable)   (target <= 1.0)"
 echo "peak memory, 40 x 12 MP: $(peak_mib "$CLI" -o "$out/m1.pdf" "${files[@]}") MiB   (target < 6)"
 echo "peak memory, 40 x 1 MP:  $(peak_mib "$CLI" -o "$out/m2.pdf" "$small"/*.jpg) MiB"
