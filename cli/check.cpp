@@ -72,10 +72,7 @@ int CheckFiles(const Options& o, const std::vector<std::string>& files,
                         result = kExitRefused;
                     }
                 } catch (const std::exception& e) {
-                    std::string what = e.what();
-                    const std::string prefix = "'" + path + "': ";
-                    if (what.rfind(prefix, 0) == 0) what.erase(0, prefix.size());
-                    std::printf("%srefused: %s\n", line.c_str(), what.c_str());
+                    std::printf("%srefused: %s\n", line.c_str(), ReasonOf(e).c_str());
                     result = kExitRefused;
                 }
                 continue;
@@ -114,11 +111,8 @@ int CheckFiles(const Options& o, const std::vector<std::string>& files,
                 Discard sink;
                 DecodeJpegRows(path, sink, &damage);
             } catch (const std::exception& e) {
-                // The decoder's message names the file; the line does already.
-                std::string what = e.what();
-                const std::string prefix = "'" + path + "': ";
-                if (what.rfind(prefix, 0) == 0) what.erase(0, prefix.size());
-                damage.push_back(what);
+                // The line names the file already.
+                damage.push_back(ReasonOf(e));
             }
             if (damage.empty()) {
                 line += "; decodes cleanly";

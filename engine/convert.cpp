@@ -173,10 +173,8 @@ class Job {
                 if (ahead) ready = ahead->Take(k);
                 why = ProbeOrPrepare(page, made, ready && ready->made ? &*ready : nullptr);
             } catch (const PictureError& e) {
-                why = e.what();
-                // The decoder names the file first; the report names it apart.
-                if (const auto at = why.find("': "); why.rfind("'", 0) == 0 && at != why.npos)
-                    why.erase(0, at + 3);
+                // The report names the file apart.
+                why = e.Reason();
             }
             // A picture left in the middle is no refusal.
             if (StopRequested()) return crStopped;
@@ -247,7 +245,7 @@ class Job {
     // The pages of a PNG, WebP, HEIF or TIFF; their data in the run's folder.
     std::string PreparePages(const Page& source, FileType type, std::vector<Page>& made,
                              const PreparedPicture* ready) {
-        if (ready && !ready->error.empty()) throw PictureError(ready->error);
+        if (ready && ready->error) throw *ready->error;
         if (!copies_) copies_.emplace(RunFolder::Create());
         std::vector<PictureImage> images =
             ready ? ready->images

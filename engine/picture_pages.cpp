@@ -75,8 +75,8 @@ class FlateFile {
         } while (z_.avail_out == 0);
     }
     [[noreturn]] void Fail(int error) const {
-        throw PictureError("cannot write the page of '" + source_ +
-                           "' in the run's folder: " + std::strerror(error));
+        throw PictureError::CannotWrite("the page", source_, " in the run's folder",
+                                        std::strerror(error));
     }
 
     std::string path_, source_;
@@ -143,7 +143,7 @@ class StopCheck {
     StopCheck(const std::string& path, const PictureSettings& settings)
         : path_(&path), stop_(settings.stop) {}
     void Row() {
-        if (stop_ && ++rows_ % 64 == 0 && stop_()) throw PictureError("'" + *path_ + "': stopped");
+        if (stop_ && ++rows_ % 64 == 0 && stop_()) throw PictureError(*path_, "stopped");
     }
 
   private:
@@ -174,8 +174,7 @@ void JpegPicture(const DecodedPicture& picture, const std::string& source, int q
     try {
         EncodeJpegFile(ToBitmap(picture, false), image.data, quality, JpegChroma::Full);
     } catch (const std::exception& e) {
-        throw PictureError("cannot write the page of '" + source +
-                           "' in the run's folder: " + e.what());
+        throw PictureError::CannotWrite("the page", source, " in the run's folder", e.what());
     }
     if (!picture.alpha) return;
     image.mask = stem + "-mask.bin";
@@ -290,7 +289,7 @@ bool PassesThrough(const PngLayout& png) {
 std::vector<PictureImage> PngPages(const std::string& path, const PictureSettings& settings,
                                    const std::string& stem) {
     FileHandle fd = OpenForReading(path);
-    if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
+    if (!fd) throw PictureError::CannotOpen(path, WhyNotReadable(path));
     const std::int64_t size = FileSize(fd.get());
     PngLayout png;
     PictureImage image;
@@ -351,8 +350,8 @@ std::vector<PictureImage> PngPages(const std::string& path, const PictureSetting
 void WriteReversed(int from, const CcittPage& ccitt, const std::string& source,
                    const std::string& to) {
     const auto fail = [&](int error) {
-        throw PictureError("cannot write the page of '" + source +
-                           "' in the run's folder: " + std::strerror(error));
+        throw PictureError::CannotWrite("the page", source, " in the run's folder",
+                                        std::strerror(error));
     };
     FileHandle out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!out) fail(errno);
@@ -360,8 +359,7 @@ void WriteReversed(int from, const CcittPage& ccitt, const std::string& source,
     for (std::uint64_t done = 0; done < ccitt.length;) {
         const auto n =
             static_cast<std::size_t>(std::min<std::uint64_t>(sizeof block, ccitt.length - done));
-        if (!ReadAt(from, block, n, ccitt.offset + done))
-            throw PictureError("cannot read '" + source + "'");
+        if (!ReadAt(from, block, n, ccitt.offset + done)) throw PictureError::CannotRead(source);
         for (std::size_t i = 0; i < n; ++i) {
             std::uint8_t b = block[i], r = 0;
             for (int bit = 0; bit < 8; ++bit, b >>= 1)
@@ -405,7 +403,7 @@ void CcittImage(TiffReader& tiff, int fd, const CcittPage& ccitt, const std::str
         g4.Finish(offset, length);
         image.ranges = {{offset, length}};
         FileHandle made = OpenForReading(image.data);
-        if (!made) throw PictureError("cannot read the page of '" + path + "' in the run's folder");
+        if (!made) throw PictureError::CannotRead("the page", path, " in the run's folder");
         image.dataIdentity = IdentityOf(made.get());
         k = -1;
     }
@@ -422,7 +420,7 @@ void CcittImage(TiffReader& tiff, int fd, const CcittPage& ccitt, const std::str
 std::vector<PictureImage> TiffPages(const std::string& path, const PictureSettings& settings,
                                     const std::string& stem) {
     FileHandle fd = OpenForReading(path);
-    if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
+    if (!fd) throw PictureError::CannotOpen(path, WhyNotReadable(path));
     TiffReader tiff(path);
     std::vector<PictureImage> pages;
     do {
@@ -471,7 +469,7 @@ std::vector<std::string> DescribePicturePages(const std::string& path, FileType 
     switch (type) {
         case FileType::Png: {
             FileHandle fd = OpenForReading(path);
-            if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
+            if (!fd) throw PictureError::CannotOpen(path, WhyNotReadable(path));
             const std::int64_t size = FileSize(fd.get());
             PngLayout png;
             if (size > 0 && ReadPngLayout(fd.get(), static_cast<std::uint64_t>(size), png) &&
@@ -545,8 +543,7 @@ namespace {
 // A single picture's decoding; a TIFF's pages are walked by their reader.
 DecodedPicture DecodeSingle(const std::string& path, FileType type, bool autoRotate) {
     const PictureFormat* format = FormatOf(type);
-    if (!format || !format->decode)
-        throw PictureError("'" + path + "': not a picture this program takes");
+    if (!format || !format->decode) throw PictureError(path, "not a picture this program takes");
     DecodedPicture picture = format->decode(path);
     if (autoRotate && format->exifTurns) picture.orientation = ExifOrientation(picture.exif);
     return picture;

@@ -27,7 +27,7 @@ struct PicturesAhead::Pool {
                   p.images = PreparePicturePages(paths[k], types[k], settings, folder,
                                                  "picture" + std::to_string(k));
               } catch (const PictureError& e) {
-                  p.error = e.what();
+                  p.error = e;
               }
               return p;
           }) {}

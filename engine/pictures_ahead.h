@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace tolvane {
 struct PreparedPicture {
     bool made = false;
     std::vector<PictureImage> images;
-    std::string error;
+    std::optional<PictureError> error;  // why the picture gave no pages
 };
 
 class PicturesAhead {

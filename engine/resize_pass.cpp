@@ -159,10 +159,8 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
             if (!damage.Found().empty()) outcome.damage = damage.Found().front();
         } catch (const std::exception& e) {
             if (!settings.options.skipUnusable) throw;
-            // The message names the file first; the log names it apart.
-            std::string why = e.what();
-            if (const auto at = why.find("': "); at != std::string::npos) why.erase(0, at + 3);
-            outcome.whyNot = why;
+            // The log names the file apart.
+            outcome.whyNot = ReasonOf(e);
         }
         return outcome;
     };

@@ -42,7 +42,7 @@ void Check(const heif_error& error, const std::string& path) {
     for (char& c : why)
         if (c == '\n') c = ' ';
     while (!why.empty() && why.back() == ' ') why.pop_back();
-    throw PictureError("'" + path + "': not a HEIF picture that can be read: " + why);
+    throw PictureError(path, "not a HEIF picture that can be read: " + why);
 }
 
 }  // namespace
@@ -50,10 +50,10 @@ void Check(const heif_error& error, const std::string& path) {
 DecodedPicture DecodeHeifFile(const std::string& path) {
     const Heif& heif = Heif::Get();
     if (!heif.library.Complete())
-        throw PictureError("'" + path + "': " + heif.library.WhyMissing("HEIF pictures"));
+        throw PictureError(path, heif.library.WhyMissing("HEIF pictures"));
     std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif.heif_context_alloc(),
                                                                    heif.heif_context_free);
-    if (!context) throw PictureError("'" + path + "': out of memory");
+    if (!context) throw PictureError(path, "out of memory");
     // libheif's own cap on a side, checked as it reads the file: no real
     // picture is wider or higher.
     heif.heif_context_set_maximum_image_size_limit(context.get(), 1 << 16);
@@ -84,7 +84,7 @@ DecodedPicture DecodeHeifFile(const std::string& path) {
         heif.heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!pixels || picture.width <= 0 || picture.height <= 0 ||
         static_cast<std::size_t>(stride) < picture.RowBytes())
-        throw PictureError("'" + path + "': a damaged HEIF picture");
+        throw PictureError(path, "a damaged HEIF picture");
     picture.pixels.reset(
         new std::uint8_t[picture.RowBytes() * static_cast<std::size_t>(picture.height)]);
     for (int y = 0; y < picture.height; ++y)

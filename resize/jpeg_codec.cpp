@@ -348,9 +348,9 @@ using Stream = std::unique_ptr<std::FILE, FileCloser>;
 // Opens a source for reading, shared with other readers only.
 Stream OpenStream(const std::string& path) {
     FileHandle fd = OpenForReading(path);
-    if (!fd) throw JpegError("cannot open '" + path + "': " + WhyNotReadable(path));
+    if (!fd) throw JpegError::CannotOpen(path, WhyNotReadable(path));
     Stream file(::fdopen(fd.get(), "rb"));
-    if (!file) throw JpegError("cannot open '" + path + "': " + std::strerror(errno));
+    if (!file) throw JpegError::CannotOpen(path, std::strerror(errno));
     fd.release();
     return file;
 }
@@ -398,14 +398,14 @@ class NewJpegFile {
 
 // The error for a picture whose pixels need more memory than it may take.
 JpegError TooLarge(const std::string& name, std::uint64_t width, std::uint64_t height) {
-    return JpegError("'" + name + "': not enough memory to decode a picture of " +
-                     std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    return JpegError(name, "not enough memory to decode a picture of " + std::to_string(width) +
+                               " x " + std::to_string(height) + " pixels");
 }
 
-std::string DescribeFailure(const ErrorManager& err, const std::string& name,
-                            const jpeg_decompress_struct& cinfo) {
-    if (OutOfMemory(err)) return TooLarge(name, cinfo.image_width, cinfo.image_height).what();
-    return "'" + name + "': " + err.message;
+JpegError DescribeFailure(const ErrorManager& err, const std::string& name,
+                          const jpeg_decompress_struct& cinfo) {
+    if (OutOfMemory(err)) return TooLarge(name, cinfo.image_width, cinfo.image_height);
+    return {name, err.message};
 }
 
 // One decompression: the libjpeg object with our error manager and scan
@@ -463,7 +463,7 @@ class Decompression {
     }
 
   private:
-    JpegError Failure() const { return JpegError(DescribeFailure(err_, name_, cinfo_)); }
+    JpegError Failure() const { return DescribeFailure(err_, name_, cinfo_); }
 
     std::string name_;
     jpeg_decompress_struct cinfo_{};
@@ -478,7 +478,7 @@ auto NamingFileOnBadAlloc(const std::string& path, Work work) {
     try {
         return work();
     } catch (const std::bad_alloc&) {
-        throw JpegError("'" + path + "': not enough memory to decode the picture");
+        throw JpegError(path, "not enough memory to decode the picture");
     }
 }
 

@@ -9,20 +9,9 @@
 #include <vector>
 
 #include "resize/bitmap.h"
+#include "resize/picture_error.h"
 
 namespace tolvane {
-
-class JpegError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// A JPEG file we write could not be written; what() is the reason alone
-// ("No space left on device"), so the caller can say which file it was.
-class JpegWriteError : public JpegError {
-  public:
-    using JpegError::JpegError;
-};
 
 // Bytes one picture may take in memory: half of the machine's memory, or of
 // the address space where a limit is set. libjpeg's whole-frame buffers are

@@ -13,11 +13,12 @@ namespace {
 // nothing below, but never a real picture) or with more than `most` pixels.
 void CheckPixels(const std::string& path, std::uint64_t width, std::uint64_t height,
                  std::uint64_t most) {
-    if (width == 0 || height == 0) throw PictureError("'" + path + "': the picture has no pixels");
+    if (width == 0 || height == 0) throw PictureError(path, "the picture has no pixels");
     if (width > (1u << 20) || height > (1u << 20) || width * height > most)
-        throw PictureError("'" + path + "': a picture of " + std::to_string(width) + " x " +
-                           std::to_string(height) + " pixels is larger than the " +
-                           std::to_string(most / 1000000) + " megapixels a picture may have");
+        throw PictureError(path, "a picture of " + std::to_string(width) + " x " +
+                                     std::to_string(height) + " pixels is larger than the " +
+                                     std::to_string(most / 1000000) +
+                                     " megapixels a picture may have");
 }
 
 }  // namespace
@@ -28,8 +29,9 @@ void CheckPictureSize(const std::string& path, std::uint64_t width, std::uint64_
     // what a real camera makes, whatever the machine's memory.
     CheckPixels(path, width, height, kMostPixels);
     if (width * height * bytesPerPixel > ImageMemoryBudget())
-        throw PictureError("'" + path + "': not enough memory to decode a picture of " +
-                           std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        throw PictureError(path, "not enough memory to decode a picture of " +
+                                     std::to_string(width) + " x " + std::to_string(height) +
+                                     " pixels");
 }
 
 void CheckStreamedPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height) {

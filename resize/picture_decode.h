@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/shared_library.h"
+#include "resize/picture_error.h"
 
 namespace tolvane {
 
@@ -25,12 +25,6 @@ inline constexpr LibraryName kWebpLibrary{"libwebp.so.7", "libwebp7"};
 inline constexpr LibraryName kWebpDemuxLibrary{"libwebpdemux.so.2", "libwebpdemux2"};
 inline constexpr LibraryName kTiffLibrary{"libtiff.so.6", "libtiff6"};
 inline constexpr LibraryName kHeifLibrary{"libheif.so.1", "libheif1"};
-
-// A picture that cannot be decoded: the message names the file and says why.
-class PictureError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 struct DecodedPicture {
     int width = 0, height = 0;

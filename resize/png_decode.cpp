@@ -155,14 +155,13 @@ bool ReadPng(png_structp png, png_infop info, const std::string& path, const Png
 DecodedPicture DecodePngRows(const std::string& path, const PngBegin& begin,
                              const PictureRow& row) {
     const Png& lib = Png::Get();
-    if (!lib.library.Complete())
-        throw PictureError("'" + path + "': " + lib.library.WhyMissing("PNG pictures"));
+    if (!lib.library.Complete()) throw PictureError(path, lib.library.WhyMissing("PNG pictures"));
     FileHandle fd = OpenForReading(path);
-    if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
+    if (!fd) throw PictureError::CannotOpen(path, WhyNotReadable(path));
     if (const std::string why = WhyChunksUnreadable(fd.get()); !why.empty())
-        throw PictureError("'" + path + "': not a PNG that can be read: " + why);
+        throw PictureError(path, "not a PNG that can be read: " + why);
     std::FILE* file = ::fdopen(fd.get(), "rb");
-    if (!file) throw PictureError("cannot open '" + path + "'");
+    if (!file) throw PictureError::CannotOpen(path, {});
     fd.release();
     struct Closer {
         std::FILE* f;
@@ -171,14 +170,14 @@ DecodedPicture DecodePngRows(const std::string& path, const PngBegin& begin,
     PngErrors errors;
     png_structp png =
         lib.png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &OnPngError, &OnPngWarning);
-    if (!png) throw PictureError("'" + path + "': out of memory");
+    if (!png) throw PictureError(path, "out of memory");
     png_infop info = lib.png_create_info_struct(png);
     struct Reader {
         png_structp* png;
         png_infop* info;
         ~Reader() { Png::Get().png_destroy_read_struct(png, info, nullptr); }
     } reader{&png, &info};
-    if (!info) throw PictureError("'" + path + "': out of memory");
+    if (!info) throw PictureError(path, "out of memory");
     lib.png_init_io(png, file);
     lib.png_set_user_limits(png, 1u << 20, 1u << 20);
     // No chunk besides the rows (text, a profile) takes more than this,
@@ -191,10 +190,10 @@ DecodedPicture DecodePngRows(const std::string& path, const PngBegin& begin,
     if (!ReadPng(png, info, path, begin, row, picture, own, rows)) {
         const std::string why = errors.message;
         // libpng's "Read Error" is a file that ends early.
-        throw PictureError("'" + path + "': not a PNG that can be read: " +
-                           (why.empty()           ? std::string("damaged")
-                            : why == "Read Error" ? std::string("the file ends early")
-                                                  : why));
+        throw PictureError(path, "not a PNG that can be read: " +
+                                     (why.empty()           ? std::string("damaged")
+                                      : why == "Read Error" ? std::string("the file ends early")
+                                                            : why));
     }
     return picture;
 }

@@ -142,8 +142,8 @@ class ResizingSink : public JpegRowSink {
 namespace {
 
 [[noreturn]] void ThrowTooLarge(const std::string& source, int width, int height) {
-    throw JpegError("'" + source + "': not enough memory to resize a picture of " +
-                    std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    throw JpegError(source, "not enough memory to resize a picture of " + std::to_string(width) +
+                                " x " + std::to_string(height) + " pixels");
 }
 
 // The picture at its own size, turned upright: decoded whole, turned and
@@ -254,7 +254,7 @@ bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                       whyNot, orientation, fitInside);
     } catch (const JpegWriteError& e) {
         // The copy is ours, not the user's: the message names the source.
-        throw JpegError("cannot write the resized copy of '" + SourcePath + "': " + e.what());
+        throw JpegError::CannotWrite("the resized copy", SourcePath, "", e.what());
     }
 }
 

@@ -138,8 +138,8 @@ struct TiffReader::File {
         if (tiff) Tiff::Get().TIFFClose(tiff);
     }
     [[noreturn]] void Fail(const std::string& what) const {
-        throw PictureError("'" + path + "': " + what +
-                           (messages.error.empty() ? std::string() : ": " + messages.error));
+        throw PictureError(path,
+                           what + (messages.error.empty() ? std::string() : ": " + messages.error));
     }
     [[noreturn]] void Damaged() const { Fail("page " + std::to_string(index + 1) + " is damaged"); }
     template <class T>
@@ -175,15 +175,15 @@ struct TiffReader::File {
             Fail("page " + std::to_string(index + 1) + " has no picture data");
         for (std::uint32_t s = 0; s < n; ++s)
             if (offsets[s] > size || counts[s] > size - offsets[s])
-                throw PictureError("'" + path + "': page " + std::to_string(index + 1) +
-                                   " is damaged: the file ends early");
+                throw PictureError(
+                    path, "page " + std::to_string(index + 1) + " is damaged: the file ends early");
     }
 };
 
 TiffReader::TiffReader(const std::string& path) : file_(std::make_unique<File>()) {
     file_->path = path;
     if (!Tiff::Get().library.Complete())
-        throw PictureError("'" + path + "': " + Tiff::Get().library.WhyMissing("TIFF pictures"));
+        throw PictureError(path, Tiff::Get().library.WhyMissing("TIFF pictures"));
     file_->tiff = OpenTiff(path, "r", file_->messages);
     if (!file_->tiff) file_->Fail("not a TIFF that can be read");
     const auto size = Tiff::Get().TIFFGetReadProc(file_->tiff)
@@ -410,8 +410,9 @@ DecodedPicture TiffReader::DecodeRows(const std::function<void(const DecodedPict
 
     char why[1024] = {};
     if (!Tiff::Get().TIFFRGBAImageOK(f.tiff, why))
-        throw PictureError("'" + f.path + "': page " + std::to_string(f.index + 1) +
-                           " is a TIFF page this program cannot read (" + std::string(why) + ")");
+        throw PictureError(f.path, "page " + std::to_string(f.index + 1) +
+                                       " is a TIFF page this program cannot read (" +
+                                       std::string(why) + ")");
     TIFFRGBAImage image{};
     if (!Tiff::Get().TIFFRGBAImageBegin(&image, f.tiff, 1, why)) f.Damaged();
     struct End {
@@ -495,8 +496,7 @@ struct G4Writer::File {
         if (tiff) Tiff::Get().TIFFClose(tiff);
     }
     [[noreturn]] void Fail() const {
-        throw PictureError("cannot write the page of '" + source + "' in the run's folder" +
-                           (messages.error.empty() ? std::string() : ": " + messages.error));
+        throw PictureError::CannotWrite("the page", source, " in the run's folder", messages.error);
     }
 };
 

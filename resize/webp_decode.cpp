@@ -30,14 +30,13 @@ TOLVANE_LIBRARY_TABLE(WebpDemux, kWebpDemuxLibrary, TOLVANE_WEBP_DEMUX_FUNCTIONS
 // The whole file, which libwebp decodes from memory.
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
     FileHandle fd = OpenForReading(path);
-    if (!fd) throw PictureError("cannot open '" + path + "': " + WhyNotReadable(path));
+    if (!fd) throw PictureError::CannotOpen(path, WhyNotReadable(path));
     const std::int64_t size = FileSize(fd.get());
-    if (size < 0) throw PictureError("cannot read '" + path + "'");
+    if (size < 0) throw PictureError::CannotRead(path);
     // A file larger than a picture may be is not read whole.
     CheckPictureSize(path, static_cast<std::uint64_t>(size) + 1, 1, 1);
     std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-    if (!ReadAt(fd.get(), data.data(), data.size(), 0))
-        throw PictureError("cannot read '" + path + "'");
+    if (!ReadAt(fd.get(), data.data(), data.size(), 0)) throw PictureError::CannotRead(path);
     return data;
 }
 
@@ -47,15 +46,14 @@ DecodedPicture DecodeWebpFile(const std::string& path) {
     const Webp& webp = Webp::Get();
     const WebpDemux& demuxer = WebpDemux::Get();
     for (const SharedLibrary* library : {&webp.library, &demuxer.library})
-        if (!library->Complete())
-            throw PictureError("'" + path + "': " + library->WhyMissing("WebP pictures"));
+        if (!library->Complete()) throw PictureError(path, library->WhyMissing("WebP pictures"));
     const std::vector<std::uint8_t> data = ReadAll(path);
     WebPBitstreamFeatures features;
     if (webp.WebPGetFeaturesInternal(data.data(), data.size(), &features,
                                      WEBP_DECODER_ABI_VERSION) != VP8_STATUS_OK)
-        throw PictureError("'" + path + "': not a WebP picture that can be read");
+        throw PictureError(path, "not a WebP picture that can be read");
     if (features.has_animation)
-        throw PictureError("'" + path + "': an animated WebP, which has no one picture to take");
+        throw PictureError(path, "an animated WebP, which has no one picture to take");
     DecodedPicture picture;
     picture.width = features.width;
     picture.height = features.height;
@@ -71,7 +69,7 @@ DecodedPicture DecodeWebpFile(const std::string& path) {
         picture.alpha
             ? webp.WebPDecodeRGBAInto(data.data(), data.size(), picture.pixels.get(), size, stride)
             : webp.WebPDecodeRGBInto(data.data(), data.size(), picture.pixels.get(), size, stride);
-    if (!done) throw PictureError("'" + path + "': a damaged WebP picture");
+    if (!done) throw PictureError(path, "a damaged WebP picture");
     // The colour profile and the EXIF data, in chunks of their own.
     const WebPData whole{data.data(), data.size()};
     if (WebPDemuxer* demux =

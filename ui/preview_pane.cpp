@@ -89,11 +89,8 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
         std::string why = allFormats && tolvane::IsOtherPictureType(tolvane::SniffFileType(file))
                               ? std::string()
                               : tolvane::WhyNotAJpeg(file);
-        if (why.empty()) {
-            // The decoder names the whole path first; the name is said here.
-            why = e.what();
-            if (const auto at = why.find("': "); at != std::string::npos) why.erase(0, at + 3);
-        }
+        // The name is said here.
+        if (why.empty()) why = tolvane::ReasonOf(e);
         picture_->SetPicture(QPixmap());
         reason_->setAlignment(Qt::AlignCenter);
         reason_->setText(QString("Cannot show %1:\n%2")
