@@ -241,15 +241,10 @@ void UsageError(const std::string& message) {
     std::exit(kExitUsage);
 }
 
-Options ParseArguments(int argc, char** argv) {
-    Options o;
-    RawValues raw;
-    CLI::App app(kDescription, "tolvane-cli");
-    app.footer(kFooter);
-    app.allow_extras();
-    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.formatter(std::make_shared<HelpFormatter>());
+namespace {
 
+// The options, a group at a time, in the order --help lists them.
+void AddInputOptions(CLI::App& app, Options& o, RawValues& raw) {
     const char* kInput = "Input and output";
     app.add_option("-o,--output", o.output,
                    "the PDF to write (required); an existing file is replaced only when the new "
@@ -269,7 +264,9 @@ Options ParseArguments(int argc, char** argv) {
     app.add_option("FILE", o.files, "the JPEG files, one page each, in this order")
         ->type_name("")
         ->group(kInput);
+}
 
+void AddSameSizeOptions(CLI::App& app, Options& o, RawValues& raw) {
     const char* kSameSize = "Same size";
     CLI::Option* resize =
         app.add_option(
@@ -303,7 +300,9 @@ Options ParseArguments(int argc, char** argv) {
         ->type_name("N")
         ->check(WholeNumber(1, 256))
         ->group(kSameSize);
+}
 
+void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
     const char* kPages = "Pages";
     app.add_flag("--auto-rotate", o.convert.autoRotate,
                  "stand each page upright as the camera's EXIF orientation says; the image's "
@@ -352,7 +351,9 @@ Options ParseArguments(int argc, char** argv) {
     app.add_flag("--accept-gray", o.convert.acceptGray,
                  "embed one-component (grayscale) JPEGs unchanged as gray pages")
         ->group(kPages);
+}
 
+void AddDocumentOptions(CLI::App& app, Options& o) {
     const char* kDocument = "Document";
     app.add_option("--title", o.convert.info.title, "the document's title")
         ->type_name("TEXT")
@@ -381,7 +382,9 @@ Options ParseArguments(int argc, char** argv) {
                  "before the new PDF replaces anything, read back every image and the "
                  "cross-reference table and compare them with what was meant")
         ->group(kText);
+}
 
+void AddGeneralOptions(CLI::App& app, Options& o) {
     const char* kGeneral = "General";
     app.set_help_flag("-h,--help", "show this help")->group(kGeneral);
     app.set_version_flag("--version", "tolvane-cli " TOLVANE_VERSION, "show the version")
@@ -397,7 +400,11 @@ Options ParseArguments(int argc, char** argv) {
                  "with --check: decode every accepted file fully and list the damage found")
         ->needs(check)
         ->group(kCheck);
+}
 
+// Parses the command line; help and the version end the program here,
+// and every mistake ends it with a usage error in our words.
+void Parse(CLI::App& app, int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -427,7 +434,11 @@ Options ParseArguments(int argc, char** argv) {
     // everything after "--" is a file already.
     for (const std::string& extra : app.remaining())
         if (extra != "--") UsageError("unknown option '" + extra + "'");
+}
 
+// Takes the raw values and the list file, and checks what no single
+// option can: the output, the languages, --verify's output, the inputs.
+void Finish(const CLI::App& app, const RawValues& raw, Options& o) {
     TakeValues(raw, o);
     if (!raw.quality.empty()) o.convert.otherQuality = o.quality;
     if (raw.nulSeparated && raw.fromFile.empty()) UsageError("-0 needs --from-file");
@@ -447,6 +458,25 @@ Options ParseArguments(int argc, char** argv) {
                    (o.output == "-" ? std::string("standard output") : "'" + o.output + "'") +
                    " does not allow; write to a file");
     if (o.files.empty()) UsageError("no input files given");
+}
+
+}  // namespace
+
+Options ParseArguments(int argc, char** argv) {
+    Options o;
+    RawValues raw;
+    CLI::App app(kDescription, "tolvane-cli");
+    app.footer(kFooter);
+    app.allow_extras();
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.formatter(std::make_shared<HelpFormatter>());
+    AddInputOptions(app, o, raw);
+    AddSameSizeOptions(app, o, raw);
+    AddPageOptions(app, o, raw);
+    AddDocumentOptions(app, o);
+    AddGeneralOptions(app, o);
+    Parse(app, argc, argv);
+    Finish(app, raw, o);
     return o;
 }
 

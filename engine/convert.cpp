@@ -345,9 +345,31 @@ class Job {
     // Writes every object in order, with the stop checkpoints between them.
     // Returns crStopped at a checkpoint, else crDone; errors propagate.
     std::int32_t Write(PdfOutput& out, bool removeCopies) {
+        const PdfLayout layout = LayoutOfRun();
+        PdfObjects objects(out, layout);
+        WriteCatalog(objects);
+        if (!WritePageObjects(objects) || !WriteImages(out, objects, layout, removeCopies) ||
+            !WriteContents(objects, layout))
+            return crStopped;
+        if (layout.info) WriteInfo(objects, options_.info);
+        if (layout.outline) {
+            std::vector<std::string> titles;
+            for (const Page& page : pages_) titles.push_back(BaseName(page.source));
+            WriteOutline(objects, titles);
+        }
+        if (layout.text) WriteTextFont(objects, codes_);
+        if (!WriteSoftMasks(out, objects)) return crStopped;
+        profiles_.Write(objects);
+        objects.Finish();
+        out.Flush();
+        return crDone;
+    }
+
+    // What the file will hold. Soft masks need PDF 1.4, 16-bit samples 1.5,
+    // colour profiles 1.3.
+    PdfLayout LayoutOfRun() {
         PdfLayout layout{static_cast<std::int32_t>(pages_.size()), !options_.info.Empty(),
                          options_.bookmarks, !options_.ocrLanguages.empty()};
-        // Soft masks need PDF 1.4, 16-bit samples 1.5, colour profiles 1.3.
         layout.profiles = profiles_.Count();
         if (layout.profiles > 0) layout.minorVersion = 3;
         for (Page& page : pages_) {
@@ -358,25 +380,34 @@ class Job {
             }
             if (page.other->bits == 16) layout.minorVersion = std::max(layout.minorVersion, 5);
         }
-        const std::int32_t n = layout.pages;
-        PdfObjects objects(out, layout);
-        WriteCatalog(objects);
+        return layout;
+    }
+
+    // The page tree and the pages; false when stopped.
+    bool WritePageObjects(PdfObjects& objects) {
+        const auto n = static_cast<std::int32_t>(pages_.size());
         BeginPageTree(objects);
         for (std::int32_t p = 0; p < n; ++p) {
-            if (StopRequested()) return crStopped;
+            if (StopRequested()) return false;
             WritePageTreeKid(objects, p);
             PumpMessages();
         }
         EndPageTree(objects);
         for (std::int32_t p = 0; p < n; ++p) {
-            if (StopRequested()) return crStopped;
+            if (StopRequested()) return false;
             const Page& page = pages_[static_cast<std::size_t>(p)];
             WritePage(objects, p, page.frame, page.place);
             PumpMessages();
         }
+        return true;
+    }
+
+    // Every page's image stream, in page order; false when stopped.
+    bool WriteImages(PdfOutput& out, PdfObjects& objects, const PdfLayout& layout,
+                     bool removeCopies) {
         std::uint32_t done = 0;
-        for (std::int32_t p = 0; p < n; ++p) {
-            if (StopRequested()) return crStopped;
+        for (std::int32_t p = 0; p < layout.pages; ++p) {
+            if (StopRequested()) return false;
             const Page& page = pages_[static_cast<std::size_t>(p)];
             const std::string profile =
                 page.profile >= 0
@@ -388,41 +419,47 @@ class Job {
                                   image.decodeParms, profile.empty() ? image.colorSpace : profile,
                                   image.decode, image.mask.empty() ? 0 : layout.Mask(page.mask));
                 CopyPicture(out, objects, page, p, done);
-                objects.EndStream();
-                PumpMessages();
-                continue;
-            }
-            BeginImage(objects, p, page.frame, profile);
-            {
-                // A copy goes once it has been embedded, or once embedding
-                // it failed; the run's folder takes whatever is left.
-                struct CopyRemover {
-                    const std::string* path;
-                    ~CopyRemover() {
-                        if (path) DeleteFile(*path);
-                    }
-                } remover{removeCopies ? &page.path : nullptr};
-                FileHandle image = OpenForReading(page.path);
-                if (!image)
-                    throw PdfWriteError("cannot open '" + page.source +
-                                        "': " + WhyNotReadable(page.path));
-                ExpectAsProbed(image.get(), page);
-                const auto size = static_cast<std::uint64_t>(page.probed.size);
-                objects.BeginStream(size);
-                if (options_.verify)
-                    embedded_.push_back(
-                        {page.path, page.source, page.probed, out.Position(), size, 0, p});
-                out.CopyFrom(image.get(), size, page.source);
-                // Written to while it was being copied?
-                if (IdentityOf(image.get()) != page.probed) throw Changed(page);
-                done += static_cast<std::uint32_t>(size);
-                Progress(ConvertPhase::Embedding, page.path, Low32(total_), Low32(done));
+            } else {
+                BeginImage(objects, p, page.frame, profile);
+                EmbedJpeg(out, objects, page, p, removeCopies, done);
             }
             objects.EndStream();
             PumpMessages();
         }
-        for (std::int32_t p = 0; p < n; ++p) {
-            if (StopRequested()) return crStopped;
+        return true;
+    }
+
+    // A JPEG's bytes as they were probed, into the image stream begun.
+    void EmbedJpeg(PdfOutput& out, PdfObjects& objects, const Page& page, std::int32_t p,
+                   bool removeCopies, std::uint32_t& done) {
+        // A copy goes once it has been embedded, or once embedding it
+        // failed; the run's folder takes whatever is left.
+        struct CopyRemover {
+            const std::string* path;
+            ~CopyRemover() {
+                if (path) DeleteFile(*path);
+            }
+        } remover{removeCopies ? &page.path : nullptr};
+        FileHandle image = OpenForReading(page.path);
+        if (!image)
+            throw PdfWriteError("cannot open '" + page.source + "': " + WhyNotReadable(page.path));
+        ExpectAsProbed(image.get(), page);
+        const auto size = static_cast<std::uint64_t>(page.probed.size);
+        objects.BeginStream(size);
+        if (options_.verify)
+            embedded_.push_back({page.path, page.source, page.probed, out.Position(), size, 0, p});
+        out.CopyFrom(image.get(), size, page.source);
+        // Written to while it was being copied?
+        if (IdentityOf(image.get()) != page.probed) throw Changed(page);
+        done += static_cast<std::uint32_t>(size);
+        Progress(ConvertPhase::Embedding, page.path, Low32(total_), Low32(done));
+    }
+
+    // Every page's content stream (its text layer included); false when
+    // stopped.
+    bool WriteContents(PdfObjects& objects, const PdfLayout& layout) {
+        for (std::int32_t p = 0; p < layout.pages; ++p) {
+            if (StopRequested()) return false;
             const Page& page = pages_[static_cast<std::size_t>(p)];
             const bool turned = page.place.rotate != 0;
             WritePageContent(objects, p, page.place,
@@ -431,16 +468,14 @@ class Job {
                                          : std::string());
             PumpMessages();
         }
-        if (layout.info) WriteInfo(objects, options_.info);
-        if (layout.outline) {
-            std::vector<std::string> titles;
-            for (const Page& page : pages_) titles.push_back(BaseName(page.source));
-            WriteOutline(objects, titles);
-        }
-        if (layout.text) WriteTextFont(objects, codes_);
+        return true;
+    }
+
+    // The soft masks of pictures with transparency; false when stopped.
+    bool WriteSoftMasks(PdfOutput& out, PdfObjects& objects) {
         for (const Page& page : pages_) {
             if (!page.other || page.other->mask.empty()) continue;
-            if (StopRequested()) return crStopped;
+            if (StopRequested()) return false;
             const PictureImage& image = *page.other;
             BeginSoftMask(objects, page.mask, image.width, image.height, image.maskBits);
             FileHandle mask = OpenForReading(image.mask);
@@ -451,10 +486,7 @@ class Job {
             objects.EndStream();
             PumpMessages();
         }
-        profiles_.Write(objects);
-        objects.Finish();
-        out.Flush();
-        return crDone;
+        return true;
     }
 
     // Reads the written file back before it replaces anything.
