@@ -27,6 +27,7 @@
 namespace {
 
 using namespace tolvane;
+using namespace tolvane::cli;
 
 // Progress-bar state; the job's callback is a plain function.
 bool g_showProgress = false;
@@ -150,10 +151,59 @@ std::string InputAtOutput(const cli::Options& o) {
     return {};
 }
 
+// The report's notes on standard error: warnings, what was verified, what
+// was skipped.
+void SayNotes(const StdinSpool& spool) {
+    for (const std::string& w : g_report.warnings)
+        std::fprintf(stderr, "tolvane-cli: warning: %s\n", spool.Shown(w).c_str());
+    if (!g_report.verified.empty())
+        std::fprintf(stderr, "tolvane-cli: %s\n", spool.Shown(g_report.verified).c_str());
+    for (const SkippedSource& s : g_report.skipped)
+        std::fprintf(stderr, "tolvane-cli: skipped '%s': %s\n", spool.Shown(s.path).c_str(),
+                     s.reason.c_str());
+}
+
+// Why nothing was written: the first refused file's line as always, then
+// every other refused one, each with the option that would take it.
+void SayRefused(const StdinSpool& spool) {
+    if (g_report.reason.empty()) {
+        std::fprintf(stderr, "tolvane-cli: no source gave a page; no PDF written\n");
+        return;
+    }
+    for (std::size_t k = 0; k < g_report.refused.size(); ++k) {
+        const RefusedSource& r = g_report.refused[k];
+        std::fprintf(stderr, "tolvane-cli: refused '%s': %s%s\n", spool.Shown(r.path).c_str(),
+                     r.reason.c_str(), k == 0 ? "; no PDF written" : "");
+        if (r.takenWith == TakenWith::AcceptGray)
+            std::fprintf(stderr, "tolvane-cli: it is grayscale; --accept-gray takes it\n");
+        else if (r.takenWith == TakenWith::AllFormats)
+            std::fprintf(stderr, "tolvane-cli: --all-formats takes it\n");
+    }
+}
+
+// The exit status for the job's result, said on standard error.
+int ExitFor(std::int32_t result, const StdinSpool& spool) {
+    switch (result) {
+        case crDone:
+            return kExitWritten;
+        case crNoFiles:
+            SayRefused(spool);
+            return kExitRefused;
+        case crAborted:
+            std::fprintf(stderr, "tolvane-cli: %s; no PDF written\n",
+                         spool.Shown(g_report.error).c_str());
+            return kExitWriteFailed;
+        case crStopped:
+            std::fprintf(stderr, "tolvane-cli: stopped; no PDF written\n");
+            return kExitStopped;
+        default:
+            return kExitUsage;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace tolvane::cli;
     const Options o = ParseArguments(argc, argv);
     if (const std::string input = InputAtOutput(o); !input.empty()) {
         std::fprintf(stderr, "tolvane-cli: the output '%s' is the input '%s'; no PDF written\n",
@@ -195,42 +245,6 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     ClearProgressLine();
-    for (const std::string& w : g_report.warnings)
-        std::fprintf(stderr, "tolvane-cli: warning: %s\n", spool.Shown(w).c_str());
-    if (!g_report.verified.empty())
-        std::fprintf(stderr, "tolvane-cli: %s\n", spool.Shown(g_report.verified).c_str());
-    for (const SkippedSource& s : g_report.skipped)
-        std::fprintf(stderr, "tolvane-cli: skipped '%s': %s\n", spool.Shown(s.path).c_str(),
-                     s.reason.c_str());
-    switch (result) {
-        case crDone:
-            return kExitWritten;
-        case crNoFiles:
-            if (g_report.reason.empty()) {
-                std::fprintf(stderr, "tolvane-cli: no source gave a page; no PDF written\n");
-            } else {
-                // The first line as always, then every other refused file.
-                for (std::size_t k = 0; k < g_report.refused.size(); ++k) {
-                    const RefusedSource& r = g_report.refused[k];
-                    std::fprintf(stderr, "tolvane-cli: refused '%s': %s%s\n",
-                                 spool.Shown(r.path).c_str(), r.reason.c_str(),
-                                 k == 0 ? "; no PDF written" : "");
-                    if (r.takenWith == TakenWith::AcceptGray)
-                        std::fprintf(stderr,
-                                     "tolvane-cli: it is grayscale; --accept-gray takes it\n");
-                    else if (r.takenWith == TakenWith::AllFormats)
-                        std::fprintf(stderr, "tolvane-cli: --all-formats takes it\n");
-                }
-            }
-            return kExitRefused;
-        case crAborted:
-            std::fprintf(stderr, "tolvane-cli: %s; no PDF written\n",
-                         spool.Shown(g_report.error).c_str());
-            return kExitWriteFailed;
-        case crStopped:
-            std::fprintf(stderr, "tolvane-cli: stopped; no PDF written\n");
-            return kExitStopped;
-        default:
-            return kExitUsage;
-    }
+    SayNotes(spool);
+    return ExitFor(result, spool);
 }
