@@ -133,14 +133,58 @@ int ResizeWorkers() noexcept {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+namespace {
+
+// One source resized into its copies; a source that cannot be decoded
+// throws, or with unusable files left out, says why.
+Outcome ResizeSource(const std::string& source, const std::string& copy,
+                     const ResizeSettings& settings) {
+    Outcome outcome;
+    try {
+        JpegDamageScope damage;
+        outcome.copies = ResizeOne(source, copy, settings, &outcome.whyNot);
+        if (!damage.Found().empty()) outcome.damage = damage.Found().front();
+    } catch (const std::exception& e) {
+        if (!settings.options.skipUnusable) throw;
+        // The log names the file apart.
+        outcome.whyNot = ReasonOf(e);
+    }
+    return outcome;
+}
+
+// Takes a source's outcome, in list order: its copies onto `copies`, a
+// damaged picture as it decodes (said) or left out, a source that gave
+// nothing into the log. `whyNot` says why a source was not handled at all.
+void TakeOutcome(const std::string& source, Outcome& outcome, const std::string& whyNot,
+                 const ResizeSettings& settings, std::vector<std::string>& copies, ResizeLog* log) {
+    if (!outcome.damage.empty() && !outcome.copies.empty()) {
+        if (settings.options.skipUnusable) {
+            for (const std::string& copy : outcome.copies) DeleteFile(copy);
+            outcome.copies.clear();
+            outcome.whyNot = WhyDamaged(outcome.damage);
+        } else if (log) {
+            log->warnings.push_back(DamageWarning(source, outcome.damage));
+        }
+    }
+    if (!whyNot.empty()) {
+        if (log) log->skipped.push_back({source, whyNot});
+        return;
+    }
+    for (const std::string& copy : outcome.copies) {
+        copies.push_back(copy);
+        if (log) log->sources.push_back(source);
+    }
+    if (outcome.copies.empty() && log) log->skipped.push_back({source, outcome.whyNot});
+}
+
+}  // namespace
+
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,
                        std::uint16_t TargetHeight, std::uint8_t FilterSelector,
                        const ResizeRun& Run) {
     ResizeStopRequested = false;
     const ResizeSettings settings{Quality, TargetWidth, TargetHeight, FilterSelector, Run.options};
-    const std::string& CopyFolder = Run.copyFolder;
-    ResizeLog* const Log = Run.log;
     if (Files.empty()) return false;
     const auto count = static_cast<std::int32_t>(Files.size());
     const int workers = std::min(ResizeWorkers(), count);
@@ -150,19 +194,9 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
     // the sources are reported here, in list order.
     std::vector<std::string> whyNot(Files.size());
     auto resize = [&](std::size_t k) {
-        Outcome outcome;
-        if (!whyNot[k].empty()) return outcome;
-        try {
-            JpegDamageScope damage;
-            outcome.copies = ResizeOne(Files[k], CopyName(CopyFolder, static_cast<std::int32_t>(k)),
-                                       settings, &outcome.whyNot);
-            if (!damage.Found().empty()) outcome.damage = damage.Found().front();
-        } catch (const std::exception& e) {
-            if (!settings.options.skipUnusable) throw;
-            // The log names the file apart.
-            outcome.whyNot = ReasonOf(e);
-        }
-        return outcome;
+        if (!whyNot[k].empty()) return Outcome{};
+        return ResizeSource(Files[k], CopyName(Run.copyFolder, static_cast<std::int32_t>(k)),
+                            settings);
     };
     // The workers' pictures share the memory one picture may take.
     std::optional<PicturesAtOnce> shared;
@@ -180,32 +214,10 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
     for (std::int32_t i = 0; i < count; ++i) {
         if (ResizeStopRequested.load(std::memory_order_relaxed)) break;
         const auto k = static_cast<std::size_t>(i);
-        const std::string& source = Files[k];
-        if (!pool) whyNot[k] = WhyNotAFile(source);
+        if (!pool) whyNot[k] = WhyNotAFile(Files[k]);
         Outcome outcome = pool ? pool->Take(k) : resize(k);
-        if (!outcome.damage.empty() && !outcome.copies.empty()) {
-            // A damaged picture is taken as it decodes, or left out.
-            if (settings.options.skipUnusable) {
-                for (const std::string& copy : outcome.copies) DeleteFile(copy);
-                outcome.copies.clear();
-                outcome.whyNot = WhyDamaged(outcome.damage);
-            } else if (Log) {
-                Log->warnings.push_back(DamageWarning(source, outcome.damage));
-            }
-        }
-        if (!whyNot[k].empty()) {
-            if (Log) Log->skipped.push_back({source, whyNot[k]});
-        } else {
-            if (!outcome.copies.empty()) {
-                for (const std::string& copy : outcome.copies) {
-                    Copies.push_back(copy);
-                    if (Log) Log->sources.push_back(source);
-                }
-            } else if (Log) {
-                Log->skipped.push_back({source, outcome.whyNot});
-            }
-            if (Progress) Progress(source, count - 1, i + 1);
-        }
+        TakeOutcome(Files[k], outcome, whyNot[k], settings, Copies, Run.log);
+        if (whyNot[k].empty() && Progress) Progress(Files[k], count - 1, i + 1);
         PumpMessages();
     }
     return true;
