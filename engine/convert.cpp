@@ -567,6 +567,82 @@ class Job {
 
 }  // namespace
 
+namespace {
+
+// Keeping proportions, every page is the target size (at the density asked
+// for) with the picture centred on it.
+ConvertOptions OptionsOfRun(const ConvertOptions& options, bool resize, std::uint16_t width,
+                            std::uint16_t height) {
+    ConvertOptions run = options;
+    if (!resize || !options.keepProportions || width == 0 || height == 0 ||
+        options.page.HasPageSize())
+        return run;
+    PageSetup& page = run.page;
+    const double scale = !page.fileDpi && page.dpi > 0 ? 72.0 / page.dpi : 1.0;
+    page.width = width * scale + 2 * page.margin;
+    page.height = height * scale + 2 * page.margin;
+    page.orientation =
+        page.width > page.height ? PageOrientation::Landscape : PageOrientation::Portrait;
+    return run;
+}
+
+// Reads the new file back while it is flushed to disk.
+void VerifyWhileFlushing(Job& job, OutputFile& output, const std::string& outputPath) {
+    std::exception_ptr flushError;
+    std::thread flusher([&] {
+        try {
+            output.Flush();
+        } catch (...) {
+            flushError = std::current_exception();
+        }
+    });
+    struct Joiner {
+        std::thread& t;
+        ~Joiner() {
+            if (t.joinable()) t.join();
+        }
+    } joiner{flusher};
+    job.Verify(output.fd(), outputPath);
+    flusher.join();
+    if (flushError) std::rethrow_exception(flushError);
+}
+
+// Writes the PDF (and reads it back when asked) into a new file that takes
+// the output's place only when it is complete; a failure is the result
+// crAborted, said in the report.
+std::int32_t WriteOutput(Job& job, const std::string& outputPath, bool removeCopies, bool verify,
+                         ConvertReport& report) {
+    // Outside the guarded region: a failure here reaches the caller.
+    OutputFile output = OutputFile::Create(outputPath);
+    std::int32_t code = crAborted;
+    try {
+        PdfOutput out(output.fd(), outputPath);
+        code = job.Write(out, removeCopies);
+        if (code == crDone && verify) {
+            if (output.CanReadBack())
+                VerifyWhileFlushing(job, output, outputPath);
+            else
+                report.warnings.push_back("'" + outputPath +
+                                          "' is not a file that can be read back; not verified");
+        }
+        if (code == crDone)
+            output.Commit();
+        else
+            output.Discard();
+    } catch (const std::exception& e) {
+        output.Discard();
+        report.error = e.what();
+        code = crAborted;
+    } catch (...) {
+        output.Discard();
+        report.error = "unknown error while writing '" + outputPath + "'";
+        code = crAborted;
+    }
+    return code;
+}
+
+}  // namespace
+
 std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std::string& OutputPath,
                                ProgressProc Progress, bool Resize, std::uint8_t Quality,
                                std::uint16_t TargetWidth, std::uint16_t TargetHeight,
@@ -581,18 +657,8 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
 
     ConvertReport unused;
     ConvertReport& report = Report ? *Report : unused;
-    // Keeping proportions, every page is the target size (at the density
-    // asked for) with the picture centred on it.
-    ConvertOptions options = Options;
-    if (Resize && Options.keepProportions && TargetWidth > 0 && TargetHeight > 0 &&
-        !Options.page.HasPageSize()) {
-        PageSetup& page = options.page;
-        const double scale = !page.fileDpi && page.dpi > 0 ? 72.0 / page.dpi : 1.0;
-        page.width = TargetWidth * scale + 2 * page.margin;
-        page.height = TargetHeight * scale + 2 * page.margin;
-        page.orientation =
-            page.width > page.height ? PageOrientation::Landscape : PageOrientation::Portrait;
-    }
+    // The job keeps a reference to them.
+    const ConvertOptions options = OptionsOfRun(Options, Resize, TargetWidth, TargetHeight);
     Job job(Progress, report, options);
     job.Progress(ConvertPhase::Starting, kConverting, 0, 0);
 
@@ -609,51 +675,9 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     job.Measure();
     if ((code = job.Probe()) != 0) return job.Finished(code);
     if (!Options.ocrLanguages.empty() && (code = job.Recognise()) != 0) return job.Finished(code);
-
-    // Outside the guarded region: a failure here reaches the caller.
-    OutputFile output = OutputFile::Create(OutputPath);
-    try {
-        PdfOutput out(output.fd(), OutputPath);
-        // Copies stay until they have been compared with what went in.
-        code = job.Write(out, Resize && !Options.verify);
-        if (code == crDone && Options.verify) {
-            if (output.CanReadBack()) {
-                // The flush to disk and the reading back overlap.
-                std::exception_ptr flushError;
-                std::thread flusher([&] {
-                    try {
-                        output.Flush();
-                    } catch (...) {
-                        flushError = std::current_exception();
-                    }
-                });
-                struct Joiner {
-                    std::thread& t;
-                    ~Joiner() {
-                        if (t.joinable()) t.join();
-                    }
-                } joiner{flusher};
-                job.Verify(output.fd(), OutputPath);
-                flusher.join();
-                if (flushError) std::rethrow_exception(flushError);
-            } else
-                report.warnings.push_back("'" + OutputPath +
-                                          "' is not a file that can be read back; not verified");
-        }
-        if (code == crDone)
-            output.Commit();
-        else
-            output.Discard();
-    } catch (const std::exception& e) {
-        output.Discard();
-        report.error = e.what();
-        code = crAborted;
-    } catch (...) {
-        output.Discard();
-        report.error = "unknown error while writing '" + OutputPath + "'";
-        code = crAborted;
-    }
-    return job.Finished(code);
+    // Copies stay until they have been compared with what went in.
+    return job.Finished(
+        WriteOutput(job, OutputPath, Resize && !Options.verify, Options.verify, report));
 }
 
 }  // namespace tolvane
