@@ -58,11 +58,18 @@ void MatrixFor(const Turn& turn, const Box& box, double m[6]) {
 
 }  // namespace
 
-PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture) {
-    const std::int32_t orientation =
-        picture.orientation >= 1 && picture.orientation <= 8 ? picture.orientation : 1;
-    const bool swap = SwapsSides(orientation);
-    // The upright picture's natural size in points.
+namespace {
+
+// The page, and where on it the picture goes, before any turn.
+struct PageLayout {
+    double width = 0, height = 0;
+    Box box;
+};
+
+// The upright picture's natural size in points: at the file's density, the
+// one asked for, or one pixel a point.
+void NaturalSize(const PageSetup& setup, const PictureOnPage& picture, bool swap, double& width,
+                 double& height) {
     double xDpi = 72, yDpi = 72;
     if (setup.fileDpi && picture.xDpi > 0 && picture.yDpi > 0) {
         xDpi = picture.xDpi;
@@ -71,46 +78,78 @@ PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture)
         xDpi = yDpi = setup.dpi;
     }
     const bool scaled = setup.fileDpi || setup.dpi > 0;
-    double width = scaled ? picture.width * 72.0 / xDpi : picture.width;
-    double height = scaled ? picture.height * 72.0 / yDpi : picture.height;
+    width = scaled ? picture.width * 72.0 / xDpi : picture.width;
+    height = scaled ? picture.height * 72.0 / yDpi : picture.height;
     if (swap) std::swap(width, height);
+}
 
-    double pageWidth = width + 2 * setup.margin, pageHeight = height + 2 * setup.margin;
-    Box box{setup.margin, setup.margin, width, height};
-    if (setup.HasPageSize()) {
-        const double shorter = std::min(setup.width, setup.height);
-        const double longer = std::max(setup.width, setup.height);
-        bool landscape = false;
-        switch (setup.orientation) {
-            case PageOrientation::Auto:
-                landscape = width > height;
-                break;
-            case PageOrientation::Portrait:
-                landscape = false;
-                break;
-            case PageOrientation::Landscape:
-                landscape = true;
-                break;
-        }
-        pageWidth = landscape ? longer : shorter;
-        pageHeight = landscape ? shorter : longer;
-        const double innerWidth = std::max(0.0, pageWidth - 2 * setup.margin);
-        const double innerHeight = std::max(0.0, pageHeight - 2 * setup.margin);
-        double scale =
-            width > 0 && height > 0 ? std::min(innerWidth / width, innerHeight / height) : 0.0;
-        // At a stated density the picture keeps its size where it fits.
-        if (scaled) scale = std::min(scale, 1.0);
-        box.width = width * scale;
-        box.height = height * scale;
-        box.x = (pageWidth - box.width) / 2;
-        box.y = (pageHeight - box.height) / 2;
-    }
+// The page: the picture's size plus the margins, or a page size set, in
+// its orientation, with the picture fitted inside the margins and centred
+// (at a stated density it keeps its size where it fits).
+PageLayout LayOut(const PageSetup& setup, double width, double height) {
+    PageLayout page{width + 2 * setup.margin,
+                    height + 2 * setup.margin,
+                    {setup.margin, setup.margin, width, height}};
+    if (!setup.HasPageSize()) return page;
+    const double shorter = std::min(setup.width, setup.height);
+    const double longer = std::max(setup.width, setup.height);
+    const bool landscape = setup.orientation == PageOrientation::Landscape ||
+                           (setup.orientation == PageOrientation::Auto && width > height);
+    page.width = landscape ? longer : shorter;
+    page.height = landscape ? shorter : longer;
+    const double innerWidth = std::max(0.0, page.width - 2 * setup.margin);
+    const double innerHeight = std::max(0.0, page.height - 2 * setup.margin);
+    double scale =
+        width > 0 && height > 0 ? std::min(innerWidth / width, innerHeight / height) : 0.0;
+    if (setup.fileDpi || setup.dpi > 0) scale = std::min(scale, 1.0);
+    page.box.width = width * scale;
+    page.box.height = height * scale;
+    page.box.x = (page.width - page.box.width) / 2;
+    page.box.y = (page.height - page.box.height) / 2;
+    return page;
+}
+
+// A page turned by `rotate` (90, 180 or 270): the unturned media, the map
+// from the shown page to it, and the picture drawn upright in its box there.
+void TurnPage(const PageLayout& page, std::int32_t rotate, PagePlacement& place) {
+    const bool quarter = rotate != 180;
+    place.rotate = rotate;
+    place.mediaWidth = quarter ? page.height : page.width;
+    place.mediaHeight = quarter ? page.width : page.height;
+    // Where the shown page's (X, Y) lies on the unturned one. Turned by 90
+    // the unturned (x, y) shows at (y, mediaWidth - x); by 270 at
+    // (mediaHeight - y, x).
+    const double toMedia[3][6] = {{0, 1, -1, 0, page.height, 0},
+                                  {-1, 0, 0, -1, page.width, page.height},
+                                  {0, -1, 1, 0, 0, page.width}};
+    std::copy_n(toMedia[rotate / 90 - 1], 6, place.toMedia);
+    // The picture's box there: its two corners mapped, sides swapped by a
+    // quarter turn.
+    const double* m = place.toMedia;
+    auto mapX = [m](double x, double y) { return m[0] * x + m[2] * y + m[4]; };
+    auto mapY = [m](double x, double y) { return m[1] * x + m[3] * y + m[5]; };
+    const Box& box = page.box;
+    const double right = box.x + box.width, top = box.y + box.height;
+    const Box unturned{std::min(mapX(box.x, box.y), mapX(right, top)),
+                       std::min(mapY(box.x, box.y), mapY(right, top)),
+                       quarter ? box.height : box.width, quarter ? box.width : box.height};
+    MatrixFor(TurnFor(1), unturned, place.matrix);
+}
+
+}  // namespace
+
+PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture) {
+    const std::int32_t orientation =
+        picture.orientation >= 1 && picture.orientation <= 8 ? picture.orientation : 1;
+    double width = 0, height = 0;
+    NaturalSize(setup, picture, SwapsSides(orientation), width, height);
+    const PageLayout page = LayOut(setup, width, height);
 
     PagePlacement place;
-    place.shownBox[0] = box.x;
-    place.shownBox[1] = box.y;
-    place.shownBox[2] = box.width;
-    place.shownBox[3] = box.height;
+    place.shownBox[0] = page.box.x;
+    place.shownBox[1] = page.box.y;
+    place.shownBox[2] = page.box.width;
+    place.shownBox[3] = page.box.height;
     // Turns by a half or a quarter become the page's /Rotate: the page is
     // laid out unturned, the picture drawn upright on it, and the reader
     // turns both. Mirrored orientations are drawn through the matrix alone.
@@ -118,33 +157,13 @@ PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture)
                                 : orientation == 6 ? 90
                                 : orientation == 8 ? 270
                                                    : 0;
-    if (rotate == 0) {
-        place.mediaWidth = pageWidth;
-        place.mediaHeight = pageHeight;
-        MatrixFor(TurnFor(orientation), box, place.matrix);
+    if (rotate != 0) {
+        TurnPage(page, rotate, place);
         return place;
     }
-    const bool quarter = rotate != 180;
-    place.rotate = rotate;
-    place.mediaWidth = quarter ? pageHeight : pageWidth;
-    place.mediaHeight = quarter ? pageWidth : pageHeight;
-    // Where the shown page's (X, Y) lies on the unturned one. Turned by 90
-    // the unturned (x, y) shows at (y, mediaWidth - x); by 270 at
-    // (mediaHeight - y, x).
-    const double toMedia[3][6] = {{0, 1, -1, 0, pageHeight, 0},
-                                  {-1, 0, 0, -1, pageWidth, pageHeight},
-                                  {0, -1, 1, 0, 0, pageWidth}};
-    std::copy_n(toMedia[rotate / 90 - 1], 6, place.toMedia);
-    // The picture's box there: its two corners mapped, sides swapped by a
-    // quarter turn.
-    const double* m = place.toMedia;
-    auto mapX = [m](double x, double y) { return m[0] * x + m[2] * y + m[4]; };
-    auto mapY = [m](double x, double y) { return m[1] * x + m[3] * y + m[5]; };
-    const double right = box.x + box.width, top = box.y + box.height;
-    const Box unturned{std::min(mapX(box.x, box.y), mapX(right, top)),
-                       std::min(mapY(box.x, box.y), mapY(right, top)),
-                       quarter ? box.height : box.width, quarter ? box.width : box.height};
-    MatrixFor(TurnFor(1), unturned, place.matrix);
+    place.mediaWidth = page.width;
+    place.mediaHeight = page.height;
+    MatrixFor(TurnFor(orientation), page.box, place.matrix);
     return place;
 }
 
