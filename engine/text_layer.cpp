@@ -116,31 +116,35 @@ std::string TextLayerOperators(const std::vector<PageWord>& words, TextCodes& co
     return ops + "ET\nQ\n";
 }
 
-std::string GlyphlessFont(std::size_t glyphs) {
-    glyphs = std::clamp<std::size_t>(glyphs, 2, 65535);
-    const auto n = static_cast<std::uint32_t>(glyphs);
-    constexpr std::uint32_t kAdvance = 500, kEm = 1000;
+namespace {
 
-    Bytes cmap;  // one Windows Unicode subtable that maps nothing
+constexpr std::uint32_t kAdvance = 500, kEm = 1000;
+
+// One Windows Unicode subtable that maps nothing.
+Bytes CmapTable() {
+    Bytes cmap;
     cmap.U16(0), cmap.U16(1);
     cmap.U16(3), cmap.U16(1), cmap.U32(12);
     cmap.U16(4), cmap.U16(24), cmap.U16(0);              // format, length, language
     cmap.U16(2), cmap.U16(2), cmap.U16(0), cmap.U16(0);  // one segment
     cmap.U16(0xFFFF), cmap.U16(0), cmap.U16(0xFFFF), cmap.U16(1), cmap.U16(0);
+    return cmap;
+}
 
-    Bytes glyf;  // every glyph is empty: no outline at all
-    glyf.Zeros(4);
-
+Bytes HeadTable() {
     Bytes head;
     head.U32(0x00010000), head.U32(0x00010000);
-    head.U32(0);  // checkSumAdjustment, set below
+    head.U32(0);  // checkSumAdjustment, set when the font is whole
     head.U32(0x5F0F3CF5);
     head.U16(0x000B), head.U16(kEm);
     head.Zeros(16);                                               // created, modified
     head.U16(0), head.U16(0), head.U16(kAdvance), head.U16(kEm);  // bounding box
     head.U16(0), head.U16(3), head.U16(2);  // macStyle, lowestRecPPEM, direction hint
     head.U16(0), head.U16(0);               // short offsets, glyph data format
+    return head;
+}
 
+Bytes HheaTable() {
     Bytes hhea;
     hhea.U32(0x00010000);
     hhea.U16(kEm), hhea.U16(0), hhea.U16(0);  // ascender, descender, line gap
@@ -148,19 +152,18 @@ std::string GlyphlessFont(std::size_t glyphs) {
     hhea.U16(1), hhea.U16(0), hhea.U16(0);  // caret
     hhea.Zeros(8);
     hhea.U16(0), hhea.U16(1);  // metric data format, one long metric
+    return hhea;
+}
 
-    Bytes hmtx;  // one advance for all, then a zero side bearing per glyph
-    hmtx.U16(kAdvance), hmtx.U16(0);
-    hmtx.Zeros(2 * (glyphs - 1));
-
-    Bytes loca;  // short offsets, all zero: every glyph has no data
-    loca.Zeros(2 * (glyphs + 1));
-
+Bytes MaxpTable(std::uint32_t glyphs) {
     Bytes maxp;
-    maxp.U32(0x00010000), maxp.U16(n);
+    maxp.U32(0x00010000), maxp.U16(glyphs);
     maxp.U16(0), maxp.U16(0), maxp.U16(0), maxp.U16(0), maxp.U16(2);
     maxp.Zeros(16);
+    return maxp;
+}
 
+Bytes NameTable() {
     Bytes name;
     const std::string family = "Tolvane Glyphless", postscript = "TolvaneGlyphless";
     name.U16(0), name.U16(2), name.U16(6 + 2 * 12);
@@ -170,27 +173,23 @@ std::string GlyphlessFont(std::size_t glyphs) {
     name.U16(static_cast<std::uint32_t>(2 * postscript.size()));
     name.U16(static_cast<std::uint32_t>(2 * family.size()));
     for (char c : family + postscript) name.U16(static_cast<unsigned char>(c));
+    return name;
+}
 
+Bytes PostTable() {
     Bytes post;
     post.U32(0x00030000), post.U32(0);
     post.U16(static_cast<std::uint16_t>(-100)), post.U16(50);
     post.U32(1);  // fixed pitch
     post.Zeros(16);
+    return post;
+}
 
-    // The tables in tag order, each on a four-byte boundary.
-    const std::array<std::pair<const char*, std::string*>, 9> tables = {{
-        {"cmap", &cmap.data},
-        {"glyf", &glyf.data},
-        {"head", &head.data},
-        {"hhea", &hhea.data},
-        {"hmtx", &hmtx.data},
-        {"loca", &loca.data},
-        {"maxp", &maxp.data},
-        {"name", &name.data},
-        {"post", &post.data},
-    }};
+// The font file: its directory, then the tables (given in tag order), each
+// on a four-byte boundary, and the whole font's checksum adjustment in head.
+std::string FontFile(const std::array<std::pair<const char*, const std::string*>, 9>& tables) {
     Bytes font;
-    const std::uint32_t count = tables.size();
+    const auto count = static_cast<std::uint32_t>(tables.size());
     font.U32(0x00010000), font.U16(count);
     font.U16(128), font.U16(3), font.U16(16 * count - 128);  // 8 <= 9 < 16
     std::uint32_t offset = 12 + 16 * count;
@@ -212,6 +211,33 @@ std::string GlyphlessFont(std::size_t glyphs) {
         font.data[headOffset + 8 + static_cast<std::size_t>(k)] =
             static_cast<char>((adjustment >> (24 - 8 * k)) & 0xFF);
     return font.data;
+}
+
+}  // namespace
+
+std::string GlyphlessFont(std::size_t glyphs) {
+    glyphs = std::clamp<std::size_t>(glyphs, 2, 65535);
+    Bytes glyf;  // every glyph is empty: no outline at all
+    glyf.Zeros(4);
+    Bytes hmtx;  // one advance for all, then a zero side bearing per glyph
+    hmtx.U16(kAdvance), hmtx.U16(0);
+    hmtx.Zeros(2 * (glyphs - 1));
+    Bytes loca;  // short offsets, all zero: every glyph has no data
+    loca.Zeros(2 * (glyphs + 1));
+    const Bytes cmap = CmapTable(), head = HeadTable(), hhea = HheaTable(),
+                maxp = MaxpTable(static_cast<std::uint32_t>(glyphs)), name = NameTable(),
+                post = PostTable();
+    return FontFile({{
+        {"cmap", &cmap.data},
+        {"glyf", &glyf.data},
+        {"head", &head.data},
+        {"hhea", &hhea.data},
+        {"hmtx", &hmtx.data},
+        {"loca", &loca.data},
+        {"maxp", &maxp.data},
+        {"name", &name.data},
+        {"post", &post.data},
+    }});
 }
 
 std::string ToUnicodeCMap(const std::vector<char32_t>& chars) {
