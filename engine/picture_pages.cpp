@@ -478,68 +478,68 @@ std::string Describe(const DecodedPicture& p, const std::string& how) {
            (p.icc.empty() ? "" : ", colour profile");
 }
 
+// A PNG: its data as it is, or every row decoded as a run would (none
+// kept).
+std::string DescribePng(const std::string& path) {
+    FileHandle fd = OpenForReading(path);
+    if (!fd) throw PictureError::CannotOpen(path, WhyNotReadable(path));
+    const std::int64_t size = FileSize(fd.get());
+    PngLayout png;
+    if (size > 0 && ReadPngLayout(fd.get(), static_cast<std::uint64_t>(size), png) &&
+        PassesThrough(png)) {
+        CheckPictureSize(path, png.width, png.height, png.type == 2 ? 3 : 1);
+        return "PNG, " + std::to_string(png.width) + " x " + std::to_string(png.height) + ", " +
+               (png.type == 3   ? "palette of " + std::to_string(png.palette.size() / 3)
+                : png.type == 2 ? std::string("RGB")
+                                : std::string("gray")) +
+               ", " + std::to_string(png.depth) + " bits, its data goes in as it is, " +
+               Dpi(png.xDpi, png.yDpi) + (png.icc.empty() ? "" : ", colour profile");
+    }
+    const DecodedPicture p = DecodePngRows(
+        path,
+        [&](const DecodedPicture& d, bool) -> std::uint8_t* {
+            CheckStreamedPictureSize(path, static_cast<std::uint64_t>(d.width),
+                                     static_cast<std::uint64_t>(d.height));
+            return nullptr;
+        },
+        [](const std::uint8_t*) {});
+    return "PNG, " + Describe(p, "decoded, goes in without loss");
+}
+
+// A TIFF's current page, after "TIFF page N of M, ".
+std::string DescribeTiffPage(TiffReader& tiff) {
+    CcittPage ccitt;
+    std::string line;
+    if (tiff.Ccitt(ccitt))
+        line = std::to_string(ccitt.width) + " x " + std::to_string(ccitt.height) +
+               ", black and white, " + (ccitt.k < 0 ? "CCITT Group 4" : "CCITT Group 3") +
+               (ccitt.strips > 1 ? ", coded again as one Group 4 strip" : ", goes in as it is") +
+               ", " + Dpi(ccitt.xDpi, ccitt.yDpi);
+    else
+        line = Describe(tiff.DecodeRows([](const DecodedPicture&) {}, [](const std::uint8_t*) {}),
+                        "goes in without loss");
+    if (const int o = tiff.Orientation(); o != 1)
+        line += ", turned upright (orientation " + std::to_string(o) + ")";
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> DescribePicturePages(const std::string& path, FileType type) {
-    switch (type) {
-        case FileType::Png: {
-            FileHandle fd = OpenForReading(path);
-            if (!fd) throw PictureError::CannotOpen(path, WhyNotReadable(path));
-            const std::int64_t size = FileSize(fd.get());
-            PngLayout png;
-            if (size > 0 && ReadPngLayout(fd.get(), static_cast<std::uint64_t>(size), png) &&
-                PassesThrough(png)) {
-                CheckPictureSize(path, png.width, png.height, png.type == 2 ? 3 : 1);
-                return {"PNG, " + std::to_string(png.width) + " x " + std::to_string(png.height) +
-                        ", " +
-                        (png.type == 3   ? "palette of " + std::to_string(png.palette.size() / 3)
-                         : png.type == 2 ? std::string("RGB")
-                                         : std::string("gray")) +
-                        ", " + std::to_string(png.depth) + " bits, its data goes in as it is, " +
-                        Dpi(png.xDpi, png.yDpi) + (png.icc.empty() ? "" : ", colour profile")};
-            }
-            // Every row decoded, as a run would, and none kept.
-            const DecodedPicture p = DecodePngRows(
-                path,
-                [&](const DecodedPicture& d, bool) -> std::uint8_t* {
-                    CheckStreamedPictureSize(path, static_cast<std::uint64_t>(d.width),
-                                             static_cast<std::uint64_t>(d.height));
-                    return nullptr;
-                },
-                [](const std::uint8_t*) {});
-            return {"PNG, " + Describe(p, "decoded, goes in without loss")};
-        }
-        case FileType::Tiff: {
-            std::vector<std::string> pages;
-            TiffReader tiff(path);
-            const std::string of = " of " + std::to_string(tiff.Count()) + ", ";
-            do {
-                CcittPage ccitt;
-                std::string line = "TIFF page " + std::to_string(tiff.Index() + 1) + of;
-                if (tiff.Ccitt(ccitt))
-                    line += std::to_string(ccitt.width) + " x " + std::to_string(ccitt.height) +
-                            ", black and white, " +
-                            (ccitt.k < 0 ? "CCITT Group 4" : "CCITT Group 3") +
-                            (ccitt.strips > 1 ? ", coded again as one Group 4 strip"
-                                              : ", goes in as it is") +
-                            ", " + Dpi(ccitt.xDpi, ccitt.yDpi);
-                else
-                    line += Describe(
-                        tiff.DecodeRows([](const DecodedPicture&) {}, [](const std::uint8_t*) {}),
-                        "goes in without loss");
-                if (const int o = tiff.Orientation(); o != 1)
-                    line += ", turned upright (orientation " + std::to_string(o) + ")";
-                pages.push_back(line);
-            } while (tiff.Next());
-            return pages;
-        }
-        default: {
-            const DecodedPicture p = DecodeOtherPicture(path, type);
-            return {std::string(FormatOf(type)->name) + ", " +
-                    Describe(p, p.lossy ? "lossy, coded again as JPEG"
-                                        : "lossless, goes in without loss")};
-        }
+    if (type == FileType::Png) return {DescribePng(path)};
+    if (type == FileType::Tiff) {
+        std::vector<std::string> pages;
+        TiffReader tiff(path);
+        const std::string of = " of " + std::to_string(tiff.Count()) + ", ";
+        do {
+            pages.push_back("TIFF page " + std::to_string(tiff.Index() + 1) + of +
+                            DescribeTiffPage(tiff));
+        } while (tiff.Next());
+        return pages;
     }
+    const DecodedPicture p = DecodeOtherPicture(path, type);
+    return {std::string(FormatOf(type)->name) + ", " +
+            Describe(p, p.lossy ? "lossy, coded again as JPEG" : "lossless, goes in without loss")};
 }
 
 std::uint64_t PictureImage::Length() const {
