@@ -415,9 +415,10 @@ class Job {
                     : std::string();
             if (page.other) {
                 const PictureImage& image = *page.other;
-                BeginPictureImage(objects, p, image.width, image.height, image.bits, image.filter,
-                                  image.decodeParms, profile.empty() ? image.colorSpace : profile,
-                                  image.decode, image.mask.empty() ? 0 : layout.Mask(page.mask));
+                BeginPictureImage(objects, p,
+                                  {image.width, image.height, image.bits, image.filter,
+                                   image.decodeParms, profile.empty() ? image.colorSpace : profile,
+                                   image.decode, image.mask.empty() ? 0 : layout.Mask(page.mask)});
                 CopyPicture(out, objects, page, p, done);
             } else {
                 BeginImage(objects, p, page.frame, profile);

@@ -150,17 +150,14 @@ void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fra
     }
 }
 
-void BeginPictureImage(PdfObjects& objects, std::int32_t page, const std::int32_t width,
-                       std::int32_t height, int bits, const std::string& filter,
-                       const std::string& decodeParms, const std::string& colorSpace,
-                       const std::string& decode, std::int32_t mask) {
+void BeginPictureImage(PdfObjects& objects, std::int32_t page, const ImageDictionary& image) {
     PdfOutput& out = objects.Out();
-    ImageHead(objects, objects.Layout().Image(page), true, width, height, bits);
-    out.Line("/Filter [" + filter + "]");
-    if (!decodeParms.empty()) out.Line("/DecodeParms [" + decodeParms + "]");
-    out.Line("/ColorSpace " + colorSpace);
-    if (!decode.empty()) out.Line("/Decode " + decode);
-    if (mask > 0) out.Line("/SMask " + Ref(mask));
+    ImageHead(objects, objects.Layout().Image(page), true, image.width, image.height, image.bits);
+    out.Line("/Filter [" + image.filter + "]");
+    if (!image.decodeParms.empty()) out.Line("/DecodeParms [" + image.decodeParms + "]");
+    out.Line("/ColorSpace " + image.colorSpace);
+    if (!image.decode.empty()) out.Line("/Decode " + image.decode);
+    if (image.mask > 0) out.Line("/SMask " + Ref(image.mask));
 }
 
 void BeginSoftMask(PdfObjects& objects, std::int32_t k, std::int32_t width, std::int32_t height,
@@ -196,38 +193,43 @@ void WritePageContent(PdfObjects& objects, std::int32_t page, const PagePlacemen
     WriteContentStream(objects.Out(), number, matrix, text);
 }
 
-void WriteTextFont(PdfObjects& objects, const TextCodes& codes) {
+namespace {
+
+constexpr char kGlyphlessName[] = "/TolvaneGlyphless";
+
+// The text layer's Type 0 font and its CID font, glyph numbers as codes.
+void WriteFontDictionaries(PdfObjects& objects, std::int32_t type0) {
     PdfOutput& out = objects.Out();
-    const std::int32_t type0 = objects.Layout().TextFont(), cidFont = type0 + 1,
-                       descriptor = type0 + 2, fontFile = type0 + 3, toUnicode = type0 + 4;
-    const char* kName = "/TolvaneGlyphless";
     objects.Begin(type0);
     out.Line("<<");
     out.Line("/Type /Font");
     out.Line("/Subtype /Type0");
-    out.Line(std::string("/BaseFont ") + kName);
+    out.Line(std::string("/BaseFont ") + kGlyphlessName);
     out.Line("/Encoding /Identity-H");
-    out.Line("/DescendantFonts [ " + Ref(cidFont) + " ]");
-    out.Line("/ToUnicode " + Ref(toUnicode));
+    out.Line("/DescendantFonts [ " + Ref(type0 + 1) + " ]");
+    out.Line("/ToUnicode " + Ref(type0 + 4));
     out.Line(">>");
     objects.End();
 
-    objects.Begin(cidFont);
+    objects.Begin(type0 + 1);
     out.Line("<<");
     out.Line("/Type /Font");
     out.Line("/Subtype /CIDFontType2");
-    out.Line(std::string("/BaseFont ") + kName);
+    out.Line(std::string("/BaseFont ") + kGlyphlessName);
     out.Line("/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>");
-    out.Line("/FontDescriptor " + Ref(descriptor));
+    out.Line("/FontDescriptor " + Ref(type0 + 2));
     out.Line("/DW 500");
     out.Line("/CIDToGIDMap /Identity");
     out.Line(">>");
     objects.End();
+}
 
+void WriteFontDescriptor(PdfObjects& objects, std::int32_t descriptor, std::int32_t fontFile) {
+    PdfOutput& out = objects.Out();
     objects.Begin(descriptor);
     out.Line("<<");
     out.Line("/Type /FontDescriptor");
-    out.Line(std::string("/FontName ") + kName);
+    out.Line(std::string("/FontName ") + kGlyphlessName);
     out.Line("/Flags 5");
     out.Line("/FontBBox [ 0 -1 500 1000 ]");
     out.Line("/ItalicAngle 0");
@@ -238,6 +240,16 @@ void WriteTextFont(PdfObjects& objects, const TextCodes& codes) {
     out.Line("/FontFile2 " + Ref(fontFile));
     out.Line(">>");
     objects.End();
+}
+
+}  // namespace
+
+void WriteTextFont(PdfObjects& objects, const TextCodes& codes) {
+    PdfOutput& out = objects.Out();
+    const std::int32_t type0 = objects.Layout().TextFont(), descriptor = type0 + 2,
+                       fontFile = type0 + 3, toUnicode = type0 + 4;
+    WriteFontDictionaries(objects, type0);
+    WriteFontDescriptor(objects, descriptor, fontFile);
 
     // A glyph per code, and glyph 0.
     const std::string font = GlyphlessFont(codes.chars().size() + 1);

@@ -112,13 +112,18 @@ void WritePage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& fram
 void BeginImage(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame,
                 const std::string& colorSpace = {});
 
-// The dictionary of an image that is not a JPEG file as it is, up to
-// /Length: `colorSpace` is its colour space or a reference to a profile,
-// `mask` the object number of its soft mask (0 for none).
-void BeginPictureImage(PdfObjects& objects, std::int32_t page, const std::int32_t width,
-                       std::int32_t height, int bits, const std::string& filter,
-                       const std::string& decodeParms, const std::string& colorSpace,
-                       const std::string& decode, std::int32_t mask);
+// What the dictionary of an image that is not a JPEG file as it is says.
+struct ImageDictionary {
+    std::int32_t width = 0, height = 0;
+    int bits = 8;
+    std::string filter;       // "/FlateDecode", ...
+    std::string decodeParms;  // "<< ... >>", or empty
+    std::string colorSpace;   // its colour space, or a reference to a profile
+    std::string decode;       // "[1 0]", or empty
+    std::int32_t mask = 0;    // the object number of its soft mask; 0 for none
+};
+// That dictionary, up to /Length.
+void BeginPictureImage(PdfObjects& objects, std::int32_t page, const ImageDictionary& image);
 // A soft mask's dictionary, up to /Length: gray samples of `bits`, Flate-coded.
 void BeginSoftMask(PdfObjects& objects, std::int32_t k, std::int32_t width, std::int32_t height,
                    int bits);
