@@ -54,18 +54,18 @@ constexpr std::string_view kTiffNames[] = {"tif", "tiff"};
 
 const PictureFormat kFormats[] = {
     {FileType::Jpeg, "JPEG", "a JPEG", kJpegNames, IsJpeg, nullptr, nullptr, false,
-     IntoPdf::Unchanged},
+     IntoPdf::Unchanged, nullptr},
     {FileType::Png, "PNG", "a PNG", kPngNames, IsPng, &kPngLibrary, DecodePngFile, true,
-     IntoPdf::DataOrLossless},
+     IntoPdf::DataOrLossless, nullptr},
     {FileType::WebP, "WebP", "a WebP picture", kWebpNames, IsWebp, &kWebpLibrary, DecodeWebpFile,
-     true, IntoPdf::LosslessOrJpeg},
+     true, IntoPdf::LosslessOrJpeg, nullptr},
     // libheif applies the file's own turns and mirrors.
     {FileType::Heif, "HEIF", "a HEIF/HEIC picture", kHeifNames, IsHeif, &kHeifLibrary,
-     DecodeHeifFile, false, IntoPdf::CodedAgain},
+     DecodeHeifFile, false, IntoPdf::CodedAgain, RecodeHeifAsJpeg},
     {FileType::Avif, "AVIF", "an AVIF picture", kAvifNames, IsAvif, &kHeifLibrary, DecodeHeifFile,
-     false, IntoPdf::CodedAgain},
+     false, IntoPdf::CodedAgain, RecodeHeifAsJpeg},
     {FileType::Tiff, "TIFF", "a TIFF", kTiffNames, IsTiff, &kTiffLibrary, nullptr, false,
-     IntoPdf::EveryPage},
+     IntoPdf::EveryPage, nullptr},
 };
 
 }  // namespace

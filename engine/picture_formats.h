@@ -38,6 +38,11 @@ struct PictureFormat {
     DecodedPicture (*decode)(const std::string& path);
     bool exifTurns;  // an EXIF orientation in the file turns it with --auto-rotate
     IntoPdf into;
+    // Codes a picture of this format again as a JPEG straight from its own
+    // planes, where it can (false: decode it and code the pixels); none
+    // where it cannot at all.
+    bool (*recodeAsJpeg)(const std::string& path, const std::string& jpegPath, int quality,
+                         DecodedPicture& description);
 };
 
 // Every format, JPEG first: the only one taken without --all-formats.

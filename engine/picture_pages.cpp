@@ -188,6 +188,29 @@ void JpegPicture(const DecodedPicture& picture, const std::string& source, int q
     mask.Finish();
 }
 
+// A picture coded again as a JPEG straight from its own planes, the way its
+// format has (HEIF's YCbCr); false when it has none or this picture cannot
+// go that way.
+bool RecodedPicture(const PictureFormat& format, const std::string& path, int quality,
+                    const std::string& stem, PictureImage& image) {
+    if (!format.recodeAsJpeg) return false;
+    DecodedPicture described;
+    const std::string data = stem + ".jpg";
+    try {
+        if (!format.recodeAsJpeg(path, data, quality, described)) return false;
+    } catch (const JpegWriteError& e) {
+        throw PictureError::CannotWrite("the page", path, " in the run's folder", e.what());
+    }
+    image.width = described.width;
+    image.height = described.height;
+    image.colorSpace = "/DeviceRGB";
+    image.filter = "/DCTDecode";
+    image.data = data;
+    image.reencoded = true;
+    image.icc = described.icc;
+    return true;
+}
+
 // What a PNG's chunks say, for passing its compressed rows through.
 struct PngLayout {
     std::uint32_t width = 0, height = 0;
@@ -603,8 +626,11 @@ std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType 
         case FileType::Tiff:
             return TiffPages(path, settings, base);
         default: {
-            const DecodedPicture picture = DecodeSingle(path, type, settings.options.autoRotate);
             PictureImage image;
+            if (const PictureFormat* format = FormatOf(type);
+                format && RecodedPicture(*format, path, settings.options.otherQuality, base, image))
+                return {image};
+            const DecodedPicture picture = DecodeSingle(path, type, settings.options.autoRotate);
             if (picture.lossy)
                 JpegPicture(picture, path, settings.options.otherQuality, base, image);
             else

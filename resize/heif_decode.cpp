@@ -4,8 +4,11 @@
 // start-up.
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
+#include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
 
 namespace tolvane {
@@ -30,7 +33,15 @@ namespace {
     X(heif_image_get_plane_readonly)                \
     X(heif_image_handle_get_color_profile_type)     \
     X(heif_image_handle_get_raw_color_profile_size) \
-    X(heif_image_handle_get_raw_color_profile)
+    X(heif_image_handle_get_raw_color_profile)      \
+    X(heif_image_handle_get_luma_bits_per_pixel)    \
+    X(heif_image_handle_get_chroma_bits_per_pixel)  \
+    X(heif_image_handle_get_nclx_color_profile)     \
+    X(heif_image_get_nclx_color_profile)            \
+    X(heif_nclx_color_profile_free)                 \
+    X(heif_image_get_colorspace)                    \
+    X(heif_image_get_chroma_format)                 \
+    X(heif_image_get_bits_per_pixel)
 
 // libheif, opened on the first picture that needs it.
 TOLVANE_LIBRARY_TABLE(Heif, kHeifLibrary, TOLVANE_HEIF_FUNCTIONS)
@@ -45,38 +56,89 @@ void Check(const heif_error& error, const std::string& path) {
     throw PictureError(path, "not a HEIF picture that can be read: " + why);
 }
 
+using Context = std::unique_ptr<heif_context, void (*)(heif_context*)>;
+using Handle = std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)>;
+using Image = std::unique_ptr<heif_image, void (*)(const heif_image*)>;
+
+// A file's primary picture, opened, and what it is: its size as shown
+// (after the file's turns and crops), alpha, colour profile; no pixels.
+struct Primary {
+    Context context;
+    Handle handle;
+    DecodedPicture picture;
+};
+
+Primary OpenPrimary(const std::string& path) {
+    const Heif& heif = Heif::Get();
+    if (!heif.library.Complete())
+        throw PictureError(path, heif.library.WhyMissing("HEIF pictures"));
+    Primary primary{Context(heif.heif_context_alloc(), heif.heif_context_free),
+                    Handle(nullptr, heif.heif_image_handle_release),
+                    {}};
+    if (!primary.context) throw PictureError(path, "out of memory");
+    // libheif's own cap on a side, checked as it reads the file: no real
+    // picture is wider or higher.
+    heif.heif_context_set_maximum_image_size_limit(primary.context.get(), 1 << 16);
+    Check(heif.heif_context_read_from_file(primary.context.get(), path.c_str(), nullptr), path);
+    heif_image_handle* raw = nullptr;
+    Check(heif.heif_context_get_primary_image_handle(primary.context.get(), &raw), path);
+    primary.handle.reset(raw);
+    DecodedPicture& picture = primary.picture;
+    picture.alpha = heif.heif_image_handle_has_alpha_channel(raw) != 0;
+    picture.lossy = true;
+    picture.width = heif.heif_image_handle_get_width(raw);
+    picture.height = heif.heif_image_handle_get_height(raw);
+    CheckPictureSize(path, static_cast<std::uint64_t>(std::max(picture.width, 0)),
+                     static_cast<std::uint64_t>(std::max(picture.height, 0)),
+                     picture.alpha ? 8 : 6);
+    const heif_color_profile_type type = heif.heif_image_handle_get_color_profile_type(raw);
+    if (type == heif_color_profile_type_prof || type == heif_color_profile_type_rICC) {
+        picture.icc.resize(heif.heif_image_handle_get_raw_color_profile_size(raw));
+        if (picture.icc.empty() ||
+            heif.heif_image_handle_get_raw_color_profile(raw, picture.icc.data()).code !=
+                heif_error_Ok)
+            picture.icc.clear();
+    }
+    return primary;
+}
+
+Image DecodePrimary(const Primary& primary, heif_colorspace colorspace, heif_chroma chroma,
+                    const std::string& path) {
+    const Heif& heif = Heif::Get();
+    heif_image* decoded = nullptr;
+    Check(heif.heif_decode_image(primary.handle.get(), &decoded, colorspace, chroma, nullptr),
+          path);
+    return Image(decoded, heif.heif_image_release);
+}
+
+// Whether a decoded picture's colours are BT.601 at full range, as a JPEG
+// holds them: what the picture (its coded stream) or else the file says,
+// and libheif's own reading when neither says anything.
+bool JpegColours(const Primary& primary, const heif_image* image) {
+    const Heif& heif = Heif::Get();
+    heif_color_profile_nclx* nclx = nullptr;
+    if (heif.heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok &&
+        heif.heif_image_handle_get_nclx_color_profile(primary.handle.get(), &nclx).code !=
+            heif_error_Ok)
+        return true;
+    const bool jpeg =
+        nclx &&
+        (nclx->matrix_coefficients == heif_matrix_coefficients_ITU_R_BT_601_6 ||
+         nclx->matrix_coefficients == heif_matrix_coefficients_ITU_R_BT_470_6_System_B_G) &&
+        nclx->full_range_flag != 0;
+    heif.heif_nclx_color_profile_free(nclx);
+    return jpeg;
+}
+
 }  // namespace
 
 DecodedPicture DecodeHeifFile(const std::string& path) {
     const Heif& heif = Heif::Get();
-    if (!heif.library.Complete())
-        throw PictureError(path, heif.library.WhyMissing("HEIF pictures"));
-    std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif.heif_context_alloc(),
-                                                                   heif.heif_context_free);
-    if (!context) throw PictureError(path, "out of memory");
-    // libheif's own cap on a side, checked as it reads the file: no real
-    // picture is wider or higher.
-    heif.heif_context_set_maximum_image_size_limit(context.get(), 1 << 16);
-    Check(heif.heif_context_read_from_file(context.get(), path.c_str(), nullptr), path);
-    heif_image_handle* raw = nullptr;
-    Check(heif.heif_context_get_primary_image_handle(context.get(), &raw), path);
-    std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(
-        raw, heif.heif_image_handle_release);
-    DecodedPicture picture;
-    picture.alpha = heif.heif_image_handle_has_alpha_channel(handle.get()) != 0;
-    picture.lossy = true;
-    // The size as shown: after the file's turns and crops.
-    CheckPictureSize(path,
-                     static_cast<std::uint64_t>(heif.heif_image_handle_get_width(handle.get())),
-                     static_cast<std::uint64_t>(heif.heif_image_handle_get_height(handle.get())),
-                     picture.alpha ? 8 : 6);
-    heif_image* decoded = nullptr;
-    Check(heif.heif_decode_image(
-              handle.get(), &decoded, heif_colorspace_RGB,
-              picture.alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr),
-          path);
-    std::unique_ptr<heif_image, void (*)(const heif_image*)> image(decoded,
-                                                                   heif.heif_image_release);
+    Primary primary = OpenPrimary(path);
+    DecodedPicture& picture = primary.picture;
+    const Image image = DecodePrimary(
+        primary, heif_colorspace_RGB,
+        picture.alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, path);
     picture.width = heif.heif_image_get_width(image.get(), heif_channel_interleaved);
     picture.height = heif.heif_image_get_height(image.get(), heif_channel_interleaved);
     int stride = 0;
@@ -90,16 +152,48 @@ DecodedPicture DecodeHeifFile(const std::string& path) {
     for (int y = 0; y < picture.height; ++y)
         std::memcpy(picture.Row(y), pixels + static_cast<std::size_t>(stride) * y,
                     picture.RowBytes());
-    const heif_color_profile_type type =
-        heif.heif_image_handle_get_color_profile_type(handle.get());
-    if (type == heif_color_profile_type_prof || type == heif_color_profile_type_rICC) {
-        picture.icc.resize(heif.heif_image_handle_get_raw_color_profile_size(handle.get()));
-        if (picture.icc.empty() ||
-            heif.heif_image_handle_get_raw_color_profile(handle.get(), picture.icc.data()).code !=
-                heif_error_Ok)
-            picture.icc.clear();
+    return std::move(primary.picture);
+}
+
+bool RecodeHeifAsJpeg(const std::string& path, const std::string& jpegPath, int quality,
+                      DecodedPicture& description) {
+    const Heif& heif = Heif::Get();
+    Primary primary = OpenPrimary(path);
+    description = std::move(primary.picture);
+    const heif_image_handle* handle = primary.handle.get();
+    if (description.alpha || heif.heif_image_handle_get_luma_bits_per_pixel(handle) != 8 ||
+        heif.heif_image_handle_get_chroma_bits_per_pixel(handle) != 8)
+        return false;
+    // As YCbCr with every pixel's colours, brought there by libheif as its
+    // own RGB would be (so the colours are what its RGB shows); then coded
+    // without a second subsampling.
+    const Image image = DecodePrimary(primary, heif_colorspace_YCbCr, heif_chroma_444, path);
+    if (heif.heif_image_get_colorspace(image.get()) != heif_colorspace_YCbCr ||
+        heif.heif_image_get_chroma_format(image.get()) != heif_chroma_444 ||
+        !JpegColours(primary, image.get()))
+        return false;
+    YCbCrPlanes planes;
+    planes.width = heif.heif_image_get_width(image.get(), heif_channel_Y);
+    planes.height = heif.heif_image_get_height(image.get(), heif_channel_Y);
+    planes.chromaShiftX = planes.chromaShiftY = 0;
+    const heif_channel channels[3] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
+    for (int c = 0; c < 3; ++c) {
+        const int shiftX = c == 0 ? 0 : planes.chromaShiftX,
+                  shiftY = c == 0 ? 0 : planes.chromaShiftY;
+        planes.plane[c] =
+            heif.heif_image_get_plane_readonly(image.get(), channels[c], &planes.stride[c]);
+        if (!planes.plane[c] || heif.heif_image_get_bits_per_pixel(image.get(), channels[c]) != 8 ||
+            heif.heif_image_get_width(image.get(), channels[c]) !=
+                (planes.width + shiftX) >> shiftX ||
+            heif.heif_image_get_height(image.get(), channels[c]) !=
+                (planes.height + shiftY) >> shiftY)
+            return false;
     }
-    return picture;
+    if (planes.width <= 0 || planes.height <= 0) throw PictureError(path, "a damaged HEIF picture");
+    description.width = planes.width;
+    description.height = planes.height;
+    EncodeYCbCrJpegFile(planes, jpegPath, quality);
+    return true;
 }
 
 }  // namespace tolvane

@@ -561,6 +561,102 @@ bool TranscodeJpegFile(const std::string& path, const std::string& copyPath, int
     });
 }
 
+namespace {
+
+// Rows of one plane for libjpeg's raw-data input: each as wide as the
+// component's blocks, the last column and row repeated past the picture.
+class RawRows {
+  public:
+    RawRows(const std::uint8_t* plane, int stride, int width, int height, int paddedWidth,
+            int rowsPerCall)
+        : plane_(plane),
+          stride_(stride),
+          width_(width),
+          height_(height),
+          padded_(static_cast<std::size_t>(paddedWidth)),
+          buffer_(padded_ * static_cast<std::size_t>(rowsPerCall)),
+          rows_(static_cast<std::size_t>(rowsPerCall)) {
+        for (std::size_t r = 0; r < rows_.size(); ++r) rows_[r] = buffer_.data() + r * padded_;
+    }
+    // The rows from `first` on, for one call.
+    JSAMPARRAY From(int first) {
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const int y = std::min(first + static_cast<int>(r), height_ - 1);
+            std::uint8_t* to = rows_[r];
+            std::memcpy(to, plane_ + static_cast<std::ptrdiff_t>(y) * stride_,
+                        static_cast<std::size_t>(width_));
+            std::memset(to + width_, to[width_ - 1], padded_ - static_cast<std::size_t>(width_));
+        }
+        return rows_.data();
+    }
+
+  private:
+    const std::uint8_t* plane_;
+    int stride_, width_, height_;
+    std::size_t padded_;
+    std::vector<std::uint8_t> buffer_;
+    std::vector<JSAMPROW> rows_;
+};
+
+bool StepEncodeRaw(jpeg_compress_struct* cinfo, ErrorManager* err, const YCbCrPlanes& planes,
+                   int quality, std::FILE* file, std::vector<RawRows>& rows) {
+    std::jmp_buf jump;
+    err->jump = &jump;
+    if (setjmp(jump)) return false;
+    jpeg_create_compress(cinfo);
+    SetMemoryBudget(reinterpret_cast<j_common_ptr>(cinfo));
+    jpeg_stdio_dest(cinfo, file);
+    cinfo->image_width = static_cast<JDIMENSION>(planes.width);
+    cinfo->image_height = static_cast<JDIMENSION>(planes.height);
+    cinfo->input_components = 3;
+    cinfo->in_color_space = JCS_YCbCr;
+    jpeg_set_defaults(cinfo);
+    jpeg_set_quality(cinfo, quality, TRUE);
+    cinfo->raw_data_in = TRUE;
+    cinfo->comp_info[0].h_samp_factor = 1 << planes.chromaShiftX;
+    cinfo->comp_info[0].v_samp_factor = 1 << planes.chromaShiftY;
+    for (int c = 1; c < 3; ++c)
+        cinfo->comp_info[c].h_samp_factor = cinfo->comp_info[c].v_samp_factor = 1;
+    jpeg_start_compress(cinfo, TRUE);
+    const int lines = DCTSIZE * cinfo->max_v_samp_factor;
+    for (int c = 0; c < 3; ++c) {
+        const jpeg_component_info& comp = cinfo->comp_info[c];
+        const int shiftX = c == 0 ? 0 : planes.chromaShiftX,
+                  shiftY = c == 0 ? 0 : planes.chromaShiftY;
+        rows.emplace_back(planes.plane[c], planes.stride[c], (planes.width + shiftX) >> shiftX,
+                          (planes.height + shiftY) >> shiftY,
+                          static_cast<int>(comp.width_in_blocks) * DCTSIZE,
+                          comp.v_samp_factor * DCTSIZE);
+    }
+    while (cinfo->next_scanline < cinfo->image_height) {
+        const int y = static_cast<int>(cinfo->next_scanline);
+        JSAMPARRAY data[3];
+        for (int c = 0; c < 3; ++c)
+            data[c] = rows[static_cast<std::size_t>(c)].From(y * cinfo->comp_info[c].v_samp_factor /
+                                                             cinfo->max_v_samp_factor);
+        jpeg_write_raw_data(cinfo, data, static_cast<JDIMENSION>(lines));
+        PumpMessages();
+    }
+    jpeg_finish_compress(cinfo);
+    return true;
+}
+
+}  // namespace
+
+void EncodeYCbCrJpegFile(const YCbCrPlanes& planes, const std::string& path, int quality) {
+    NewJpegFile file(path);
+    jpeg_compress_struct cinfo{};
+    ErrorManager err{};
+    InitErrorManager(err);
+    cinfo.err = &err.pub;
+    std::vector<RawRows> rows;
+    rows.reserve(3);
+    const bool encoded = StepEncodeRaw(&cinfo, &err, planes, quality, file.get(), rows);
+    jpeg_destroy_compress(&cinfo);
+    if (!encoded) throw JpegWriteError(err.message);
+    file.Keep();
+}
+
 void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality, JpegChroma chroma) {
     Bitmap converted;
     const Bitmap* source = &bitmap;

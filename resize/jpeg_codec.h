@@ -94,6 +94,20 @@ enum class JpegChroma { Halved, Full };
 void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality,
                     JpegChroma chroma = JpegChroma::Halved);
 
+// A picture's YCbCr planes as a JPEG holds them (8-bit samples, BT.601
+// colours at full range): luma whole, the two chroma planes whole or at
+// half the width (and height). Coded as they are, the colours keep their
+// samples: no conversion and no second subsampling.
+struct YCbCrPlanes {
+    int width = 0, height = 0;
+    int chromaShiftX = 1, chromaShiftY = 1;  // 0 or 1: chroma at full or half size
+    const std::uint8_t* plane[3] = {};       // Y, Cb, Cr
+    int stride[3] = {};
+};
+// Codes `planes` at `quality` into a new file at `path`, as EncodeJpegFile
+// does (the same errors, nothing partial left).
+void EncodeYCbCrJpegFile(const YCbCrPlanes& planes, const std::string& path, int quality);
+
 // Decodes `path` and encodes it again at its own size into a new file at
 // `copyPath`, row by row: memory stays flat at any frame size. The file is
 // byte for byte what DecodeJpegFile and EncodeJpegFile give. False, writing

@@ -82,6 +82,14 @@ DecodedPicture DecodeWebpFile(const std::string& path);
 // The primary image, with the file's turns, mirrors and crops applied;
 // samples of more than 8 bits brought to 8.
 DecodedPicture DecodeHeifFile(const std::string& path);
+// The primary image coded again as a JPEG at `quality` in a new file at
+// `jpegPath` straight from its YCbCr planes, when they are what a JPEG holds
+// (8-bit, BT.601 at full range, no alpha): no colour conversion, no second
+// subsampling of the colours. `description` says what the picture is (no
+// pixels). False, with nothing written, for a picture that has to go the
+// way of DecodeHeifFile.
+bool RecodeHeifAsJpeg(const std::string& path, const std::string& jpegPath, int quality,
+                      DecodedPicture& description);
 // The picture's colours as 8-bit blue, green, red: what a JPEG can hold.
 // With `overWhite`, laid over white where it is transparent; without, its
 // alpha is left out (for a picture whose alpha goes along as a mask).
