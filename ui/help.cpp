@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 
+#include "ui/dialogs.h"
+
 namespace help {
 namespace {
 
@@ -57,6 +59,20 @@ Desktop& desktop() {
     static Desktop d{RealHasHandler, [](const QUrl& url) { return QDesktopServices::openUrl(url); },
                      RealShowInWindow};
     return d;
+}
+
+void OpenOrSay(const QUrl& url) {
+    Desktop& d = desktop();
+    const QString type = url.isLocalFile()
+                             ? QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name()
+                             : "x-scheme-handler/" + url.scheme();
+    if (d.hasHandler(type) && d.open(url)) return;
+    dialogs::ShowMessage(
+        dialogs::Kind::Error,
+        url.isLocalFile() ? QString("Nothing on this system opens %1. Open it by hand:\n%2")
+                                .arg(QFileInfo(url.toLocalFile()).fileName(), url.toLocalFile())
+                          : QString("Nothing on this system opens web pages. The address is:\n%1")
+                                .arg(url.toString()));
 }
 
 QString ChmGuide(const QString& programDir) {

@@ -22,6 +22,11 @@ struct Desktop {
 };
 Desktop& desktop();
 
+// Hands `url` (a file or a web address) to the desktop; when nothing there
+// opens it, says so in a box naming the file or the address, so that the
+// user can open it by hand.
+void OpenOrSay(const QUrl& url);
+
 enum class Shown { Chm, Browser, Window, Missing };
 
 // The guide's files for a program in `programDir`: the CHM beside it; the

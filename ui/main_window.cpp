@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -42,7 +41,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     StartWindowMove = [this] {
         if (windowHandle()) windowHandle()->startSystemMove();
     };
-    OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    OpenUrl = [](const QUrl& url) { help::OpenOrSay(url); };
     ExecSettings = [](TSettingsDialog& dialog) { return dialog.exec(); };
 
     // Windowless controls first, lowest first: the background, the markers,

@@ -284,6 +284,39 @@ class TestMainWindow : public QObject {
         QVERIFY(opened[1] != opened[0]);
     }
 
+    void whatNothingOpensIsSaidWithItsAddress() {
+        // The window's own way of opening, with a desktop that opens
+        // nothing, then one with a browser and a PDF viewer.
+        help::Desktop saved = help::desktop();
+        QStringList handlers;
+        QList<QUrl> opened;
+        help::desktop() = {[&](const QString& type) { return handlers.contains(type); },
+                           [&](const QUrl& url) {
+                               opened << url;
+                               return true;
+                           },
+                           [](const QString&) {}};
+        form->OpenUrl = [](const QUrl& url) { help::OpenOrSay(url); };
+        QTest::mouseClick(form->ImgBtnHome, Qt::LeftButton, {}, QPoint(5, 5));
+        const QString pdf = QString::fromStdString(*dir / "album.pdf");
+        form->OpenUrl(QUrl::fromLocalFile(pdf));
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0].kind, dialogs::Kind::Error);
+        QVERIFY(
+            messages[0].text.startsWith("Nothing on this system opens web pages. The address "
+                                        "is:\nhttps://"));
+        QCOMPARE(messages[1].text,
+                 "Nothing on this system opens album.pdf. Open it by hand:\n" + pdf);
+        QVERIFY(opened.isEmpty());
+        messages.clear();
+        handlers = {"x-scheme-handler/https", "application/pdf"};
+        QTest::mouseClick(form->ImgBtnHome, Qt::LeftButton, {}, QPoint(5, 5));
+        form->OpenUrl(QUrl::fromLocalFile(pdf));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(opened.size(), 2);
+        help::desktop() = saved;
+    }
+
     void helpAlwaysShowsTheGuide() {
         // A program folder with both forms of the guide, as built, and an
         // installation with the HTML guide under share/doc.
