@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/pump.h"
 
 namespace tolvane {
@@ -34,14 +35,7 @@ void PdfOutput::ThrowWriteError(int err) const {
 }
 
 void PdfOutput::WriteRaw(const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd_, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ThrowWriteError(errno);
-        if (n == 0) ThrowWriteError(ENOSPC);
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
+    if (!WriteAll(fd_, data, size)) ThrowWriteError(errno);
 }
 
 void PdfOutput::Write(std::string_view text) {

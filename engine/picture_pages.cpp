@@ -65,13 +65,7 @@ class FlateFile {
             z_.next_out = buffer_;
             z_.avail_out = sizeof buffer_;
             if (deflate(&z_, flush) == Z_STREAM_ERROR) Fail(EIO);
-            const std::size_t n = sizeof buffer_ - z_.avail_out;
-            for (std::size_t done = 0; done < n;) {
-                const ssize_t w = ::write(fd_, buffer_ + done, n - done);
-                if (w < 0 && errno == EINTR) continue;
-                if (w < 0) Fail(errno);
-                done += static_cast<std::size_t>(w);
-            }
+            if (!WriteAll(fd_, buffer_, sizeof buffer_ - z_.avail_out)) Fail(errno);
         } while (z_.avail_out == 0);
     }
     [[noreturn]] void Fail(int error) const {
@@ -404,12 +398,7 @@ void WriteReversed(int from, const CcittPage& ccitt, const std::string& source,
                 r = static_cast<std::uint8_t>(r << 1 | (b & 1));
             block[i] = r;
         }
-        for (std::size_t written = 0; written < n;) {
-            const ssize_t w = ::write(out.get(), block + written, n - written);
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) fail(errno);
-            written += static_cast<std::size_t>(w);
-        }
+        if (!WriteAll(out.get(), block, n)) fail(errno);
         done += n;
     }
     if (::close(out.release()) != 0) fail(errno);

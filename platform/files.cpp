@@ -100,6 +100,22 @@ bool ReadAt(int fd, void* out, std::size_t size, std::uint64_t offset) {
     return true;
 }
 
+bool WriteAll(int fd, const void* data, std::size_t size) {
+    const auto* from = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, from, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        from += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 bool DeleteFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }

@@ -68,6 +68,10 @@ FileIdentity IdentityOf(int fd);
 // position; false when the file is shorter or cannot be read.
 bool ReadAt(int fd, void* out, std::size_t size, std::uint64_t offset);
 
+// Writes all `size` bytes at an open file's position; false with errno set
+// when it cannot (ENOSPC for a write that takes nothing).
+bool WriteAll(int fd, const void* data, std::size_t size);
+
 // Removes a file; false when there was nothing to remove or it failed.
 bool DeleteFile(const std::string& path);
 
