@@ -111,23 +111,18 @@ Image DecodePrimary(const Primary& primary, heif_colorspace colorspace, heif_chr
     return Image(decoded, heif.heif_image_release);
 }
 
-// Whether a decoded picture's colours are BT.601 at full range, as a JPEG
-// holds them: what the picture (its coded stream) or else the file says,
-// and libheif's own reading when neither says anything.
-bool JpegColours(const Primary& primary, const heif_image* image) {
-    const Heif& heif = Heif::Get();
-    heif_color_profile_nclx* nclx = nullptr;
-    if (heif.heif_image_get_nclx_color_profile(image, &nclx).code != heif_error_Ok &&
-        heif.heif_image_handle_get_nclx_color_profile(primary.handle.get(), &nclx).code !=
-            heif_error_Ok)
-        return true;
+// What an nclx profile that libheif gave (`got`) says of the colours: a
+// JPEG's (BT.601 at full range), others, or nothing (no profile, and then
+// libheif reads them as a JPEG's).
+enum class Colours { Jpeg, Other, Unsaid };
+Colours ColoursOf(const heif_error& got, heif_color_profile_nclx* nclx) {
+    if (got.code != heif_error_Ok || !nclx) return Colours::Unsaid;
     const bool jpeg =
-        nclx &&
         (nclx->matrix_coefficients == heif_matrix_coefficients_ITU_R_BT_601_6 ||
          nclx->matrix_coefficients == heif_matrix_coefficients_ITU_R_BT_470_6_System_B_G) &&
         nclx->full_range_flag != 0;
-    heif.heif_nclx_color_profile_free(nclx);
-    return jpeg;
+    Heif::Get().heif_nclx_color_profile_free(nclx);
+    return jpeg ? Colours::Jpeg : Colours::Other;
 }
 
 }  // namespace
@@ -164,29 +159,30 @@ bool RecodeHeifAsJpeg(const std::string& path, const std::string& jpegPath, int 
     if (description.alpha || heif.heif_image_handle_get_luma_bits_per_pixel(handle) != 8 ||
         heif.heif_image_handle_get_chroma_bits_per_pixel(handle) != 8)
         return false;
-    // As YCbCr with every pixel's colours, brought there by libheif as its
-    // own RGB would be (so the colours are what its RGB shows); then coded
-    // without a second subsampling.
+    // What the file says, before anything is decoded...
+    heif_color_profile_nclx* nclx = nullptr;
+    if (ColoursOf(heif.heif_image_handle_get_nclx_color_profile(handle, &nclx), nclx) ==
+        Colours::Other)
+        return false;
+    // ...then as YCbCr with every pixel's colours, brought there by libheif
+    // as its own RGB would be (so the colours are what its RGB shows), and
+    // what the coded stream says. Coded without a second subsampling.
     const Image image = DecodePrimary(primary, heif_colorspace_YCbCr, heif_chroma_444, path);
     if (heif.heif_image_get_colorspace(image.get()) != heif_colorspace_YCbCr ||
         heif.heif_image_get_chroma_format(image.get()) != heif_chroma_444 ||
-        !JpegColours(primary, image.get()))
+        ColoursOf(heif.heif_image_get_nclx_color_profile(image.get(), &nclx), nclx) ==
+            Colours::Other)
         return false;
     YCbCrPlanes planes;
     planes.width = heif.heif_image_get_width(image.get(), heif_channel_Y);
     planes.height = heif.heif_image_get_height(image.get(), heif_channel_Y);
-    planes.chromaShiftX = planes.chromaShiftY = 0;
     const heif_channel channels[3] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
     for (int c = 0; c < 3; ++c) {
-        const int shiftX = c == 0 ? 0 : planes.chromaShiftX,
-                  shiftY = c == 0 ? 0 : planes.chromaShiftY;
         planes.plane[c] =
             heif.heif_image_get_plane_readonly(image.get(), channels[c], &planes.stride[c]);
         if (!planes.plane[c] || heif.heif_image_get_bits_per_pixel(image.get(), channels[c]) != 8 ||
-            heif.heif_image_get_width(image.get(), channels[c]) !=
-                (planes.width + shiftX) >> shiftX ||
-            heif.heif_image_get_height(image.get(), channels[c]) !=
-                (planes.height + shiftY) >> shiftY)
+            heif.heif_image_get_width(image.get(), channels[c]) != planes.width ||
+            heif.heif_image_get_height(image.get(), channels[c]) != planes.height)
             return false;
     }
     if (planes.width <= 0 || planes.height <= 0) throw PictureError(path, "a damaged HEIF picture");

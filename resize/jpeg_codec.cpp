@@ -613,28 +613,18 @@ bool StepEncodeRaw(jpeg_compress_struct* cinfo, ErrorManager* err, const YCbCrPl
     jpeg_set_defaults(cinfo);
     jpeg_set_quality(cinfo, quality, TRUE);
     cinfo->raw_data_in = TRUE;
-    cinfo->comp_info[0].h_samp_factor = 1 << planes.chromaShiftX;
-    cinfo->comp_info[0].v_samp_factor = 1 << planes.chromaShiftY;
-    for (int c = 1; c < 3; ++c)
+    for (int c = 0; c < 3; ++c)
         cinfo->comp_info[c].h_samp_factor = cinfo->comp_info[c].v_samp_factor = 1;
     jpeg_start_compress(cinfo, TRUE);
-    const int lines = DCTSIZE * cinfo->max_v_samp_factor;
-    for (int c = 0; c < 3; ++c) {
-        const jpeg_component_info& comp = cinfo->comp_info[c];
-        const int shiftX = c == 0 ? 0 : planes.chromaShiftX,
-                  shiftY = c == 0 ? 0 : planes.chromaShiftY;
-        rows.emplace_back(planes.plane[c], planes.stride[c], (planes.width + shiftX) >> shiftX,
-                          (planes.height + shiftY) >> shiftY,
-                          static_cast<int>(comp.width_in_blocks) * DCTSIZE,
-                          comp.v_samp_factor * DCTSIZE);
-    }
+    // A row of blocks of every plane a call.
+    for (int c = 0; c < 3; ++c)
+        rows.emplace_back(planes.plane[c], planes.stride[c], planes.width, planes.height,
+                          static_cast<int>(cinfo->comp_info[c].width_in_blocks) * DCTSIZE, DCTSIZE);
     while (cinfo->next_scanline < cinfo->image_height) {
         const int y = static_cast<int>(cinfo->next_scanline);
         JSAMPARRAY data[3];
-        for (int c = 0; c < 3; ++c)
-            data[c] = rows[static_cast<std::size_t>(c)].From(y * cinfo->comp_info[c].v_samp_factor /
-                                                             cinfo->max_v_samp_factor);
-        jpeg_write_raw_data(cinfo, data, static_cast<JDIMENSION>(lines));
+        for (int c = 0; c < 3; ++c) data[c] = rows[static_cast<std::size_t>(c)].From(y);
+        jpeg_write_raw_data(cinfo, data, DCTSIZE);
         PumpMessages();
     }
     jpeg_finish_compress(cinfo);

@@ -95,13 +95,11 @@ void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality,
                     JpegChroma chroma = JpegChroma::Halved);
 
 // A picture's YCbCr planes as a JPEG holds them (8-bit samples, BT.601
-// colours at full range): luma whole, the two chroma planes whole or at
-// half the width (and height). Coded as they are, the colours keep their
-// samples: no conversion and no second subsampling.
+// colours at full range), each of every pixel. Coded as they are: no colour
+// conversion, and the colours keep every pixel (4:4:4).
 struct YCbCrPlanes {
     int width = 0, height = 0;
-    int chromaShiftX = 1, chromaShiftY = 1;  // 0 or 1: chroma at full or half size
-    const std::uint8_t* plane[3] = {};       // Y, Cb, Cr
+    const std::uint8_t* plane[3] = {};  // Y, Cb, Cr
     int stride[3] = {};
 };
 // Codes `planes` at `quality` into a new file at `path`, as EncodeJpegFile
