@@ -360,8 +360,6 @@ std::vector<PictureImage> PngPages(const std::string& path, const PictureSetting
     const DecodedPicture picture = DecodePngRows(
         path,
         [&](const DecodedPicture& p, bool) -> std::uint8_t* {
-            CheckStreamedPictureSize(path, static_cast<std::uint64_t>(p.width),
-                                     static_cast<std::uint64_t>(p.height));
             rows.emplace(p, path, stem, image);
             return nullptr;
         },
@@ -508,12 +506,7 @@ std::string DescribePng(const std::string& path) {
                Dpi(png.xDpi, png.yDpi) + (png.icc.empty() ? "" : ", colour profile");
     }
     const DecodedPicture p = DecodePngRows(
-        path,
-        [&](const DecodedPicture& d, bool) -> std::uint8_t* {
-            CheckStreamedPictureSize(path, static_cast<std::uint64_t>(d.width),
-                                     static_cast<std::uint64_t>(d.height));
-            return nullptr;
-        },
+        path, [](const DecodedPicture&, bool) -> std::uint8_t* { return nullptr; },
         [](const std::uint8_t*) {});
     return "PNG, " + Describe(p, "decoded, goes in without loss");
 }

@@ -69,7 +69,8 @@ inline constexpr std::uint64_t kMostStreamedPixels = 1'000'000'000;
 void CheckStreamedPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height);
 
 DecodedPicture DecodePngFile(const std::string& path);
-// A PNG row by row, never held whole but when it is interlaced. `begin` is
+// A PNG row by row, never held whole but when it is interlaced, and refused
+// beyond what CheckStreamedPictureSize allows. `begin` is
 // told the picture (no pixels yet) and whether it is interlaced before any
 // row is decoded; it refuses it by throwing, or gives a buffer of height x
 // RowBytes() to decode into, or nullptr. Then `row` has every row, top to

@@ -104,8 +104,10 @@ bool ReadPng(png_structp png, png_infop info, const std::string& path, const Png
     out.colours = (type & PNG_COLOR_MASK_COLOR) != 0 ? 3 : 1;
     out.alpha = (type & PNG_COLOR_MASK_ALPHA) != 0 || transparency;
     out.bits = depth == 16 ? 16 : 8;
-    // Throws to refuse the picture.
+    // `begin` throws to refuse the picture; handed rows, it is refused
+    // beyond what even a row at a time may take.
     std::uint8_t* whole = begin(out, interlaced);
+    if (!whole) CheckStreamedPictureSize(path, width, height);
     lib.png_set_expand(png);  // palette to RGB, low depths to 8, tRNS to alpha
     if (interlaced) lib.png_set_interlace_handling(png);
     lib.png_read_update_info(png, info);
