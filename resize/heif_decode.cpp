@@ -115,14 +115,20 @@ Image DecodePrimary(const Primary& primary, heif_colorspace colorspace, heif_chr
 // JPEG's (BT.601 at full range), others, or nothing (no profile, and then
 // libheif reads them as a JPEG's).
 enum class Colours { Jpeg, Other, Unsaid };
-Colours ColoursOf(const heif_error& got, heif_color_profile_nclx* nclx) {
-    if (got.code != heif_error_Ok || !nclx) return Colours::Unsaid;
-    const bool jpeg =
-        (nclx->matrix_coefficients == heif_matrix_coefficients_ITU_R_BT_601_6 ||
-         nclx->matrix_coefficients == heif_matrix_coefficients_ITU_R_BT_470_6_System_B_G) &&
-        nclx->full_range_flag != 0;
-    Heif::Get().heif_nclx_color_profile_free(nclx);
-    return jpeg ? Colours::Jpeg : Colours::Other;
+// The profile is freed here: libheif may make one even when it reports an
+// error (values it does not know), and that says nothing.
+Colours ColoursOf(const heif_error& got, heif_color_profile_nclx*& nclx) {
+    Colours colours = Colours::Unsaid;
+    if (got.code == heif_error_Ok && nclx)
+        colours =
+            (nclx->matrix_coefficients == heif_matrix_coefficients_ITU_R_BT_601_6 ||
+             nclx->matrix_coefficients == heif_matrix_coefficients_ITU_R_BT_470_6_System_B_G) &&
+                    nclx->full_range_flag != 0
+                ? Colours::Jpeg
+                : Colours::Other;
+    if (nclx) Heif::Get().heif_nclx_color_profile_free(nclx);
+    nclx = nullptr;
+    return colours;
 }
 
 }  // namespace
