@@ -21,6 +21,7 @@
 #include "engine/jpeg_probe.h"
 #include "engine/resize_pass.h"
 #include "platform/files.h"
+#include "platform/memory_reuse.h"
 #include "platform/run_folder.h"
 #include "platform/stop_signals.h"
 
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
     }
     InstallSignalHandlers();
     SetResizeWorkers(o.jobs);
+    KeepFreedMemoryForReuse();
 
     StdinSpool spool;
     std::vector<std::string> files = o.files;

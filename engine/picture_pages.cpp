@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/jpeg_probe.h"
+#include "platform/byte_order.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
@@ -28,11 +29,6 @@ std::string Hex(const std::uint8_t* data, std::size_t size) {
         out += digits[data[i] & 15];
     }
     return out;
-}
-
-std::uint32_t BigEndian32(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           p[3];
 }
 
 // A file of ours in the run's folder, written through zlib's deflate.

@@ -2,12 +2,17 @@
 // libheif brings the HEVC and AV1 codecs with it, several megabytes that a
 // run of JPEGs never needs: it is opened on the first HEIF picture, not at
 // start-up.
+#include <fcntl.h>
 #include <libheif/heif.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
+#include "platform/byte_order.h"
+#include "platform/files.h"
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
 
@@ -131,6 +136,109 @@ Colours ColoursOf(const heif_error& got, heif_color_profile_nclx*& nclx) {
     return colours;
 }
 
+// The boxes of an ISO media file (HEIF's container) within `span`: each
+// box's type and contents, in order.
+struct Span {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+};
+template <typename Visit>
+void EachBox(Span span, Visit visit) {
+    std::size_t at = 0;
+    while (span.size - at >= 8) {
+        const std::uint8_t* box = span.data + at;
+        std::uint64_t size = BigEndian32(box);
+        std::size_t header = 8;
+        if (size == 1 && span.size - at >= 16) {
+            size = BigEndian64(box + 8);
+            header = 16;
+        } else if (size == 0) {
+            size = span.size - at;
+        }
+        if (size < header || size > span.size - at) return;
+        const std::string type(reinterpret_cast<const char*>(box + 4), 4);
+        if (!visit(type, Span{box + header, static_cast<std::size_t>(size) - header})) return;
+        at += static_cast<std::size_t>(size);
+    }
+}
+
+// Whether every HEVC picture of the file holds its colours at half the
+// width and height (4:2:0, as phones and cameras write them), as its
+// decoder configuration (the `hvcC` item properties) says; false when the
+// file says otherwise or cannot tell.
+bool CodedAsHalvedColours(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    std::vector<std::uint8_t> meta;
+    std::uint64_t at = 0;
+    std::uint8_t header[16];
+    // The top-level boxes, to the `meta` box (a few of them, near the start).
+    for (int boxes = 0; boxes < 16 && fstat(fd, &st) == 0 && ReadAt(fd, header, 16, at); ++boxes) {
+        std::uint64_t size = BigEndian32(header), skip = 8;
+        if (size == 1) size = BigEndian64(header + 8), skip = 16;
+        if (size < skip || size > static_cast<std::uint64_t>(st.st_size) - at) break;
+        if (std::memcmp(header + 4, "meta", 4) == 0) {
+            if (size - skip > (4u << 20)) break;
+            meta.resize(static_cast<std::size_t>(size - skip));
+            if (!ReadAt(fd, meta.data(), meta.size(), at + skip)) meta.clear();
+            break;
+        }
+        at += size;
+    }
+    close(fd);
+    if (meta.size() < 4) return false;
+    int halved = 0, other = 0;
+    // meta (after its version and flags) > iprp > ipco > hvcC.
+    EachBox(Span{meta.data() + 4, meta.size() - 4}, [&](const std::string& type, Span iprp) {
+        if (type != "iprp") return true;
+        EachBox(iprp, [&](const std::string& inIprp, Span ipco) {
+            if (inIprp != "ipco") return true;
+            EachBox(ipco, [&](const std::string& inIpco, Span property) {
+                // chroma_format_idc: the low two bits of the 17th byte.
+                if (inIpco == "hvcC")
+                    ++(property.size > 16 && (property.data[16] & 3) == 1 ? halved : other);
+                return true;
+            });
+            return false;
+        });
+        return false;
+    });
+    return halved > 0 && other == 0;
+}
+
+// The planes of a decoded YCbCr picture of 8-bit samples; false for any
+// other.
+bool TakePlanes(const heif_image* image, YCbCrPlanes& planes) {
+    const Heif& heif = Heif::Get();
+    if (heif.heif_image_get_colorspace(image) != heif_colorspace_YCbCr) return false;
+    switch (heif.heif_image_get_chroma_format(image)) {
+        case heif_chroma_444:
+            planes.chromaShiftX = planes.chromaShiftY = 0;
+            break;
+        case heif_chroma_422:
+            planes.chromaShiftX = 1, planes.chromaShiftY = 0;
+            break;
+        case heif_chroma_420:
+            planes.chromaShiftX = planes.chromaShiftY = 1;
+            break;
+        default:
+            return false;
+    }
+    planes.width = heif.heif_image_get_width(image, heif_channel_Y);
+    planes.height = heif.heif_image_get_height(image, heif_channel_Y);
+    const heif_channel channels[3] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
+    for (int c = 0; c < 3; ++c) {
+        const int shiftX = c ? planes.chromaShiftX : 0, shiftY = c ? planes.chromaShiftY : 0;
+        planes.plane[c] = heif.heif_image_get_plane_readonly(image, channels[c], &planes.stride[c]);
+        if (!planes.plane[c] || heif.heif_image_get_bits_per_pixel(image, channels[c]) != 8 ||
+            heif.heif_image_get_width(image, channels[c]) != (planes.width + shiftX) >> shiftX ||
+            heif.heif_image_get_height(image, channels[c]) != (planes.height + shiftY) >> shiftY)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DecodedPicture DecodeHeifFile(const std::string& path) {
@@ -170,27 +278,18 @@ bool RecodeHeifAsJpeg(const std::string& path, const std::string& jpegPath, int 
     if (ColoursOf(heif.heif_image_handle_get_nclx_color_profile(handle, &nclx), nclx) ==
         Colours::Other)
         return false;
-    // ...then as YCbCr with every pixel's colours, brought there by libheif
-    // as its own RGB would be (so the colours are what its RGB shows), and
-    // what the coded stream says. Coded without a second subsampling.
-    const Image image = DecodePrimary(primary, heif_colorspace_YCbCr, heif_chroma_444, path);
-    if (heif.heif_image_get_colorspace(image.get()) != heif_colorspace_YCbCr ||
-        heif.heif_image_get_chroma_format(image.get()) != heif_chroma_444 ||
-        ColoursOf(heif.heif_image_get_nclx_color_profile(image.get(), &nclx), nclx) ==
-            Colours::Other)
+    // ...then as YCbCr: HEVC's 4:2:0 as it is coded (each colour sample is
+    // repeated over its pixels when the JPEG is coded, as libheif's own RGB
+    // does), anything else brought to 4:4:4 by libheif; and what the coded
+    // stream says. Coded without a second subsampling.
+    const Image image =
+        DecodePrimary(primary, heif_colorspace_YCbCr,
+                      CodedAsHalvedColours(path) ? heif_chroma_420 : heif_chroma_444, path);
+    if (ColoursOf(heif.heif_image_get_nclx_color_profile(image.get(), &nclx), nclx) ==
+        Colours::Other)
         return false;
     YCbCrPlanes planes;
-    planes.width = heif.heif_image_get_width(image.get(), heif_channel_Y);
-    planes.height = heif.heif_image_get_height(image.get(), heif_channel_Y);
-    const heif_channel channels[3] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
-    for (int c = 0; c < 3; ++c) {
-        planes.plane[c] =
-            heif.heif_image_get_plane_readonly(image.get(), channels[c], &planes.stride[c]);
-        if (!planes.plane[c] || heif.heif_image_get_bits_per_pixel(image.get(), channels[c]) != 8 ||
-            heif.heif_image_get_width(image.get(), channels[c]) != planes.width ||
-            heif.heif_image_get_height(image.get(), channels[c]) != planes.height)
-            return false;
-    }
+    if (!TakePlanes(image.get(), planes)) return false;
     if (planes.width <= 0 || planes.height <= 0) throw PictureError(path, "a damaged HEIF picture");
     description.width = planes.width;
     description.height = planes.height;

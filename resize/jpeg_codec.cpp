@@ -564,15 +564,19 @@ bool TranscodeJpegFile(const std::string& path, const std::string& copyPath, int
 namespace {
 
 // Rows of one plane for libjpeg's raw-data input: each as wide as the
-// component's blocks, the last column and row repeated past the picture.
+// component's blocks, the last column and row repeated past the picture. A
+// plane of half the width or height (`shiftX`, `shiftY` 1) is brought to the
+// picture's size by repeating each sample.
 class RawRows {
   public:
-    RawRows(const std::uint8_t* plane, int stride, int width, int height, int paddedWidth,
-            int rowsPerCall)
+    RawRows(const std::uint8_t* plane, int stride, int width, int height, int shiftX, int shiftY,
+            int paddedWidth, int rowsPerCall)
         : plane_(plane),
           stride_(stride),
           width_(width),
           height_(height),
+          shiftX_(shiftX),
+          shiftY_(shiftY),
           padded_(static_cast<std::size_t>(paddedWidth)),
           buffer_(padded_ * static_cast<std::size_t>(rowsPerCall)),
           rows_(static_cast<std::size_t>(rowsPerCall)) {
@@ -583,8 +587,14 @@ class RawRows {
         for (std::size_t r = 0; r < rows_.size(); ++r) {
             const int y = std::min(first + static_cast<int>(r), height_ - 1);
             std::uint8_t* to = rows_[r];
-            std::memcpy(to, plane_ + static_cast<std::ptrdiff_t>(y) * stride_,
-                        static_cast<std::size_t>(width_));
+            const std::uint8_t* from = plane_ + static_cast<std::ptrdiff_t>(y >> shiftY_) * stride_;
+            if (shiftY_ && (y & 1) && r > 0) {
+                std::memcpy(to, rows_[r - 1], static_cast<std::size_t>(width_));  // the same row
+            } else if (shiftX_) {
+                for (int x = 0; x < width_; ++x) to[x] = from[x >> 1];
+            } else {
+                std::memcpy(to, from, static_cast<std::size_t>(width_));
+            }
             std::memset(to + width_, to[width_ - 1], padded_ - static_cast<std::size_t>(width_));
         }
         return rows_.data();
@@ -592,7 +602,7 @@ class RawRows {
 
   private:
     const std::uint8_t* plane_;
-    int stride_, width_, height_;
+    int stride_, width_, height_, shiftX_, shiftY_;
     std::size_t padded_;
     std::vector<std::uint8_t> buffer_;
     std::vector<JSAMPROW> rows_;
@@ -619,6 +629,7 @@ bool StepEncodeRaw(jpeg_compress_struct* cinfo, ErrorManager* err, const YCbCrPl
     // A row of blocks of every plane a call.
     for (int c = 0; c < 3; ++c)
         rows.emplace_back(planes.plane[c], planes.stride[c], planes.width, planes.height,
+                          c ? planes.chromaShiftX : 0, c ? planes.chromaShiftY : 0,
                           static_cast<int>(cinfo->comp_info[c].width_in_blocks) * DCTSIZE, DCTSIZE);
     while (cinfo->next_scanline < cinfo->image_height) {
         const int y = static_cast<int>(cinfo->next_scanline);

@@ -95,12 +95,15 @@ void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality,
                     JpegChroma chroma = JpegChroma::Halved);
 
 // A picture's YCbCr planes as a JPEG holds them (8-bit samples, BT.601
-// colours at full range), each of every pixel. Coded as they are: no colour
-// conversion, and the colours keep every pixel (4:4:4).
+// colours at full range). Coded as they are, with no colour conversion; the
+// JPEG's colours keep every pixel (4:4:4), so colour planes of half the
+// width or height (`chromaShift` 1, as HEVC's 4:2:0 holds them) have each
+// sample repeated over the pixels it covers.
 struct YCbCrPlanes {
     int width = 0, height = 0;
     const std::uint8_t* plane[3] = {};  // Y, Cb, Cr
     int stride[3] = {};
+    int chromaShiftX = 0, chromaShiftY = 0;  // Cb and Cr: width >> x, height >> y (rounded up)
 };
 // Codes `planes` at `quality` into a new file at `path`, as EncodeJpegFile
 // does (the same errors, nothing partial left).

@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 
+#include "platform/byte_order.h"
 #include "platform/files.h"
 #include "platform/shared_library.h"
 #include "resize/picture_decode.h"
@@ -70,9 +71,7 @@ std::string WhyChunksUnreadable(int fd) {
     std::uint8_t header[8];
     for (std::uint64_t at = 8; size >= 0 && at + 8 <= static_cast<std::uint64_t>(size);) {
         if (!ReadAt(fd, header, 8, at)) return "the file cannot be read";
-        const std::uint64_t length = (std::uint64_t{header[0]} << 24) |
-                                     (std::uint64_t{header[1]} << 16) |
-                                     (std::uint64_t{header[2]} << 8) | header[3];
+        const std::uint64_t length = BigEndian32(header);
         const std::string type(reinterpret_cast<const char*>(header + 4), 4);
         if (at + 12 + length > static_cast<std::uint64_t>(size)) return "the file ends early";
         if (type != "IDAT" && length > kPngChunkLimit)

@@ -225,16 +225,22 @@ TEST_F(FormatsTest, DataThatAPdfHoldsGoesInUnchanged) {
 TEST_F(FormatsTest, EveryPageOfATiffAndHeifPictures) {
     const std::string tiff = dir / "pages.tif";
     Make("tiff-pages", tiff);
-    const std::string png = dir / "source.png", alphaPng = dir / "alpha.png";
+    const std::string png = dir / "source.png", alphaPng = dir / "alpha.png",
+                      oddPng = dir / "odd.png";
     Make("png-rgb", png);
     Make("png-rgba", alphaPng);
-    // HEIC, 10-bit HEIC and AVIF, by libheif's own encoder.
+    Make("png-odd", oddPng);
+    // HEIC, 10-bit HEIC and AVIF, by libheif's own encoder; HEICs of an odd
+    // size with colours at half and at full resolution.
     const std::string heic = dir / "photo.heic", alphaHeic = dir / "alpha.heic",
-                      deepHeic = dir / "deep.heic", avif = dir / "photo.avif";
+                      deepHeic = dir / "deep.heic", avif = dir / "photo.avif",
+                      oddHeic = dir / "odd.heic", fullHeic = dir / "full.heic";
     for (const auto& [from, to, how] : {std::tuple{png, heic, ""},
                                         {alphaPng, alphaHeic, ""},
                                         {png, deepHeic, "-b 10 "},
-                                        {png, avif, "-A "}}) {
+                                        {png, avif, "-A "},
+                                        {oddPng, oddHeic, ""},
+                                        {oddPng, fullHeic, "-p chroma=444 "}}) {
         const RunResult enc = RunCommand("heif-enc " + std::string(how) + "-q 90 -o " + Quote(to) +
                                          " " + Quote(from));
         ASSERT_EQ(enc.exitCode, 0) << enc.out;
@@ -242,19 +248,21 @@ TEST_F(FormatsTest, EveryPageOfATiffAndHeifPictures) {
     const std::string pdf = dir / "pages.pdf";
     const RunResult r =
         Cli("--all-formats -o " + Quote(pdf) + " " + Quote(tiff) + " " + Quote(heic) + " " +
-            Quote(alphaHeic) + " " + Quote(deepHeic) + " " + Quote(avif));
+            Quote(alphaHeic) + " " + Quote(deepHeic) + " " + Quote(avif) + " " + Quote(oddHeic) +
+            " " + Quote(fullHeic));
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("'" + heic + "' was coded again as JPEG at quality 95"), std::string::npos)
         << r.out;
     const std::vector<Image> pages = Draw(pdf);
-    ASSERT_EQ(pages.size(), 7u);
+    ASSERT_EQ(pages.size(), 9u);
     for (int p = 0; p < 3; ++p) {
         SCOPED_TRACE(p);
         EXPECT_EQ(Compare(pages[p], Pixels(tiff, p)).max, 0);
     }
     // Coded again with every pixel's colours, a second generation stays
     // close to what libheif decodes.
-    for (const auto& [page, file] : {std::pair{3, heic}, {5, deepHeic}, {6, avif}}) {
+    for (const auto& [page, file] :
+         {std::pair{3, heic}, {5, deepHeic}, {6, avif}, {7, oddHeic}, {8, fullHeic}}) {
         SCOPED_TRACE(file);
         const std::string decoded = file + ".png";
         ASSERT_EQ(RunCommand("heif-convert " + Quote(file) + " " + Quote(decoded)).exitCode, 0);

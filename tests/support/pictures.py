@@ -39,6 +39,8 @@ def with_alpha(im):
 def make(kind, out):
     if kind == "png-rgb":
         scene().save(out, "PNG")
+    elif kind == "png-odd":
+        scene(size=(97, 63)).save(out, "PNG")
     elif kind == "png-gray":
         scene("L").save(out, "PNG")
     elif kind == "png-palette":
