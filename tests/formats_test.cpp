@@ -246,10 +246,9 @@ TEST_F(FormatsTest, EveryPageOfATiffAndHeifPictures) {
         ASSERT_EQ(enc.exitCode, 0) << enc.out;
     }
     const std::string pdf = dir / "pages.pdf";
-    const RunResult r =
-        Cli("--all-formats -o " + Quote(pdf) + " " + Quote(tiff) + " " + Quote(heic) + " " +
-            Quote(alphaHeic) + " " + Quote(deepHeic) + " " + Quote(avif) + " " + Quote(oddHeic) +
-            " " + Quote(fullHeic));
+    const RunResult r = Cli("--all-formats -o " + Quote(pdf) + " " + Quote(tiff) + " " +
+                            Quote(heic) + " " + Quote(alphaHeic) + " " + Quote(deepHeic) + " " +
+                            Quote(avif) + " " + Quote(oddHeic) + " " + Quote(fullHeic));
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("'" + heic + "' was coded again as JPEG at quality 95"), std::string::npos)
         << r.out;
