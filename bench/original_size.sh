@@ -2,9 +2,10 @@
 # "Original size" throughput: tolvane-cli against cat (the floor: the same
 # bytes copied into one file) and img2pdf (the best-known peer), in one
 # hyperfine run on the same 40 photo-like 12-megapixel JPEGs.
-# Targets: at most 1.1x cat, at least 8x faster than img2pdf, also with
+# Targets: at most 1.05x cat, at least 15x faster than img2pdf, also with
 # --auto-rotate --page-size A4 (every header read for EXIF, every page
-# placed); peak memory under 6 MB, independent of the files' sizes.
+# placed); a replaced PDF within 1.0x cat + sync + mv; peak memory under
+# 5 MiB, independent of the files' sizes.
 source "$(dirname "$0")/common.sh"
 tolvane_install_packages hyperfine img2pdf time
 bench_build
@@ -32,11 +33,11 @@ hyperfine --warmup 1 --runs "${RUNS:-5}" --export-json "$out/replace.json" \
     -n tolvane "$CLI -o $out/tolvane.pdf ${files[*]}"
 
 echo
-echo "new output:      tolvane / cat     = $(ratio "$out/new.json" tolvane cat)   (target <= 1.1)"
+echo "new output:      tolvane / cat     = $(ratio "$out/new.json" tolvane cat)   (target <= 1.05)"
 echo "new output, --auto-rotate --page-size A4:"
-echo "                 tolvane / cat     = $(ratio "$out/new.json" pages cat)   (target <= 1.1)"
-echo "new output:      img2pdf / tolvane = $(ratio "$out/new.json" img2pdf tolvane)   (target >= 8)"
+echo "                 tolvane / cat     = $(ratio "$out/new.json" pages cat)   (target <= 1.05)"
+echo "new output:      img2pdf / tolvane = $(ratio "$out/new.json" img2pdf tolvane)   (target >= 15)"
 echo "replacing:       tolvane / cat     = $(ratio "$out/replace.json" tolvane cat)   (durable replace, see above)"
 echo "replacing:       tolvane / cat + sync + mv = $(ratio "$out/replace.json" tolvane durable)   (target <= 1.0)"
-echo "peak memory, 40 x 12 MP: $(peak_mib "$CLI" -o "$out/m1.pdf" "${files[@]}") MiB   (target < 6)"
+echo "peak memory, 40 x 12 MP: $(peak_mib "$CLI" -o "$out/m1.pdf" "${files[@]}") MiB   (target < 5)"
 echo "peak memory, 40 x 1 MP:  $(peak_mib "$CLI" -o "$out/m2.pdf" "$small"/*.jpg) MiB"

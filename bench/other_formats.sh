@@ -5,7 +5,7 @@
 #   against img2pdf, which also passes PNG data through; target >= 5x faster;
 # - twenty 12-megapixel HEIC photos: tolvane-cli against heif-convert to
 #   JPEG followed by img2pdf, file after file as a script would and on both
-#   cores (xargs -P2); target >= 2x faster.
+#   cores (xargs -P2); targets >= 3x faster than the first, >= 2x than the second.
 # Peak memory of each; then the time and peak memory of decompression bombs
 # beside a real picture, and a 1,000-page fax TIFF against tiff2pdf.
 source "$(dirname "$0")/common.sh"
@@ -60,8 +60,8 @@ hyperfine --warmup 1 --runs "${RUNS:-3}" --export-json "$out/heic.json" \
 
 echo
 echo "20 x 12 MP PNG:  img2pdf / tolvane = $(ratio "$out/png.json" img2pdf tolvane)   (target >= 5)"
-echo "20 x 12 MP HEIC: heif-convert + img2pdf / tolvane     = $(ratio "$out/heic.json" peers1 tolvane)   (target >= 2)"
-echo "                 heif-convert -P2 + img2pdf / tolvane = $(ratio "$out/heic.json" peers2 tolvane)"
+echo "20 x 12 MP HEIC: heif-convert + img2pdf / tolvane     = $(ratio "$out/heic.json" peers1 tolvane)   (target >= 3)"
+echo "                 heif-convert -P2 + img2pdf / tolvane = $(ratio "$out/heic.json" peers2 tolvane)   (target >= 2)"
 echo "peak memory, PNG:  tolvane $(peak_mib "$CLI" --all-formats -o "$out/m1.pdf" "${png_files[@]}") MiB, img2pdf $(peak_mib img2pdf -o "$out/m2.pdf" "${png_files[@]}") MiB"
 echo "peak memory, HEIC: tolvane $(peak_mib "$CLI" --all-formats -o "$out/m3.pdf" "${heic_files[@]}") MiB, heif-convert $(peak_mib heif-convert -q 95 "${heic_files[0]}" "$out/one.jpg") MiB"
 
