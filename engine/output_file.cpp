@@ -168,6 +168,20 @@ void OutputFile::Commit() {
     // old file nor a complete new one. With nothing to replace there is
     // nothing to lose, and the flush (the largest cost of a run) is skipped.
     if (replaces_ && !flushed_ && ::fsync(file_.get()) != 0) fail("cannot write ", errno);
+    if (kind_ == Kind::Unnamed && !replaces_) {
+        // Nothing to replace: the complete file takes its name at once (and
+        // if a file of that name came meanwhile, it is replaced as below).
+        if (LinkUnnamed(file_.get(), target_)) {
+            if (::close(file_.release()) != 0) {
+                const int err = errno;
+                ::unlink(target_.c_str());  // named by this run a moment ago
+                fail("cannot write ", err);
+            }
+            done_ = true;
+            return;
+        }
+        if (errno != EEXIST) fail("cannot write ", errno);
+    }
     if (kind_ == Kind::Unnamed) {
         // Named for a moment only, then renamed over the target.
         const std::string folder = FolderOf(target_);
