@@ -4,7 +4,7 @@
 # hyperfine run on the same 40 photo-like 12-megapixel JPEGs.
 # Targets: at most 1.05x cat, at least 15x faster than img2pdf, also with
 # --auto-rotate --page-size A4 (every header read for EXIF, every page
-# placed); a replaced PDF within 1.0x cat + sync + mv; peak memory under
+# placed); --pdfa 1b at most 1.05x the same run without it; a replaced PDF within 1.0x cat + sync + mv; peak memory under
 # 5 MiB, independent of the files' sizes.
 source "$(dirname "$0")/common.sh"
 tolvane_install_packages hyperfine img2pdf time
@@ -18,10 +18,11 @@ files=("$corpus"/*.jpg)
 echo "corpus: ${#files[@]} files, $(du -sh "$corpus" | cut -f1)"
 # New outputs: every run writes a file that did not exist.
 hyperfine --warmup 1 --runs "${RUNS:-5}" --export-json "$out/new.json" \
-    --prepare "rm -f $out/cat.bin $out/tolvane.pdf $out/pages.pdf $out/img2pdf.pdf" \
+    --prepare "rm -f $out/cat.bin $out/tolvane.pdf $out/pages.pdf $out/pdfa.pdf $out/img2pdf.pdf" \
     -n cat "cat ${files[*]} > $out/cat.bin" \
     -n tolvane "$CLI -o $out/tolvane.pdf ${files[*]}" \
     -n pages "$CLI --auto-rotate --page-size A4 -o $out/pages.pdf ${files[*]}" \
+    -n pdfa "$CLI --pdfa 1b -o $out/pdfa.pdf ${files[*]}" \
     -n img2pdf "img2pdf -o $out/img2pdf.pdf ${files[*]}"
 
 # Replacing an earlier output: cat truncates it in place, tolvane writes a new
@@ -36,6 +37,8 @@ echo
 echo "new output:      tolvane / cat     = $(ratio "$out/new.json" tolvane cat)   (target <= 1.05)"
 echo "new output, --auto-rotate --page-size A4:"
 echo "                 tolvane / cat     = $(ratio "$out/new.json" pages cat)   (target <= 1.05)"
+echo "new output, --pdfa 1b:"
+echo "                 pdfa / tolvane    = $(ratio "$out/new.json" pdfa tolvane)   (target <= 1.05)"
 echo "new output:      img2pdf / tolvane = $(ratio "$out/new.json" img2pdf tolvane)   (target >= 15)"
 echo "replacing:       tolvane / cat     = $(ratio "$out/replace.json" tolvane cat)   (durable replace, see above)"
 echo "replacing:       tolvane / cat + sync + mv = $(ratio "$out/replace.json" tolvane durable)   (target <= 1.0)"

@@ -144,6 +144,7 @@ struct RawValues {
     std::string resize, quality, filter, jobs;
     std::string pageSize, margin, dpi, orientation;
     std::string fromFile;
+    std::string pdfa;
     bool nulSeparated = false;
 };
 
@@ -229,6 +230,7 @@ void TakeValues(const RawValues& raw, Options& o) {
         page.fileDpi = true;
     else if (ParseNumber(raw.dpi, 100000, n))
         page.dpi = static_cast<double>(n);
+    o.convert.pdfa = raw.pdfa == "1b" ? 1 : raw.pdfa == "2b" ? 2 : 0;
     page.orientation = raw.orientation == "portrait"    ? PageOrientation::Portrait
                        : raw.orientation == "landscape" ? PageOrientation::Landscape
                                                         : PageOrientation::Auto;
@@ -353,7 +355,7 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
         ->group(kPages);
 }
 
-void AddDocumentOptions(CLI::App& app, Options& o) {
+void AddDocumentOptions(CLI::App& app, Options& o, RawValues& raw) {
     const char* kDocument = "Document";
     app.add_option("--title", o.convert.info.title, "the document's title")
         ->type_name("TEXT")
@@ -369,6 +371,13 @@ void AddDocumentOptions(CLI::App& app, Options& o) {
         ->group(kDocument);
     app.add_flag("--bookmarks", o.convert.bookmarks,
                  "add a bookmark per page, named after its file")
+        ->group(kDocument);
+    app.add_option("--pdfa", raw.pdfa,
+                   "make an archival PDF, PDF/A-1b or PDF/A-2b: with metadata and an sRGB "
+                   "output intent; under 1b, pictures with transparency are laid on white and "
+                   "16-bit samples brought to 8 bits (JPEG bytes stay unchanged)")
+        ->type_name("1b|2b")
+        ->check(OneOf({"1b", "2b"}))
         ->group(kDocument);
 
     const char* kText = "Text and checks";
@@ -473,7 +482,7 @@ Options ParseArguments(int argc, char** argv) {
     AddInputOptions(app, o, raw);
     AddSameSizeOptions(app, o, raw);
     AddPageOptions(app, o, raw);
-    AddDocumentOptions(app, o);
+    AddDocumentOptions(app, o, raw);
     AddGeneralOptions(app, o);
     Parse(app, argc, argv);
     Finish(app, raw, o);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/archival.h"
 #include "engine/colour_profiles.h"
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
@@ -234,6 +235,8 @@ class Job {
             const int colours = info.IsGray ? 1 : info.IsCmyk ? 4 : 3;
             if (ReadOpenJpegIcc(file.get(), icc)) page.profile = profiles_.Add(icc, colours);
         }
+        if (options_.pdfa && info.IsCmyk && page.profile < 0)
+            if (std::string why = ArchivalCmyk(page.profile); !why.empty()) return why;
         page.place = PlacePicture(options_.page, picture);
         if (std::string why = WhyNotAPageSize(options_.page, page.place, picture); !why.empty())
             return why;
@@ -342,6 +345,23 @@ class Job {
         return true;
     }
 
+    // In an archival document, a CMYK picture's colours are those of
+    // Debian's CMYK profile (its device's own have no meaning there): the
+    // profile's index into `profile`, or why the picture cannot go in.
+    std::string ArchivalCmyk(std::int32_t& profile) {
+        try {
+            if (cmykProfile_.empty())
+                cmykProfile_ = ReadArchivalProfile(kCmykProfilePath, kCmykProfilePackage, 4);
+        } catch (const std::exception& e) {
+            return std::string("a CMYK picture, and ") + e.what();
+        }
+        profile = profiles_.Add(cmykProfile_, 4);
+        return {};
+    }
+
+    // An archival document's profile for its output intent (sRGB).
+    void SetOutputProfile(std::vector<std::uint8_t> icc) { outputProfile_ = std::move(icc); }
+
     // Writes every object in order, with the stop checkpoints between them.
     // Returns crStopped at a checkpoint, else crDone; errors propagate.
     std::int32_t Write(PdfOutput& out, bool removeCopies) {
@@ -351,7 +371,11 @@ class Job {
         if (!WritePageObjects(objects) || !WriteImages(out, objects, layout, removeCopies) ||
             !WriteContents(objects, layout))
             return crStopped;
-        if (layout.info) WriteInfo(objects, options_.info);
+        // An archival document says the same in its metadata as in its
+        // information dictionary, which then always has its dates.
+        const std::time_t when = ArchivalTime();
+        const DocumentInfo info = layout.archival ? ArchivalInfo(options_.info) : options_.info;
+        if (layout.info) WriteInfo(objects, info, layout.archival ? PdfDate(when) : std::string());
         if (layout.outline) {
             std::vector<std::string> titles;
             for (const Page& page : pages_) titles.push_back(BaseName(page.source));
@@ -360,18 +384,35 @@ class Job {
         if (layout.text) WriteTextFont(objects, codes_);
         if (!WriteSoftMasks(out, objects)) return crStopped;
         profiles_.Write(objects);
-        objects.Finish();
+        objects.Finish(layout.archival ? WriteArchival(objects, info, when) : std::string());
         out.Flush();
         return crDone;
+    }
+
+    // An archival document's metadata and output intent profile; returns
+    // its file identifier.
+    std::string WriteArchival(PdfObjects& objects, const DocumentInfo& info, std::time_t when) {
+        const std::string xmp = XmpMetadata(options_.pdfa, info, kPdfProducer, when);
+        written_.push_back({"metadata", WriteMetadata(objects, xmp), xmp});
+        written_.push_back({"output intent's colour profile",
+                            WriteOutputProfile(objects, outputProfile_),
+                            std::string(outputProfile_.begin(), outputProfile_.end())});
+        std::vector<std::string> files;
+        for (const Page& page : pages_) files.push_back(page.source);
+        return FileIdentifier(xmp, files);
     }
 
     // What the file will hold. Soft masks need PDF 1.4, 16-bit samples 1.5,
     // colour profiles 1.3.
     PdfLayout LayoutOfRun() {
-        PdfLayout layout{static_cast<std::int32_t>(pages_.size()), !options_.info.Empty(),
-                         options_.bookmarks, !options_.ocrLanguages.empty()};
+        PdfLayout layout{static_cast<std::int32_t>(pages_.size()),
+                         !options_.info.Empty() || options_.pdfa != 0, options_.bookmarks,
+                         !options_.ocrLanguages.empty()};
         layout.profiles = profiles_.Count();
         if (layout.profiles > 0) layout.minorVersion = 3;
+        // PDF/A-1 is PDF 1.4 (and its pictures are made to fit it).
+        layout.archival = options_.pdfa;
+        if (layout.archival) layout.minorVersion = 4;
         for (Page& page : pages_) {
             if (!page.other) continue;
             if (!page.other->mask.empty()) {
@@ -493,7 +534,7 @@ class Job {
     // Reads the written file back before it replaces anything.
     void Verify(int fd, const std::string& outputPath) {
         Progress(ConvertPhase::Verifying, outputPath, 0, 0);
-        report_.verified = VerifyWrittenPdf(fd, outputPath, embedded_);
+        report_.verified = VerifyWrittenPdf(fd, outputPath, embedded_, written_);
     }
 
   private:
@@ -564,6 +605,9 @@ class Job {
     ColourProfiles profiles_;          // with --keep-icc
     // With verification: each page's image stream in the output.
     std::vector<EmbeddedImage> embedded_;
+    // An archival document's profiles and the streams written from memory.
+    std::vector<std::uint8_t> outputProfile_, cmykProfile_;
+    std::vector<WrittenStream> written_;
 };
 
 }  // namespace
@@ -656,11 +700,16 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
         if (const std::string why = WhyNotOcrLanguages(Options.ocrLanguages); !why.empty())
             throw std::runtime_error(why);
 
+    // So is an archival document without its colour profile.
+    std::vector<std::uint8_t> outputProfile;
+    if (Options.pdfa) outputProfile = ReadArchivalProfile(kSrgbProfilePath, kSrgbProfilePackage, 3);
+
     ConvertReport unused;
     ConvertReport& report = Report ? *Report : unused;
     // The job keeps a reference to them.
     const ConvertOptions options = OptionsOfRun(Options, Resize, TargetWidth, TargetHeight);
     Job job(Progress, report, options);
+    job.SetOutputProfile(std::move(outputProfile));
     job.Progress(ConvertPhase::Starting, kConverting, 0, 0);
 
     std::int32_t code = 0;

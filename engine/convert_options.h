@@ -38,6 +38,10 @@ struct ConvertOptions {
     // A missing, unreadable or refused file is left out (listed in the
     // report's `skipped`) instead of ending the run.
     bool skipUnusable = false;
+    // An archival PDF: PDF/A-1b (1) or PDF/A-2b (2); 0 for a plain one.
+    // PDF/A-1b has no transparency and no 16-bit samples: pictures with
+    // alpha are laid on white, deep samples brought to 8 bits.
+    int pdfa = 0;
 };
 
 }  // namespace tolvane

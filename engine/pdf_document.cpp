@@ -29,6 +29,7 @@ void ImageHead(PdfObjects& objects, std::int32_t number, bool named, std::int32_
 PdfObjects::PdfObjects(PdfOutput& out, const PdfLayout& layout)
     : out_(out), layout_(layout), offsets_(static_cast<std::size_t>(layout.ObjectCount())) {
     out_.Line("%PDF-1." + std::to_string(layout.minorVersion));
+    if (layout.archival) out_.Line("%\xE2\xE3\xCF\xD3");
 }
 
 void PdfObjects::Mark(std::int32_t number) {
@@ -43,14 +44,16 @@ void PdfObjects::Begin(std::int32_t number) {
 void PdfObjects::BeginStream(std::uint64_t length) {
     out_.Line("/Length " + std::to_string(length) + " >>");
     out_.Line("stream");
+    streamEnd_ = out_.Position() + length;
 }
 
 void PdfObjects::EndStream() {
+    if (layout_.archival && out_.Position() == streamEnd_) out_.Line("");
     out_.Line("endstream");
     End();
 }
 
-void PdfObjects::Finish() {
+void PdfObjects::Finish(const std::string& fileId) {
     const std::uint64_t xref = out_.Position();
     WriteXrefTable(out_, offsets_, layout_.ObjectCount());
     out_.Line("trailer");
@@ -58,6 +61,8 @@ void PdfObjects::Finish() {
     out_.Line("/Size " + std::to_string(layout_.ObjectCount() + 1));
     out_.Line("/Root " + Ref(PdfLayout::Catalog()));
     if (layout_.info) out_.Line("/Info " + Ref(layout_.Info()));
+    // The same identifier twice: the file as first made, and as it is.
+    if (!fileId.empty()) out_.Line("/ID [ <" + fileId + "> <" + fileId + "> ]");
     out_.Line(">>");
     out_.Line("startxref");
     out_.Line(std::to_string(xref));
@@ -75,6 +80,13 @@ void WriteCatalog(PdfObjects& objects) {
     if (objects.Layout().outline) {
         out.Line("/Outlines " + Ref(objects.Layout().Outline()));
         out.Line("/PageMode /UseOutlines");
+    }
+    if (objects.Layout().archival) {
+        out.Line("/Metadata " + Ref(objects.Layout().Metadata()));
+        out.Line("/OutputIntents [ << /Type /OutputIntent /S /GTS_PDFA1");
+        out.Line("/OutputConditionIdentifier (sRGB IEC61966-2.1) /Info (sRGB IEC61966-2.1)");
+        out.Line("/RegistryName (http://www.color.org)");
+        out.Line("/DestOutputProfile " + Ref(objects.Layout().OutputProfile()) + " >> ]");
     }
     out.Line(">>");
     objects.End();
@@ -168,14 +180,44 @@ void BeginSoftMask(PdfObjects& objects, std::int32_t k, std::int32_t width, std:
     out.Line("/Filter [/FlateDecode]");
 }
 
-void BeginProfile(PdfObjects& objects, std::int32_t k, int components) {
+namespace {
+
+void ProfileHead(PdfObjects& objects, std::int32_t number, int components) {
     PdfOutput& out = objects.Out();
-    objects.Begin(objects.Layout().Profile(k));
+    objects.Begin(number);
     out.Line("<<");
     out.Line("/N " + std::to_string(components));
     out.Line(components == 1   ? "/Alternate /DeviceGray"
              : components == 4 ? "/Alternate /DeviceCMYK"
                                : "/Alternate /DeviceRGB");
+}
+
+}  // namespace
+
+void BeginProfile(PdfObjects& objects, std::int32_t k, int components) {
+    ProfileHead(objects, objects.Layout().Profile(k), components);
+}
+
+std::uint64_t WriteOutputProfile(PdfObjects& objects, const std::vector<std::uint8_t>& icc) {
+    ProfileHead(objects, objects.Layout().OutputProfile(), 3);
+    objects.BeginStream(icc.size());
+    const std::uint64_t at = objects.Out().Position();
+    objects.Out().Write(std::string_view(reinterpret_cast<const char*>(icc.data()), icc.size()));
+    objects.EndStream();
+    return at;
+}
+
+std::uint64_t WriteMetadata(PdfObjects& objects, const std::string& xmp) {
+    PdfOutput& out = objects.Out();
+    objects.Begin(objects.Layout().Metadata());
+    out.Line("<<");
+    out.Line("/Type /Metadata");
+    out.Line("/Subtype /XML");
+    objects.BeginStream(xmp.size());
+    const std::uint64_t at = out.Position();
+    out.Write(xmp);
+    objects.EndStream();
+    return at;
 }
 
 void WritePageContent(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame) {
@@ -190,7 +232,7 @@ void WritePageContent(PdfObjects& objects, std::int32_t page, const PagePlacemen
     objects.Mark(number);
     std::string matrix;
     for (double value : place.matrix) matrix += (matrix.empty() ? "" : " ") + PdfNumber(value);
-    WriteContentStream(objects.Out(), number, matrix, text);
+    WriteContentStream(objects.Out(), number, matrix, text, objects.Layout().archival != 0);
 }
 
 namespace {
@@ -270,7 +312,7 @@ void WriteTextFont(PdfObjects& objects, const TextCodes& codes) {
     objects.EndStream();
 }
 
-void WriteInfo(PdfObjects& objects, const DocumentInfo& info) {
+void WriteInfo(PdfObjects& objects, const DocumentInfo& info, const std::string& date) {
     PdfOutput& out = objects.Out();
     objects.Begin(objects.Layout().Info());
     out.Line("<<");
@@ -282,7 +324,11 @@ void WriteInfo(PdfObjects& objects, const DocumentInfo& info) {
     };
     for (const auto& [key, value] : entries)
         if (!value->empty()) out.Line(std::string(key) + " " + PdfTextString(*value));
-    out.Line("/Producer (Tolvane " TOLVANE_VERSION ")");
+    out.Line(std::string("/Producer (") + kPdfProducer + ")");
+    if (!date.empty()) {
+        out.Line("/CreationDate (" + date + ")");
+        out.Line("/ModDate (" + date + ")");
+    }
     out.Line(">>");
     objects.End();
 }

@@ -22,7 +22,8 @@ namespace tolvane {
 // Documents with details, bookmarks or a text layer go on with the
 // information dictionary, then the outline and its N entries, then the
 // text layer's font (five objects), then the images' soft masks and the
-// colour profiles.
+// colour profiles; an archival document ends with its XMP metadata and its
+// output intent's profile.
 struct PdfLayout {
     std::int32_t pages = 0;
     bool info = false;
@@ -31,6 +32,7 @@ struct PdfLayout {
     std::int32_t masks = 0;     // soft masks of images with alpha
     std::int32_t profiles = 0;  // distinct colour profiles kept
     int minorVersion = 2;       // the header's PDF-1.N: raised for newer features
+    int archival = 0;           // PDF/A-1b (1) or PDF/A-2b (2); 0 for neither
 
     static constexpr std::int32_t Catalog() { return 1; }
     static constexpr std::int32_t PageTree() { return 2; }
@@ -47,7 +49,9 @@ struct PdfLayout {
         return TextFont() + (text ? kTextFontObjects : 0) + k;
     }
     std::int32_t Profile(std::int32_t k) const { return Mask(masks) + k; }
-    std::int32_t ObjectCount() const { return Profile(profiles) - 1; }
+    std::int32_t Metadata() const { return Profile(profiles); }
+    std::int32_t OutputProfile() const { return Metadata() + 1; }
+    std::int32_t ObjectCount() const { return Profile(profiles) - 1 + (archival ? 2 : 0); }
     static constexpr std::int32_t kTextFontObjects = 5;
 };
 
@@ -65,7 +69,9 @@ std::string PdfTextString(const std::string& text);
 
 class PdfObjects {
   public:
-    // Writes the header; objects 1..layout.ObjectCount() follow.
+    // Writes the header (with an archival document's line of bytes above
+    // 127, which tells a reader the file is binary); objects
+    // 1..layout.ObjectCount() follow.
     PdfObjects(PdfOutput& out, const PdfLayout& layout);
 
     PdfOutput& Out() { return out_; }
@@ -80,16 +86,20 @@ class PdfObjects {
     // The end of a stream's dictionary ("/Length n >>", "stream"); the
     // stream's bytes follow.
     void BeginStream(std::uint64_t length);
-    void EndStream();  // "endstream", "endobj"
+    // "endstream", "endobj"; in an archival document always on a line of
+    // its own, after the stream's bytes.
+    void EndStream();
 
-    // The cross-reference table, the trailer and the end of the file. Calls
+    // The cross-reference table, the trailer (with the file identifier
+    // `fileId`, 32 hex digits, when given) and the end of the file. Calls
     // PumpMessages after each cross-reference entry.
-    void Finish();
+    void Finish(const std::string& fileId = {});
 
   private:
     PdfOutput& out_;
     PdfLayout layout_;
     std::vector<std::uint64_t> offsets_;  // [k]: object k + 1
+    std::uint64_t streamEnd_ = 0;         // where the stream begun last ends
 };
 
 void WriteCatalog(PdfObjects& objects);
@@ -141,8 +151,17 @@ void WritePageContent(PdfObjects& objects, std::int32_t page, const PagePlacemen
 // TrueType font, with a glyph and a /ToUnicode entry for every code.
 void WriteTextFont(PdfObjects& objects, const TextCodes& codes);
 
-// The information dictionary (layout.info).
-void WriteInfo(PdfObjects& objects, const DocumentInfo& info);
+// What the documents say made them.
+inline constexpr char kPdfProducer[] = "Tolvane " TOLVANE_VERSION;
+
+// The information dictionary (layout.info), with the dates of `date`
+// ("D:..."), when given.
+void WriteInfo(PdfObjects& objects, const DocumentInfo& info, const std::string& date = {});
+// An archival document's XMP metadata (layout.Metadata()), and the profile
+// of its output intent (layout.OutputProfile(), RGB), which the catalog
+// names. Each returns where its stream's bytes begin.
+std::uint64_t WriteMetadata(PdfObjects& objects, const std::string& xmp);
+std::uint64_t WriteOutputProfile(PdfObjects& objects, const std::vector<std::uint8_t>& icc);
 // The outline (layout.outline): one entry per page, titled `titles[p]`,
 // opening the whole page.
 void WriteOutline(PdfObjects& objects, const std::vector<std::string>& titles);

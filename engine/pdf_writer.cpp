@@ -120,12 +120,13 @@ void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, std::int32
 }
 
 void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, const std::string& Matrix,
-                        const std::string& More) {
+                        const std::string& More, bool endOfLine) {
     const std::string data = "q\n" + Matrix + " cm\n/Im0 Do\nQ\n" + More;
     Output.Line(std::to_string(ObjectNumber) + " 0 obj");
     Output.Line("<< /Length " + std::to_string(data.size()) + " >>");
     Output.Line("stream");
     Output.Write(data);
+    if (endOfLine) Output.Line("");
     Output.Line("endstream");
     Output.Line("endobj");
 }

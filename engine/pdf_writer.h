@@ -67,9 +67,10 @@ class PdfOutput {
 void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, std::int32_t Width,
                         std::int32_t Height);
 // The same with the image's whole matrix ("a b c d e f"), and more
-// operators after the image's.
+// operators after the image's; `endOfLine` puts "endstream" on a line of its
+// own after the stream's bytes (as an archival document must).
 void WriteContentStream(PdfOutput& Output, std::int32_t ObjectNumber, const std::string& Matrix,
-                        const std::string& More = {});
+                        const std::string& More = {}, bool endOfLine = false);
 
 // The "xref" section for objects 1..ObjectCount from Offsets[0..ObjectCount).
 // Raises PdfWriteError when an offset does not fit ten digits.

@@ -76,43 +76,54 @@ class FlateFile {
 };
 
 // Writes a picture's rows Flate-coded as they come, without loss: its
-// colours, and its alpha beside them as a mask. Sets up `image` to match.
+// colours, and its alpha beside them as a mask. Flattened (for a document
+// that may hold neither transparency nor deep samples), the picture is laid
+// on white and its samples brought to 8 bits instead. Sets up `image` to
+// match.
 class FlateRows {
   public:
     FlateRows(const DecodedPicture& picture, const std::string& source, const std::string& stem,
-              PictureImage& image)
+              PictureImage& image, bool flatten)
         : width_(static_cast<std::size_t>(picture.width)),
           colours_(static_cast<std::size_t>(picture.colours)),
           step_(static_cast<std::size_t>(picture.bits / 8)),
+          alpha_(picture.alpha),
+          flatten_(flatten && (picture.alpha || picture.bits > 8)),
           data_(stem + ".bin", source) {
         image.width = picture.width;
         image.height = picture.height;
-        image.bits = picture.bits;
+        image.bits = flatten_ ? 8 : picture.bits;
         image.colours = picture.colours;
         image.colorSpace = picture.colours == 1 ? "/DeviceGray" : "/DeviceRGB";
         image.filter = "/FlateDecode";
         image.data = stem + ".bin";
+        if (flatten_) {
+            row_.resize(width_ * colours_);
+            return;
+        }
         if (!picture.alpha) return;
         image.mask = stem + "-mask.bin";
         image.maskBits = picture.bits;
         mask_.emplace(image.mask, source);
         row_.resize(width_ * colours_ * step_);
-        alpha_.resize(width_ * step_);
+        mask_row_.resize(width_ * step_);
     }
 
     // A row of the picture as it was described.
     void Row(const std::uint8_t* in) {
-        if (!mask_) {
+        if (flatten_) {
+            Flatten(in);
+        } else if (!mask_) {
             data_.Write(in, width_ * colours_ * step_);
-            return;
+        } else {
+            const std::size_t colour = colours_ * step_, pixel = colour + step_;
+            for (std::size_t x = 0; x < width_; ++x) {
+                std::memcpy(&row_[x * colour], in + x * pixel, colour);
+                std::memcpy(&mask_row_[x * step_], in + x * pixel + colour, step_);
+            }
+            data_.Write(row_.data(), row_.size());
+            mask_->Write(mask_row_.data(), mask_row_.size());
         }
-        const std::size_t colour = colours_ * step_, pixel = colour + step_;
-        for (std::size_t x = 0; x < width_; ++x) {
-            std::memcpy(&row_[x * colour], in + x * pixel, colour);
-            std::memcpy(&alpha_[x * step_], in + x * pixel + colour, step_);
-        }
-        data_.Write(row_.data(), row_.size());
-        mask_->Write(alpha_.data(), alpha_.size());
     }
     void Finish() {
         data_.Finish();
@@ -120,11 +131,37 @@ class FlateRows {
     }
 
   private:
+    // Samples are most significant byte first; over white, a colour c of
+    // alpha a shows as (c a + max (max - a)) / max.
+    void Flatten(const std::uint8_t* in) {
+        const std::size_t samples = colours_ + (alpha_ ? 1 : 0);
+        const std::uint32_t max = step_ == 2 ? 65535 : 255;
+        auto sample = [&](std::size_t x, std::size_t c) -> std::uint32_t {
+            const std::uint8_t* p = in + (x * samples + c) * step_;
+            return step_ == 2 ? (std::uint32_t{p[0]} << 8 | p[1]) : p[0];
+        };
+        for (std::size_t x = 0; x < width_; ++x) {
+            const std::uint64_t a = alpha_ ? sample(x, colours_) : max;
+            for (std::size_t c = 0; c < colours_; ++c) {
+                const std::uint64_t shown = (sample(x, c) * a + max * (max - a) + max / 2) / max;
+                row_[x * colours_ + c] = static_cast<std::uint8_t>((shown * 255 + max / 2) / max);
+            }
+        }
+        data_.Write(row_.data(), row_.size());
+    }
+
     std::size_t width_, colours_, step_;
+    bool alpha_, flatten_;
     FlateFile data_;
     std::optional<FlateFile> mask_;
-    std::vector<std::uint8_t> row_, alpha_;
+    std::vector<std::uint8_t> row_, mask_row_;
 };
+
+// Whether pictures are laid on white and brought to 8 bits: PDF/A-1 has
+// neither transparency nor 16-bit samples.
+bool Flattens(const PictureSettings& settings) {
+    return settings.options.pdfa == 1;
+}
 
 // Asks the run's stop every few rows: a picture of a billion pixels is
 // left at once, not when its last row is coded.
@@ -144,8 +181,8 @@ class StopCheck {
 
 // Writes a decoded picture as FlateRows does.
 void FlatePicture(const DecodedPicture& picture, const std::string& source, const std::string& stem,
-                  PictureImage& image) {
-    FlateRows rows(picture, source, stem, image);
+                  PictureImage& image, bool flatten) {
+    FlateRows rows(picture, source, stem, image, flatten);
     for (int y = 0; y < picture.height; ++y) rows.Row(picture.Row(y));
     rows.Finish();
 }
@@ -356,7 +393,7 @@ std::vector<PictureImage> PngPages(const std::string& path, const PictureSetting
     const DecodedPicture picture = DecodePngRows(
         path,
         [&](const DecodedPicture& p, bool) -> std::uint8_t* {
-            rows.emplace(p, path, stem, image);
+            rows.emplace(p, path, stem, image, Flattens(settings));
             return nullptr;
         },
         [&, stop = StopCheck(path, settings)](const std::uint8_t* row) mutable {
@@ -455,7 +492,9 @@ std::vector<PictureImage> TiffPages(const std::string& path, const PictureSettin
             // Decoded a band of rows at a time and coded as it comes.
             std::optional<FlateRows> rows;
             const DecodedPicture picture = tiff.DecodeRows(
-                [&](const DecodedPicture& p) { rows.emplace(p, path, name, image); },
+                [&](const DecodedPicture& p) {
+                    rows.emplace(p, path, name, image, Flattens(settings));
+                },
                 [&, stop = StopCheck(path, settings)](const std::uint8_t* row) mutable {
                     stop.Row();
                     rows->Row(row);
@@ -609,10 +648,11 @@ std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType 
                 format && RecodedPicture(*format, path, settings.options.otherQuality, base, image))
                 return {image};
             const DecodedPicture picture = DecodeSingle(path, type, settings.options.autoRotate);
-            if (picture.lossy)
+            // Laid on white, a picture with alpha goes in without loss.
+            if (picture.lossy && !(picture.alpha && Flattens(settings)))
                 JpegPicture(picture, path, settings.options.otherQuality, base, image);
             else
-                FlatePicture(picture, path, base, image);
+                FlatePicture(picture, path, base, image, Flattens(settings));
             image.icc = picture.icc;
             image.orientation = picture.orientation;
             return {image};

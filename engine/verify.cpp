@@ -115,7 +115,8 @@ std::int32_t VerifyXref(int fd, const std::string& name) {
 }  // namespace
 
 std::string VerifyWrittenPdf(int fd, const std::string& outputPath,
-                             const std::vector<EmbeddedImage>& images) {
+                             const std::vector<EmbeddedImage>& images,
+                             const std::vector<WrittenStream>& written) {
     std::uint64_t bytes = 0;
     std::size_t pages = 0;
     for (std::size_t p = 0; p < images.size(); ++p) {
@@ -131,11 +132,19 @@ std::string VerifyWrittenPdf(int fd, const std::string& outputPath,
         bytes += image.size;
         PumpMessages();
     }
+    std::string also;
+    for (const WrittenStream& stream : written) {
+        std::string read(stream.bytes.size(), '\0');
+        if (!ReadAt(fd, read.data(), read.size(), stream.offset) || read != stream.bytes)
+            throw PdfWriteError("verification failed: the " + stream.what +
+                                " differs from what was written");
+        also += ", " + stream.what;
+    }
     const std::int32_t entries = VerifyXref(fd, outputPath);
     char megabytes[32];
     std::snprintf(megabytes, sizeof megabytes, "%.1f", static_cast<double>(bytes) / 1048576.0);
     return "verified '" + outputPath + "': " + std::to_string(pages) + " images (" + megabytes +
-           " MB) byte for byte, " + std::to_string(entries) + " cross-reference entries";
+           " MB) byte for byte, " + std::to_string(entries) + " cross-reference entries" + also;
 }
 
 }  // namespace tolvane

@@ -23,11 +23,21 @@ struct EmbeddedImage {
     std::int32_t page = 0;  // from 0; a page's parts follow each other
 };
 
+// A stream the job wrote from memory (an archival document's metadata and
+// output intent profile): what it is called, where, and its bytes.
+struct WrittenStream {
+    std::string what;
+    std::uint64_t offset = 0;
+    std::string bytes;
+};
+
 // Compares every image with its file, which must still be the file that was
-// read, and checks the cross-reference table. Throws PdfWriteError at the
-// first difference; returns what was checked ("verified 'x.pdf': 40 images
-// (160.2 MB) byte for byte, 122 cross-reference entries").
+// read, and every stream of `written` with its bytes, and checks the
+// cross-reference table. Throws PdfWriteError at the first difference;
+// returns what was checked ("verified 'x.pdf': 40 images (160.2 MB) byte
+// for byte, 122 cross-reference entries").
 std::string VerifyWrittenPdf(int fd, const std::string& outputPath,
-                             const std::vector<EmbeddedImage>& images);
+                             const std::vector<EmbeddedImage>& images,
+                             const std::vector<WrittenStream>& written = {});
 
 }  // namespace tolvane

@@ -7,18 +7,21 @@ TOLVANE_RUN_PACKAGES=(
     libjpeg62-turbo-dev qt6-base-dev libexif-dev libcli11-dev
     libpng-dev libwebp-dev libheif-dev libtiff-dev zlib1g-dev
     libtesseract-dev tesseract-ocr-eng
+    icc-profiles-free libgs-common
     dpkg-dev file
 )
 # What the tests and CI add: the test frameworks, the readers and tools that
 # check what we write, a display server, the formatter, and chmcmd for the
 # CHM guide (its Free Pascal sources alone take 200 MB; the window falls back
-# to the HTML guide without it).
+# to the HTML guide without it), and Apache PDFBox's Preflight, which judges
+# archival PDFs.
 TOLVANE_TEST_PACKAGES=(
     libgtest-dev fp-utils
     mupdf-tools imagemagick qpdf poppler-utils libjpeg-turbo-progs
     xvfb xauth clang-format fonts-dejavu-core git
     desktop-file-utils man-db
-    python3-pil libheif-examples webp libtiff-tools ghostscript icc-profiles-free
+    python3-pil libheif-examples webp libtiff-tools ghostscript
+    default-jre-headless libpdfbox2-java libactivation-java libjaxb-api-java
 )
 
 # Where the steps' full output goes.

@@ -83,6 +83,7 @@ tolvane::ConvertOptions PageSettings::ToOptions() const {
     o.allFormats = allFormats;
     o.keepIcc = keepIcc;
     o.skipUnusable = skipUnusable;
+    o.pdfa = pdfa;
     o.page.margin = marginMm * kPointsPerMm;
     if (!pageSize.isEmpty()) {
         std::string error;
@@ -118,6 +119,7 @@ void PageSettings::Load(QSettings& s) {
     allFormats = SettingBool(s, "allFormats", defaults.allFormats);
     keepIcc = SettingBool(s, "keepIcc", defaults.keepIcc);
     skipUnusable = SettingBool(s, "skipUnusable", defaults.skipUnusable);
+    pdfa = SettingInt(s, "pdfa", 0, 2, defaults.pdfa);
     remember = SettingBool(s, "remember", defaults.remember);
     s.endGroup();
 }
@@ -137,6 +139,7 @@ void PageSettings::Save(QSettings& s) const {
     s.setValue("allFormats", allFormats);
     s.setValue("keepIcc", keepIcc);
     s.setValue("skipUnusable", skipUnusable);
+    s.setValue("pdfa", pdfa);
     s.setValue("remember", remember);
     s.endGroup();
 }

@@ -36,6 +36,7 @@ struct PageSettings {
     bool allFormats = false;
     bool keepIcc = false;       // colour profiles go along
     bool skipUnusable = false;  // files that cannot be used are left out and listed
+    int pdfa = 0;               // an archival PDF: 1 PDF/A-1b, 2 PDF/A-2b; 0 none
     // Also remember the size mode, the three fields and the last folders.
     bool remember = false;
 
@@ -78,7 +79,7 @@ class TSettingsDialog : public QDialog {
     QCheckBox *CheckAutoRotate, *CheckAcceptGray, *CheckBookmarks, *CheckVerify, *CheckRemember,
         *CheckKeepProportions, *CheckNaturalOrder, *CheckAllFormats, *CheckKeepIcc,
         *CheckSkipUnusable;
-    QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr;
+    QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr, *ComboPdfa;
     QDoubleSpinBox* SpinMargin;
     QLabel* LabelOcrHint;  // what to install when no language is there
 

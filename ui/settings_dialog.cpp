@@ -93,6 +93,14 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     CheckSkipUnusable =
         NewCheck("CheckSkipUnusable", "Leave out pictures that cannot be used, and list them",
                  "Leave out pictures that cannot be used");
+    ComboPdfa = new QComboBox;
+    Name(ComboPdfa, "ComboPdfa", "Archival PDF");
+    ComboPdfa->setAccessibleDescription(
+        "Archival PDF: off, PDF/A-1b, or PDF/A-2b, the kinds archives and offices accept");
+    ComboPdfa->addItems({"Off", "PDF/A-1b", "PDF/A-2b"});
+    ComboPdfa->setToolTip(
+        "Adds the metadata and the colour profile archives ask for; under PDF/A-1b, pictures "
+        "with transparency are laid on white and 16-bit pictures brought to 8 bits");
     CheckRemember =
         NewCheck("CheckRemember", "Also remember the size mode, the fields and the folders",
                  "Remember the window's settings");
@@ -111,6 +119,7 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     form->addRow("Searchable text:", ComboOcr);
     form->addRow(LabelOcrHint);
     form->addRow(CheckVerify);
+    form->addRow("Archival PDF (PDF/A-1b / PDF/A-2b):", ComboPdfa);
     form->addRow(CheckRemember);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -137,6 +146,7 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     CheckAllFormats->setChecked(settings.allFormats);
     CheckKeepIcc->setChecked(settings.keepIcc);
     CheckSkipUnusable->setChecked(settings.skipUnusable);
+    ComboPdfa->setCurrentIndex(settings.pdfa);
     CheckVerify->setChecked(settings.verify);
     CheckRemember->setChecked(settings.remember);
     connect(ComboPageSize, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabled(); });
@@ -192,6 +202,7 @@ PageSettings TSettingsDialog::Settings() const {
     s.allFormats = CheckAllFormats->isChecked();
     s.keepIcc = CheckKeepIcc->isChecked();
     s.skipUnusable = CheckSkipUnusable->isChecked();
+    s.pdfa = ComboPdfa->currentIndex();
     s.remember = CheckRemember->isChecked();
     return s;
 }

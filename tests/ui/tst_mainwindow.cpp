@@ -1399,6 +1399,33 @@ class TestMainWindow : public QObject {
         QVERIFY(form->Settings.autoRotate);
     }
 
+    void theArchivalSettingMakesTheArchivalFile() {
+        // Dated by SOURCE_DATE_EPOCH, the window's PDF/A-1b is the file the
+        // engine makes with --pdfa 1b, byte for byte.
+        qputenv("SOURCE_DATE_EPOCH", "1800000000");
+        WriteJpeg(*dir / "photo.jpg", {.width = 40, .height = 30});
+        AddItems({"photo.jpg"});
+        form->ComboBox2->setCurrentIndex(1);  // Original size
+        form->ExecSettings = [](TSettingsDialog& d) -> int {
+            d.ComboPdfa->setCurrentIndex(d.ComboPdfa->findText("PDF/A-1b"));
+            return QDialog::Accepted;
+        };
+        form->ImgBtnSettingsClick();
+        QCOMPARE(form->Settings.pdfa, 1);
+        const std::string pdf = *dir / "archival.pdf", expected = *dir / "expected.pdf";
+        answer = QString::fromStdString(pdf);
+        form->ImgBtnConvertClick();
+        tolvane::ConvertOptions options;
+        options.pdfa = 1;
+        QCOMPARE(tolvane::ConvertJpegsToPdf({dir->path() + "/photo.jpg"}, expected, nullptr, false,
+                                            100, 0, 0, 0, nullptr, options),
+                 tolvane::crDone);
+        qunsetenv("SOURCE_DATE_EPOCH");
+        const auto bytes = ReadFile(pdf);
+        QCOMPARE(CountOf(bytes, "<pdfaid:part>1</pdfaid:part>"), 1);
+        QVERIFY(bytes == ReadFile(expected));
+    }
+
     void settingsFileValuesAreCheckedBeforeUse() {
         // A hand-edited or damaged settings file: each value that is not of
         // its kind or out of range falls back to its default.
