@@ -233,7 +233,7 @@ class Job {
         if (options_.keepIcc) {
             std::vector<std::uint8_t> icc;
             const int colours = info.IsGray ? 1 : info.IsCmyk ? 4 : 3;
-            if (ReadOpenJpegIcc(file.get(), icc)) page.profile = profiles_.Add(icc, colours);
+            if (ReadOpenJpegIcc(file.get(), icc)) page.profile = KeptProfile(icc, colours, page);
         }
         if (options_.pdfa && info.IsCmyk && page.profile < 0)
             if (std::string why = ArchivalCmyk(page.profile); !why.empty()) return why;
@@ -271,7 +271,7 @@ class Job {
             // A palette's colours are the profile's too, but the palette
             // names its own colour space: left as it is.
             if (options_.keepIcc && image.colorSpace.rfind("[/Indexed", 0) != 0)
-                page.profile = profiles_.Add(image.icc, image.colours);
+                page.profile = KeptProfile(image.icc, image.colours, page);
             if (image.reencoded)
                 report_.warnings.push_back("'" + source.source +
                                            "' was coded again as JPEG at quality " +
@@ -343,6 +343,20 @@ class Job {
         picture = {header.width, header.height, options_.autoRotate ? header.orientation : 1,
                    header.xDpi, header.yDpi};
         return true;
+    }
+
+    // The index of a picture's colour profile among those kept, or -1. A
+    // PDF/A-1 document is PDF 1.4, which knows profiles up to version 2: a
+    // newer one is left out, and said.
+    std::int32_t KeptProfile(const std::vector<std::uint8_t>& icc, int colours, const Page& page) {
+        if (options_.pdfa == 1 && icc.size() >= 128 && icc[8] > 2) {
+            report_.warnings.push_back(
+                "the colour profile of '" + page.source + "' is of ICC version " +
+                std::to_string(icc[8]) +
+                ", which PDF/A-1b cannot hold; left out (PDF/A-2b keeps it)");
+            return -1;
+        }
+        return profiles_.Add(icc, colours);
     }
 
     // In an archival document, a CMYK picture's colours are those of

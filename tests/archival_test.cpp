@@ -28,6 +28,7 @@ class ArchivalTest : public ::testing::Test {
         WriteJpeg(dir / "cmyk.jpg", {.width = 40, .height = 30, .components = 4});
         WriteJpeg(dir / "gray.jpg", {.width = 40, .height = 30, .components = 1});
         for (const auto& [kind, name] : {std::pair{"jpeg-adobe-rgb", "adobe.jpg"},
+                                         {"jpeg-icc-v4", "v4.jpg"},
                                          {"png-rgba", "alpha.png"},
                                          {"png-16", "deep.png"}}) {
             const RunResult r = RunCommand("/usr/bin/python3 " + Quote(kPictures) + " make " +
@@ -58,7 +59,7 @@ TEST_F(ArchivalTest, EveryCombinationOfOptionsIsValid) {
     struct Case {
         const char* name;
         std::string args;
-        bool transparentOrDeep;  // what 1b cannot hold and 2b keeps
+        bool beyondOneB;  // holds what 1b cannot and 2b keeps (alpha, 16 bits, ICC 4)
     };
     const std::vector<Case> cases = {
         {"photos", In("photo.jpg") + " " + In("turned.jpg"), false},
@@ -70,7 +71,7 @@ TEST_F(ArchivalTest, EveryCombinationOfOptionsIsValid) {
          "--keywords 'tax, 2026' --bookmarks " +
              In("photo.jpg") + " " + In("cmyk.jpg"),
          false},
-        {"kept-profile", "--keep-icc " + In("adobe.jpg"), false},
+        {"kept-profiles", "--keep-icc " + In("adobe.jpg") + " " + In("v4.jpg"), true},
         {"alpha-16-bit", "--all-formats " + In("alpha.png") + " " + In("deep.png"), true},
         {"a4",
          "--page-size A4 --margin 15mm --auto-rotate " + In("turned.jpg") + " " + In("photo.jpg"),
@@ -83,6 +84,12 @@ TEST_F(ArchivalTest, EveryCombinationOfOptionsIsValid) {
             const RunResult r =
                 RunCommand(Quote(kCli) + " --pdfa " + level + " -o " + Quote(pdf) + " " + c.args);
             ASSERT_EQ(r.exitCode, 0) << r.out;
+            // PDF 1.4 knows colour profiles up to version 2.
+            EXPECT_EQ(r.out.find("'" + dir / "v4.jpg" +
+                                 "' is of ICC version 4, which PDF/A-1b "
+                                 "cannot hold; left out") != std::string::npos,
+                      level == "1b" && c.args.find("v4.jpg") != std::string::npos)
+                << r.out;
             const RunResult check = RunCommand("qpdf --check " + Quote(pdf));
             EXPECT_EQ(check.exitCode, 0) << check.out;
             std::string text = Text(ReadFile(pdf));
@@ -91,8 +98,8 @@ TEST_F(ArchivalTest, EveryCombinationOfOptionsIsValid) {
             EXPECT_NE(text.find("/S /GTS_PDFA1"), std::string::npos);
             const bool keeps = text.find("/SMask") != std::string::npos ||
                                text.find("/BitsPerComponent 16") != std::string::npos;
-            EXPECT_EQ(keeps, level == "2b" && c.transparentOrDeep);
-            if (keeps) continue;
+            EXPECT_EQ(keeps, level == "2b" && c.name == std::string("alpha-16-bit"));
+            if (level == "2b" && c.beyondOneB) continue;
             // The same file claiming part 1 must pass as it.
             if (level == "2b") {
                 const std::string claim = "<pdfaid:part>2</pdfaid:part>";

@@ -69,6 +69,10 @@ def make(kind, out):
     elif kind == "jpeg-adobe-rgb":
         profile = "/usr/share/color/icc/compatibleWithAdobeRGB1998.icc"
         scene().save(out, "JPEG", quality=95, icc_profile=open(profile, "rb").read())
+    elif kind == "jpeg-icc-v4":
+        # lcms's own sRGB profile, of ICC version 4.
+        profile = ImageCms.ImageCmsProfile(ImageCms.createProfile("sRGB")).tobytes()
+        scene().save(out, "JPEG", quality=95, icc_profile=profile)
     elif kind == "png-huge":
         # A small file whose header claims 100000 x 100000 pixels.
         def chunk(kind, data):
