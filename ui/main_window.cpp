@@ -19,6 +19,7 @@
 #include "ui/links.h"
 #include "ui/natural_order.h"
 #include "ui/skin/geometry.h"
+#include "ui/spoken_text.h"
 #include "ui/window_keys.h"
 
 QPointer<TForm1> Form1;
@@ -77,9 +78,9 @@ TForm1::~TForm1() {
 
 void TForm1::ShowPageCount() {
     const int n = ListView1->topLevelItemCount();
-    LabelPageCount->setText(n == 0   ? QString("no pages")
-                            : n == 1 ? QString("1 page")
-                                     : QString("%1 pages").arg(n));
+    ShowSpokenText(LabelPageCount, n == 0   ? QString("no pages")
+                                   : n == 1 ? QString("1 page")
+                                            : QString("%1 pages").arg(n));
 }
 
 void TForm1::ConnectHandlers() {

@@ -15,6 +15,7 @@
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
 #include "ui/picture.h"
+#include "ui/spoken_text.h"
 
 QImage TPreviewPane::PreviewImage(const QImage& picture, int PW, int PH) {
     const int w = picture.width(), h = picture.height();
@@ -93,8 +94,8 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
         if (why.empty()) why = tolvane::ReasonOf(e);
         picture_->SetPicture(QPixmap());
         reason_->setAlignment(Qt::AlignCenter);
-        reason_->setText(QString("Cannot show %1:\n%2")
-                             .arg(QFileInfo(path).fileName(), QString::fromStdString(why)));
+        ShowSpokenText(reason_, QString("Cannot show %1:\n%2")
+                                    .arg(QFileInfo(path).fileName(), QString::fromStdString(why)));
         reason_->show();
         cache_.Prefetch(neighbours, settings, render);
         return;
@@ -103,8 +104,9 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
     const tolvane::FileHandle file = tolvane::OpenForReading(path.toStdString());
     if (file && tolvane::SniffOpenFile(file.get()) == tolvane::FileType::Jpeg &&
         tolvane::JpegEndsEarly(file.get())) {
-        reason_->setText(QFileInfo(path).fileName() + " " +
-                         QString::fromStdString(tolvane::DamageNote(tolvane::kJpegEndsEarly)));
+        ShowSpokenText(reason_, QFileInfo(path).fileName() + " " +
+                                    QString::fromStdString(
+                                        tolvane::DamageNote(tolvane::kJpegEndsEarly)));
         reason_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         reason_->show();
     } else {

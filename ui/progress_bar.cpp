@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <QString>
+
 #include "ui/picture.h"
 #include "ui/skin/geometry.h"
 
@@ -23,6 +25,7 @@ void TProgressBar::Reset() {
     phased_ = false;
     done_ = 0;
     bar_->resize(1, skin::kProgress.height());
+    bar_->setAccessibleDescription(QString());
 }
 
 void TProgressBar::Advance(int count) {
@@ -83,4 +86,7 @@ void TProgressBar::ShowShare(long long done, long long total) {
     if (done < total) width = std::min(width, static_cast<long long>(kBarWidth - 1));
     width = std::max<long long>(width, bar_->width());  // never back
     bar_->resize(static_cast<int>(width), skin::kProgress.height());
+    // Said as a share, as a screen reader says any progress bar.
+    const long long percent = 100 * std::min(done, total) / std::max(total, 1LL);
+    bar_->setAccessibleDescription(QString("%1%").arg(percent));
 }

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -573,6 +574,7 @@ class TestMainWindow : public QObject {
         const QString folder = QString::fromStdString(dir->path());
         QCOMPARE(form->AddFiles({folder}), 30);
         QCOMPARE(count->text(), QString("30 pages"));
+        QCOMPARE(Spoken(count), QString("Number of pages | 30 pages"));
         auto shown = [this](int row) {
             QTreeWidgetItem* item = form->ListView1->topLevelItem(row);
             return form->ListView1->currentItem() == item && item->isSelected() &&
@@ -669,6 +671,8 @@ class TestMainWindow : public QObject {
         QTest::keyClick(form->ListView1, Qt::Key_Down);
         QVERIFY(!reason->isHidden());
         QCOMPARE(reason->text(), QString("Cannot show shot.jpg:\nnot a JPEG file (it is a PNG)"));
+        // A screen reader reads the reason too, not only what the label is.
+        QCOMPARE(Spoken(reason), reason->accessibleName() + " | " + reason->text());
         QVERIFY(form->Image7->Picture().isNull());
         QTest::keyClick(form->ListView1, Qt::Key_Down);
         QVERIFY(reason->text().startsWith("Cannot show bad.jpg:\n"));
@@ -1482,6 +1486,12 @@ class TestMainWindow : public QObject {
     }
 
   public:
+    // What assistive technology reads of `w`: its name and description.
+    static QString Spoken(QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        return a ? a->text(QAccessible::Name) + " | " + a->text(QAccessible::Description)
+                 : QString();
+    }
     static int CountOf(const std::vector<std::uint8_t>& bytes, const std::string& needle) {
         const std::string s(bytes.begin(), bytes.end());
         int n = 0;
