@@ -104,9 +104,9 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
     const tolvane::FileHandle file = tolvane::OpenForReading(path.toStdString());
     if (file && tolvane::SniffOpenFile(file.get()) == tolvane::FileType::Jpeg &&
         tolvane::JpegEndsEarly(file.get())) {
-        ShowSpokenText(reason_, QFileInfo(path).fileName() + " " +
-                                    QString::fromStdString(
-                                        tolvane::DamageNote(tolvane::kJpegEndsEarly)));
+        ShowSpokenText(reason_,
+                       QFileInfo(path).fileName() + " " +
+                           QString::fromStdString(tolvane::DamageNote(tolvane::kJpegEndsEarly)));
         reason_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         reason_->show();
     } else {

@@ -1,9 +1,8 @@
 #include "ui/progress_bar.h"
 
+#include <QString>
 #include <algorithm>
 #include <cstdint>
-
-#include <QString>
 
 #include "ui/picture.h"
 #include "ui/skin/geometry.h"

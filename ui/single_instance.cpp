@@ -1,9 +1,11 @@
 #include "ui/single_instance.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDataStream>
+#include <QDir>
 #include <QLocalSocket>
 #include <QPointer>
 
@@ -30,11 +32,15 @@ QString TSingleInstance::SocketFolder() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && tolvane::IsPrivateFolder(runtime.toStdString()))
         return QString::fromLocal8Bit(runtime) + '/';
-    try {
-        return QString::fromStdString(tolvane::PrivateTempFolder());
-    } catch (const std::exception&) {
-        return {};
-    }
+    // Else a folder of the user's own under their cache folder, which every
+    // start finds and no other user can plant anything in (a shared temp
+    // folder is open to anyone who gets to the name first).
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!cache.startsWith('/')) cache = QDir::homePath() + "/.cache";
+    const std::string folder = (cache + "/tolvane").toStdString();
+    ::mkdir(cache.toLocal8Bit().constData(), 0700);
+    ::mkdir(folder.c_str(), 0700);
+    return tolvane::IsPrivateFolder(folder) ? QString::fromStdString(folder) + '/' : QString();
 }
 
 QString TSingleInstance::ServerName() {

@@ -14,9 +14,10 @@ class TSingleInstance : public QObject {
     explicit TSingleInstance(QObject* parent = nullptr) : QObject(parent) {}
 
     // Where the socket lives: the user's runtime folder ($XDG_RUNTIME_DIR)
-    // when it is a private folder of this user, else this user's folder in
-    // the temp folder when that is one; empty when neither is, and then
-    // every start has a window of its own.
+    // when it is a private folder of this user, else the folder "tolvane"
+    // (made mode 0700) in the user's cache folder ($XDG_CACHE_HOME or
+    // ~/.cache) when that is a private folder of this user; empty when
+    // neither is, and then every start has a window of its own.
     static QString SocketFolder();
     // The socket's path in that folder, named after the display
     // ($WAYLAND_DISPLAY or $DISPLAY) it belongs to; empty without a folder.

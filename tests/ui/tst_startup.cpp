@@ -37,9 +37,11 @@ class TestStartup : public QObject {
         return d;
     }
 
-    static QProcessEnvironment Environment(const std::string& tmp, const std::string& runtime) {
+    static QProcessEnvironment Environment(const std::string& tmp, const std::string& runtime,
+                                           const std::string& cache = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("TMPDIR", QString::fromStdString(tmp));
+        if (!cache.empty()) env.insert("XDG_CACHE_HOME", QString::fromStdString(cache));
         if (runtime.empty())
             env.remove("XDG_RUNTIME_DIR");
         else
@@ -51,9 +53,9 @@ class TestStartup : public QObject {
     // hand its file over and end, but opened its window (which a stop
     // signal then closes normally).
     bool StartsAWindowOfItsOwn(const std::string& tmp, const std::string& runtime,
-                               const std::string& file) {
+                               const std::string& file, const std::string& cache = {}) {
         QProcess p;
-        p.setProcessEnvironment(Environment(tmp, runtime));
+        p.setProcessEnvironment(Environment(tmp, runtime, cache));
         p.start(App(), {QString::fromStdString(file)});
         if (!p.waitForStarted() || p.waitForFinished(3000)) return false;
         p.terminate();
@@ -235,6 +237,20 @@ class TestStartup : public QObject {
         Squatter squatter(user + "/" + display, root ? 65534 : ::getuid());
         QVERIFY(StartsAWindowOfItsOwn(tmp.path(), "", photo));
         QCOMPARE(squatter.BytesReceived(), 0);
+        // The window's socket is in the user's own cache folder instead,
+        // where the next start finds it: one window still.
+        const std::string cache = tmp / "cache";
+        QProcess first;
+        first.setProcessEnvironment(Environment(tmp.path(), "", cache));
+        first.start(App(), {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(QString::fromStdString(cache + "/tolvane/" + display)), 20000);
+        QCOMPARE(QFileInfo(QString::fromStdString(cache + "/tolvane")).permissions() & 0x0077,
+                 QFileDevice::Permissions{});
+        QVERIFY(!StartsAWindowOfItsOwn(tmp.path(), "", photo, cache));
+        first.terminate();
+        QVERIFY(first.waitForFinished(20000));
 
         // 2. The runtime folder is ours, but a process of another user
         // listens in it (as root only: nobody else can make one).
@@ -285,9 +301,11 @@ class TestStartup : public QObject {
 };
 
 int main(int argc, char** argv) {
-    // Settings go to a folder of the test's own, never the user's.
-    QTemporaryDir config;
+    // Settings and sockets go to folders of the test's own, never the
+    // user's (another run of the tests may have a window open there).
+    QTemporaryDir config, cache;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     TApplication app(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);
