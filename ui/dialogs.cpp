@@ -26,6 +26,12 @@ bool RealShowDoneOfferingOpen(const QString& text) {
     return box.clickedButton() == open;
 }
 
+bool RealAskYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::Question, "Question", text, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString RealAskSaveFileName(QWidget* parent, const QString& lastName) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -43,6 +49,7 @@ QString RealAskSaveFileName(QWidget* parent, const QString& lastName) {
 std::function<void(Kind, const QString&)> ShowMessage = RealShowMessage;
 std::function<QString(QWidget*, const QString&)> AskSaveFileName = RealAskSaveFileName;
 std::function<bool(const QString&)> ShowDoneOfferingOpen = RealShowDoneOfferingOpen;
+std::function<bool(const QString&)> AskYesNo = RealAskYesNo;
 
 void ShowErrorBox(const QString& text) {
     ShowMessage(Kind::Error, text);

@@ -19,6 +19,8 @@ extern std::function<void(Kind kind, const QString& text)> ShowMessage;
 // button "Open"; true when the user chose Open.
 extern std::function<bool(const QString& text)> ShowDoneOfferingOpen;
 
+// Asks a question with Yes and No (Yes the default); true for Yes.
+extern std::function<bool(const QString& text)> AskYesNo;
 // Asks for the PDF to write ("PDF Document (*.pdf)", default suffix "pdf",
 // asks before replacing a file), starting at `lastName`. Empty on cancel.
 extern std::function<QString(QWidget* parent, const QString& lastName)> AskSaveFileName;

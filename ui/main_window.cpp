@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "ui/help.h"
 #include "ui/links.h"
 #include "ui/natural_order.h"
+#include "ui/run_messages.h"
 #include "ui/skin/geometry.h"
 #include "ui/spoken_text.h"
 #include "ui/window_keys.h"
@@ -295,6 +297,24 @@ void TForm1::AddFromShell(bool selectedOnly) {
 }
 
 int TForm1::AddFiles(const QStringList& paths) {
+    // Pictures of the other formats handed to the window ("Open with", the
+    // command line) are what the user asked for: the window offers to take
+    // them rather than leave them out without a word.
+    if (!Settings.allFormats) {
+        int others = 0;
+        for (const QString& path : paths)
+            if (!QFileInfo(path).isDir() && !TakesFile(false, path) &&
+                tolvane::HasPictureExtension(path.toStdString(), true))
+                ++others;
+        if (others > 0 &&
+            dialogs::AskYesNo((others == 1 ? QString("1 file is not a JPEG.")
+                                           : QString("%1 files are not JPEGs.").arg(others)) +
+                              " " + AllFormatsCaption() + "?")) {
+            Settings.allFormats = true;
+            ApplySettings();
+            SaveSettings();
+        }
+    }
     return InsertFiles(paths, ListView1->topLevelItemCount(), nullptr);
 }
 

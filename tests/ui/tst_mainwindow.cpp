@@ -107,6 +107,7 @@ class TestMainWindow : public QObject {
             dialogStart = start;
             return answer;
         };
+        dialogs::AskYesNo = [](const QString&) { return false; };
         dialogs::ShowDoneOfferingOpen = [this](const QString& t) {
             messages.append({dialogs::Kind::Information, t});
             return chooseOpen;
@@ -561,6 +562,34 @@ class TestMainWindow : public QObject {
         QVERIFY2(messages[0].text.contains("1 picture was skipped:\nc.jpg: "),
                  qPrintable(messages[0].text));
         QCOMPARE(CountOf(ReadFile(*dir / "mixed.pdf"), "/Subtype /Image"), 2);
+    }
+
+    void handedOverPicturesOfOtherFormatsAreOffered() {
+        // "Open with Tolvane" on a PNG and a HEIC while the window takes
+        // JPEGs only: it asks, and takes them when told to.
+        Files({"a.jpg"});
+        const QString folder = QString::fromStdString(dir->path()) + "/";
+        WriteFile(*dir / "b.png", {'x'});
+        WriteFile(*dir / "c.heic", {'x'});
+        const QStringList handed{folder + "a.jpg", folder + "b.png", folder + "c.heic"};
+        QString asked;
+        for (const bool yes : {false, true}) {
+            form->ListView1->clear();
+            dialogs::AskYesNo = [&](const QString& text) {
+                asked = text;
+                return yes;
+            };
+            form->AddFiles(handed);
+            QCOMPARE(asked, QString("2 files are not JPEGs. Also take PNG, WebP, HEIC, AVIF and "
+                                    "TIFF pictures?"));
+            QCOMPARE(form->Settings.allFormats, yes);
+            QCOMPARE(Names(),
+                     yes ? (QStringList{"a.jpg", "b.png", "c.heic"}) : QStringList{"a.jpg"});
+        }
+        // Once taken, nothing is asked.
+        asked.clear();
+        form->AddFiles(handed);
+        QVERIFY(asked.isEmpty());
     }
 
     void handedOverFilesAreCountedSelectedAndShown() {

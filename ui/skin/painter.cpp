@@ -222,7 +222,7 @@ void PaintBackground() {
     p.drawRoundedRect(QRectF(16, 10, 24, 24), 5, 5);
     Text(p, QRect(16, 10, 24, 24), "T", 16, Qt::white, true, Qt::AlignCenter);
     Text(p, QRect(50, 6, 200, 30), "Tolvane", 21, Qt::white, true);
-    Text(p, QRect(150, 12, 360, 24), "JPEG pictures to one PDF, a page each", 12,
+    Text(p, QRect(150, 12, 360, 24), "Pictures to one PDF, a page each", 12,
          QColor(0xb9, 0xc9, 0xe4));
 
     // The folder tree and the file list.
