@@ -1,3 +1,5 @@
+#include <libintl.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -5,6 +7,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include "ocr/recognizer.h"
@@ -24,6 +27,26 @@ QCheckBox* NewCheck(const char* name, const QString& text, const QString& access
     Name(box, name, accessible);
     if (!tip.isEmpty()) box->setToolTip(tip);
     return box;
+}
+
+// A Tesseract language as the user reads it: its name in the user's
+// language (from Debian's iso-codes translations where they are installed,
+// else in English), with the code beside it ("German (deu)"; a variant
+// keeps its code: "Chinese (chi_sim)"). Codes that name no language (osd,
+// equ) stand alone.
+QString LanguageLabel(const QString& code) {
+    const QString base = code.section('_', 0, 0);
+    const QLocale::Language language = QLocale::codeToLanguage(base, QLocale::ISO639Part2);
+    if (base.size() != 3 || language == QLocale::AnyLanguage || language == QLocale::C)
+        return code;
+    static const bool bound = [] {
+        bindtextdomain("iso_639-3", "/usr/share/locale");
+        bind_textdomain_codeset("iso_639-3", "UTF-8");
+        return true;
+    }();
+    (void)bound;
+    const QByteArray english = QLocale::languageToString(language).toUtf8();
+    return QString::fromUtf8(dgettext("iso_639-3", english.constData())) + " (" + code + ")";
 }
 
 }  // namespace
@@ -138,7 +161,7 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     CheckBookmarks->setChecked(settings.bookmarks);
     ComboOcr->addItem("Off", QString());
     if (!settings.ocrLanguage.isEmpty())
-        ComboOcr->addItem(settings.ocrLanguage, settings.ocrLanguage);
+        ComboOcr->addItem(LanguageLabel(settings.ocrLanguage), settings.ocrLanguage);
     ComboOcr->setCurrentIndex(ComboOcr->count() - 1);
     ListOcrLanguages();
     CheckKeepProportions->setChecked(settings.keepProportions);
@@ -160,7 +183,7 @@ void TSettingsDialog::ListOcrLanguages() {
         languages << QString::fromStdString(language);
     ComboOcr->clear();
     ComboOcr->addItem("Off", QString());
-    for (const QString& language : languages) ComboOcr->addItem(language, language);
+    for (const QString& language : languages) ComboOcr->addItem(LanguageLabel(language), language);
     ComboOcr->setCurrentIndex(std::max(0, ComboOcr->findData(chosen)));
     QString hint;
     if (languages.isEmpty())

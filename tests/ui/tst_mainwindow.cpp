@@ -1359,7 +1359,7 @@ class TestMainWindow : public QObject {
             orientationFollows = d.ComboOrientation->isEnabled();
             d.SpinMargin->setValue(10);
             d.CheckBookmarks->setChecked(true);
-            d.ComboOcr->setCurrentIndex(d.ComboOcr->findText("eng"));
+            d.ComboOcr->setCurrentIndex(d.ComboOcr->findText("English (eng)"));
             d.CheckVerify->setChecked(true);
             return QDialog::Accepted;
         };
