@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QTabWidget;
 class QSettings;
 
 // The largest margin a page may have: it leaves room on an A5 page.
@@ -82,6 +83,7 @@ class TSettingsDialog : public QDialog {
     QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr, *ComboPdfa;
     QDoubleSpinBox* SpinMargin;
     QLabel* LabelOcrHint;  // what to install when no language is there
+    QTabWidget* Tabs;      // the groups: page, pictures, text, the PDF file
 
     // Lists the installed languages again, keeping the choice where it
     // still can be: done when the dialog opens and whenever it becomes the

@@ -8,7 +8,11 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QTabWidget>
 #include <QVBoxLayout>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "ocr/recognizer.h"
 #include "ui/run_messages.h"
@@ -37,8 +41,7 @@ QCheckBox* NewCheck(const char* name, const QString& text, const QString& access
 QString LanguageLabel(const QString& code) {
     const QString base = code.section('_', 0, 0);
     const QLocale::Language language = QLocale::codeToLanguage(base, QLocale::ISO639Part2);
-    if (base.size() != 3 || language == QLocale::AnyLanguage || language == QLocale::C)
-        return code;
+    if (base.size() != 3 || language == QLocale::AnyLanguage || language == QLocale::C) return code;
     static const bool bound = [] {
         bindtextdomain("iso_639-3", "/usr/share/locale");
         bind_textdomain_codeset("iso_639-3", "UTF-8");
@@ -54,7 +57,6 @@ QString LanguageLabel(const QString& code) {
 TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) : QDialog(parent) {
     setObjectName("SettingsDialog");
     setWindowTitle("Page settings");
-    auto* form = new QFormLayout;
 
     CheckAutoRotate = NewCheck("CheckAutoRotate", "Turn photos upright as the camera recorded",
                                "Turn photos upright",
@@ -128,29 +130,53 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
         NewCheck("CheckRemember", "Also remember the size mode, the fields and the folders",
                  "Remember the window's settings");
 
-    form->addRow(CheckAutoRotate);
-    form->addRow(CheckAcceptGray);
-    form->addRow("Page size:", ComboPageSize);
-    form->addRow("Orientation:", ComboOrientation);
-    form->addRow("Margin:", SpinMargin);
-    form->addRow(CheckBookmarks);
-    form->addRow(CheckKeepProportions);
-    form->addRow(CheckNaturalOrder);
-    form->addRow(CheckAllFormats);
-    form->addRow(CheckKeepIcc);
-    form->addRow(CheckSkipUnusable);
-    form->addRow("Searchable text:", ComboOcr);
-    form->addRow(LabelOcrHint);
-    form->addRow(CheckVerify);
-    form->addRow("Archival PDF (PDF/A-1b / PDF/A-2b):", ComboPdfa);
-    form->addRow(CheckRemember);
+    // Grouped as the user looks for them, the most used first; the keyboard
+    // goes through each group in turn.
+    Tabs = new QTabWidget;
+    Name(Tabs, "TabsSettings", "Groups of settings");
+    auto group = [this](const char* name, const QString& title,
+                        const std::vector<std::pair<QString, QWidget*>>& rows) {
+        auto* page = new QWidget;
+        page->setObjectName(name);
+        auto* rowsLayout = new QFormLayout(page);
+        for (const auto& [label, widget] : rows) {
+            if (label.isEmpty())
+                rowsLayout->addRow(widget);
+            else
+                rowsLayout->addRow(label, widget);
+        }
+        Tabs->addTab(page, title);
+    };
+    group("TabPage", "Page",
+          {{{}, CheckAutoRotate},
+           {"Page size:", ComboPageSize},
+           {"Orientation:", ComboOrientation},
+           {"Margin:", SpinMargin},
+           {{}, CheckKeepProportions}});
+    group("TabPictures", "Pictures",
+          {{{}, CheckAllFormats},
+           {{}, CheckAcceptGray},
+           {{}, CheckKeepIcc},
+           {{}, CheckSkipUnusable},
+           {{}, CheckNaturalOrder}});
+    group("TabText", "Text", {{"Searchable text:", ComboOcr}, {{}, LabelOcrHint}});
+    group("TabPdf", "PDF file",
+          {{{}, CheckBookmarks},
+           {"Archival PDF (PDF/A-1b / PDF/A-2b):", ComboPdfa},
+           {{}, CheckVerify}});
+    QWidget* order[] = {
+        CheckAutoRotate, ComboPageSize,   ComboOrientation, SpinMargin,        CheckKeepProportions,
+        CheckAllFormats, CheckAcceptGray, CheckKeepIcc,     CheckSkipUnusable, CheckNaturalOrder,
+        ComboOcr,        CheckBookmarks,  ComboPdfa,        CheckVerify,       CheckRemember};
+    for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName("SettingsButtons");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addWidget(Tabs);
+    layout->addWidget(CheckRemember);
     layout->addWidget(buttons);
 
     CheckAutoRotate->setChecked(settings.autoRotate);

@@ -1322,6 +1322,46 @@ class TestMainWindow : public QObject {
             QVERIFY(!b->geometry().intersects(box));
     }
 
+    void pageSettingsAreGroupedAndTheKeyboardFollowsTheGroups() {
+        PageSettings start;
+        start.pageSize = "A4";
+        TSettingsDialog dialog(start);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QStringList titles;
+        for (int t = 0; t < dialog.Tabs->count(); ++t) titles << dialog.Tabs->tabText(t);
+        QCOMPARE(titles, (QStringList{"Page", "Pictures", "Text", "PDF file"}));
+        // Each group in turn, by Tab from its first control: its controls
+        // in order, then the settings that are not in a group.
+        const QStringList groups[] = {{"CheckAutoRotate", "ComboPageSize", "ComboOrientation",
+                                       "SpinMargin", "CheckKeepProportions"},
+                                      {"CheckAllFormats", "CheckAcceptGray", "CheckKeepIcc",
+                                       "CheckSkipUnusable", "CheckNaturalOrder"},
+                                      {"ComboOcr"},
+                                      {"CheckBookmarks", "ComboPdfa", "CheckVerify"}};
+        for (int t = 0; t < dialog.Tabs->count(); ++t) {
+            dialog.Tabs->setCurrentIndex(t);
+            QWidget* first = dialog.findChild<QWidget*>(groups[t].first());
+            first->setFocus();
+            QStringList visited{first->objectName()};
+            for (int k = 1; k < groups[t].size() + 1; ++k) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                // A spin box's focus is its line edit.
+                while (now && now->objectName().isEmpty()) now = now->parentWidget();
+                visited << (now ? now->objectName() : QString());
+            }
+            QCOMPARE(visited, groups[t] + QStringList{"CheckRemember"});
+            // The group fits the dialog: nothing is cut off or scrolled.
+            for (const QString& name : groups[t]) {
+                QWidget* w = dialog.findChild<QWidget*>(name);
+                QVERIFY2(QRect(QPoint(), dialog.size())
+                             .contains(QRect(w->mapTo(&dialog, QPoint()), w->size())),
+                         qPrintable(name));
+            }
+        }
+    }
+
     void languagesAreListedAgainWhenTheDialogIsActive() {
         // No language at first: only "Off", and the dialog says what to
         // install. One installed while the dialog is open shows when the
