@@ -164,11 +164,6 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
           {{{}, CheckBookmarks},
            {"Archival PDF (PDF/A-1b / PDF/A-2b):", ComboPdfa},
            {{}, CheckVerify}});
-    QWidget* order[] = {
-        CheckAutoRotate, ComboPageSize,   ComboOrientation, SpinMargin,        CheckKeepProportions,
-        CheckAllFormats, CheckAcceptGray, CheckKeepIcc,     CheckSkipUnusable, CheckNaturalOrder,
-        ComboOcr,        CheckBookmarks,  ComboPdfa,        CheckVerify,       CheckRemember};
-    for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName("SettingsButtons");
@@ -178,6 +173,11 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     layout->addWidget(Tabs);
     layout->addWidget(CheckRemember);
     layout->addWidget(buttons);
+    QWidget* order[] = {
+        CheckAutoRotate, ComboPageSize,   ComboOrientation, SpinMargin,        CheckKeepProportions,
+        CheckAllFormats, CheckAcceptGray, CheckKeepIcc,     CheckSkipUnusable, CheckNaturalOrder,
+        ComboOcr,        CheckBookmarks,  ComboPdfa,        CheckVerify,       CheckRemember};
+    for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 
     CheckAutoRotate->setChecked(settings.autoRotate);
     CheckAcceptGray->setChecked(settings.acceptGray);
