@@ -12,17 +12,24 @@
 #include <QThreadPool>
 #include <exception>
 
+#include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
+#include "engine/picture_formats.h"
 #include "ui/natural_order.h"
 #include "ui/picture.h"
+#include "ui/preview_pane.h"
 
 namespace {
 
 // A picture's thumbnail, made on a worker thread from libjpeg's 1/8-scale
-// decode (never the whole picture), scaled to fit `side`, and turned as the
-// camera recorded when `upright`. Null when the file cannot be decoded.
+// decode (never the whole picture; a picture of another format is decoded
+// as the preview does), scaled to fit `side`, and turned as the camera
+// recorded when `upright`. Null when the file cannot be decoded.
 QImage MakeThumbnail(const QString& path, int side, bool upright) {
     try {
+        if (tolvane::IsOtherPictureType(tolvane::SniffFileType(path.toStdString())))
+            return TPreviewPane::RenderPreview(path, 4 * side, 4 * side, upright, true)
+                .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         int orientation = 1;
         tolvane::JpegHeader header;
         if (upright && tolvane::ReadJpegHeader(path.toStdString(), header))

@@ -1119,15 +1119,22 @@ class TestMainWindow : public QObject {
     void largeIconsShowThumbnails() {
         Files({"a.jpg", "b.jpg"});
         WriteFile(*dir / "broken.jpg", {0xFF, 0xD8, 0xFF});
+        // With every format taken, the other formats' pictures too.
+        QImage png(30, 20, QImage::Format_RGB32);
+        png.fill(Qt::darkGreen);
+        QVERIFY(png.save(QString::fromStdString(*dir / "c.png")));
+        form->Settings.allFormats = true;
+        form->ApplySettings();
         form->show();
         Browse();
-        QTRY_COMPARE(form->ShellListView1->Count(), 3);
+        QTRY_COMPARE(form->ShellListView1->Count(), 4);
         form->ImageBgMouseDown(Qt::LeftButton, 300, 90);  // the Large icons marker
         QCOMPARE(form->ShellListView1->ViewStyle(), TViewStyle::vsIcon);
         QListView* list = form->ShellListView1->findChild<QListView*>();
-        for (int i = 0; i < 3; ++i)  // as painting the view asks
+        for (int i = 0; i < 4; ++i)  // as painting the view asks
             list->model()->index(i, 0, list->rootIndex()).data(Qt::DecorationRole);
-        QTRY_VERIFY(form->ShellListView1->HasThumbnail(0) && form->ShellListView1->HasThumbnail(1));
+        QTRY_VERIFY(form->ShellListView1->HasThumbnail(0) &&
+                    form->ShellListView1->HasThumbnail(1) && form->ShellListView1->HasThumbnail(3));
         QVERIFY(!form->ShellListView1->HasThumbnail(2));  // broken: the type icon stays
         // Other styles show the file type's icon.
         form->ImageBgMouseDown(Qt::LeftButton, 220, 90);
