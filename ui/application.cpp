@@ -17,7 +17,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         dialogs::ShowErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {
-        dialogs::ShowErrorBox("An unknown error occurred.");
+        dialogs::ShowErrorBox(tr("An unknown error occurred."));
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,23 +12,28 @@ void RealShowMessage(Kind kind, const QString& text) {
     QString shown = text;
     shown.replace('\r', '\n');
     QMessageBox box(kind == Kind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    kind == Kind::Error ? "Error" : "Information", shown, QMessageBox::Ok);
+                    kind == Kind::Error ? QCoreApplication::translate("Dialogs", "Error")
+                                        : QCoreApplication::translate("Dialogs", "Information"),
+                    shown, QMessageBox::Ok);
     box.exec();
 }
 
 bool RealShowDoneOfferingOpen(const QString& text) {
     QString shown = text;
     shown.replace('\r', '\n');
-    QMessageBox box(QMessageBox::Information, "Information", shown, QMessageBox::Ok);
-    QPushButton* open = box.addButton("Open", QMessageBox::AcceptRole);
-    open->setAccessibleName("Open the PDF");
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("Dialogs", "Information"),
+                    shown, QMessageBox::Ok);
+    QPushButton* open =
+        box.addButton(QCoreApplication::translate("Dialogs", "Open"), QMessageBox::AcceptRole);
+    open->setAccessibleName(QCoreApplication::translate("Dialogs", "Open the PDF"));
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
     return box.clickedButton() == open;
 }
 
 bool RealAskYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Question, "Question", text, QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Dialogs", "Question"), text,
+                    QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -36,7 +42,7 @@ QString RealAskSaveFileName(QWidget* parent, const QString& lastName) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter("PDF Document (*.pdf)");
+    dialog.setNameFilter(QCoreApplication::translate("Dialogs", "PDF Document (*.pdf)"));
     dialog.setDefaultSuffix("pdf");
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (!lastName.isEmpty()) dialog.selectFile(lastName);

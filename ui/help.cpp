@@ -1,5 +1,6 @@
 #include "ui/help.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -38,8 +39,8 @@ void RealShowInWindow(const QString& htmlFile) {
         // or not.
         window->setAttribute(Qt::WA_QuitOnClose, false);
         window->setObjectName("HelpWindow");
-        window->setAccessibleName("Tolvane help");
-        window->setWindowTitle("Tolvane help");
+        window->setAccessibleName(QCoreApplication::translate("Help", "Tolvane help"));
+        window->setWindowTitle(QCoreApplication::translate("Help", "Tolvane help"));
         window->setOpenExternalLinks(true);
         window->resize(720, 640);
     }
@@ -69,10 +70,13 @@ void OpenOrSay(const QUrl& url) {
     if (d.hasHandler(type) && d.open(url)) return;
     dialogs::ShowMessage(
         dialogs::Kind::Error,
-        url.isLocalFile() ? QString("Nothing on this system opens %1. Open it by hand:\n%2")
-                                .arg(QFileInfo(url.toLocalFile()).fileName(), url.toLocalFile())
-                          : QString("Nothing on this system opens web pages. The address is:\n%1")
-                                .arg(url.toString()));
+        url.isLocalFile()
+            ? QCoreApplication::translate("Help",
+                                          "Nothing on this system opens %1. Open it by hand:\n%2")
+                  .arg(QFileInfo(url.toLocalFile()).fileName(), url.toLocalFile())
+            : QCoreApplication::translate(
+                  "Help", "Nothing on this system opens web pages. The address is:\n%1")
+                  .arg(url.toString()));
 }
 
 QString ChmGuide(const QString& programDir) {

@@ -39,7 +39,7 @@ void PumpWindowEvents() {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     setObjectName("Form1");
-    setWindowTitle("Tolvane");
+    setWindowTitle(tr("Tolvane"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
     StartWindowMove = [this] {
         if (windowHandle()) windowHandle()->startSystemMove();
@@ -80,9 +80,9 @@ TForm1::~TForm1() {
 
 void TForm1::ShowPageCount() {
     const int n = ListView1->topLevelItemCount();
-    ShowSpokenText(LabelPageCount, n == 0   ? QString("no pages")
-                                   : n == 1 ? QString("1 page")
-                                            : QString("%1 pages").arg(n));
+    ShowSpokenText(LabelPageCount, n == 0   ? tr("no pages")
+                                   : n == 1 ? tr("1 page")
+                                            : tr("%1 pages").arg(n));
 }
 
 void TForm1::ConnectHandlers() {
@@ -102,8 +102,8 @@ void TForm1::ConnectHandlers() {
             if (ignored > 0)
                 QToolTip::showText(
                     QCursor::pos(),
-                    ignored == 1 ? QString("1 file is not a JPEG and was left out")
-                                 : QString("%1 files are not JPEGs and were left out").arg(ignored),
+                    ignored == 1 ? tr("1 file is not a JPEG and was left out")
+                                 : tr("%1 files are not JPEGs and were left out").arg(ignored),
                     ListView1);
         });
     };
@@ -167,19 +167,20 @@ void TForm1::ConnectKeys() {
         if (QApplication::mouseButtons() == Qt::NoButton) Guarded([&] { Preview(path); });
     };
     // Every picture button says what it does and its key.
-    const std::pair<TImgBtn*, const char*> keys[] = {{ImgBtnAdd, "Enter in the file list"},
-                                                     {ImgBtnDel, "Delete"},
-                                                     {ImgBtnUp, "Ctrl+Up"},
-                                                     {ImgBtnDown, "Ctrl+Down"},
-                                                     {ImgBtnConvert, "Ctrl+Enter"},
-                                                     {ImgBtnStop, "Esc"},
-                                                     {ImgBtnHelp, "F1"},
-                                                     {ImgBtnWidth1, "Up in the field"},
-                                                     {ImgBtnWidth2, "Down in the field"},
-                                                     {ImgBtnHeight1, "Up in the field"},
-                                                     {ImgBtnHeight2, "Down in the field"},
-                                                     {ImgBtnQ1, "Up in the field"},
-                                                     {ImgBtnQ2, "Down in the field"}};
+    const QString inField = tr("Up in the field"), downField = tr("Down in the field");
+    const std::pair<TImgBtn*, QString> keys[] = {{ImgBtnAdd, tr("Enter in the file list")},
+                                                 {ImgBtnDel, tr("Delete")},
+                                                 {ImgBtnUp, tr("Ctrl+Up")},
+                                                 {ImgBtnDown, tr("Ctrl+Down")},
+                                                 {ImgBtnConvert, tr("Ctrl+Enter")},
+                                                 {ImgBtnStop, tr("Esc")},
+                                                 {ImgBtnHelp, "F1"},
+                                                 {ImgBtnWidth1, inField},
+                                                 {ImgBtnWidth2, downField},
+                                                 {ImgBtnHeight1, inField},
+                                                 {ImgBtnHeight2, downField},
+                                                 {ImgBtnQ1, inField},
+                                                 {ImgBtnQ2, downField}};
     for (TImgBtn* b : findChildren<TImgBtn*>()) {
         QString tip = b->toolTip().isEmpty() ? b->accessibleName() : b->toolTip();
         for (const auto& [button, keyName] : keys)
@@ -202,7 +203,7 @@ void TForm1::Guarded(const std::function<void()>& work) noexcept {
     } catch (const std::exception& e) {
         dialogs::ShowErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {
-        dialogs::ShowErrorBox("An unknown error occurred.");
+        dialogs::ShowErrorBox(tr("An unknown error occurred."));
     }
 }
 
@@ -231,7 +232,7 @@ void TForm1::ImgBtnMinClick() {
 void TForm1::ImgBtnHelpClick() {
     if (help::OpenGuide(QCoreApplication::applicationDirPath()) == help::Shown::Missing)
         dialogs::ShowMessage(dialogs::Kind::Error,
-                             "The user guide was not found beside the program.");
+                             tr("The user guide was not found beside the program."));
 }
 
 void TForm1::ImgBtnWebClick() {
@@ -307,8 +308,8 @@ int TForm1::AddFiles(const QStringList& paths) {
                 tolvane::HasPictureExtension(path.toStdString(), true))
                 ++others;
         if (others > 0 &&
-            dialogs::AskYesNo((others == 1 ? QString("1 file is not a JPEG.")
-                                           : QString("%1 files are not JPEGs.").arg(others)) +
+            dialogs::AskYesNo((others == 1 ? tr("1 file is not a JPEG.")
+                                           : tr("%1 files are not JPEGs.").arg(others)) +
                               " " + AllFormatsCaption() + "?")) {
             Settings.allFormats = true;
             ApplySettings();

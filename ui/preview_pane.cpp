@@ -1,5 +1,6 @@
 #include "ui/preview_pane.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -94,7 +95,7 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
         if (why.empty()) why = tolvane::ReasonOf(e);
         picture_->SetPicture(QPixmap());
         reason_->setAlignment(Qt::AlignCenter);
-        ShowSpokenText(reason_, QString("Cannot show %1:\n%2")
+        ShowSpokenText(reason_, QCoreApplication::translate("PreviewPane", "Cannot show %1:\n%2")
                                     .arg(QFileInfo(path).fileName(), QString::fromStdString(why)));
         reason_->show();
         cache_.Prefetch(neighbours, settings, render);

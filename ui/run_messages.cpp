@@ -1,5 +1,6 @@
 #include "ui/run_messages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -10,26 +11,33 @@ namespace {
 
 constexpr std::size_t kListed = 5;
 QString AllFormatsTakesIt() {
-    return "(\"" + AllFormatsCaption() + "\" in the page settings takes it)";
+    return QCoreApplication::translate("RunMessages", "(\"%1\" in the page settings takes it)")
+        .arg(AllFormatsCaption());
 }
 
 }  // namespace
 
 QString AllFormatsCaption() {
-    return "Also take " + QString::fromStdString(tolvane::OtherFormatNames()) + " pictures";
+    return QCoreApplication::translate("RunMessages", "Also take %1 pictures")
+        .arg(QString::fromStdString(tolvane::OtherFormatNames()));
 }
 
 QString SkippedNote(const tolvane::ConvertReport& report) {
     const std::size_t count = report.skipped.size();
     if (count == 0) return {};
-    QString note = count == 1 ? QString("\n\n1 picture was skipped:")
-                              : QString("\n\n%1 pictures were skipped:").arg(count);
+    QString note =
+        "\n\n" +
+        (count == 1
+             ? QCoreApplication::translate("RunMessages", "1 picture was skipped:")
+             : QCoreApplication::translate("RunMessages", "%1 pictures were skipped:").arg(count));
     for (std::size_t i = 0; i < std::min(count, kListed); ++i) {
         const auto& s = report.skipped[i];
         note += "\n" + QFileInfo(QString::fromStdString(s.path)).fileName() + ": " +
                 QString::fromStdString(s.reason);
     }
-    if (count > kListed) note += QString("\nand %1 more").arg(count - kListed);
+    if (count > kListed)
+        note +=
+            "\n" + QCoreApplication::translate("RunMessages", "and %1 more").arg(count - kListed);
     return note;
 }
 
@@ -38,7 +46,8 @@ QString WarningsNote(const tolvane::ConvertReport& report) {
     for (std::size_t i = 0; i < std::min(report.warnings.size(), kListed); ++i)
         note += "\n" + QString::fromStdString(report.warnings[i]);
     if (report.warnings.size() > kListed)
-        note += QString("\nand %1 more").arg(report.warnings.size() - kListed);
+        note += "\n" + QCoreApplication::translate("RunMessages", "and %1 more")
+                           .arg(report.warnings.size() - kListed);
     if (!report.verified.empty()) note += "\n" + QString::fromStdString(report.verified);
     return note.isEmpty() ? note : "\n" + note;
 }
@@ -51,14 +60,19 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
     m.shown = true;
     switch (result) {
         case tolvane::crStopped:
-            m.text = QString("\rStop converting") + QChar(0xEC) + "!";
+            m.text = "\r" + QCoreApplication::translate("RunMessages", "Stop converting") +
+                     QChar(0xEC) + "!";
             break;
         case tolvane::crAborted:
             m.kind = Kind::Error;
-            m.text = "\rAborted!\n\n" + QString::fromStdString(report.error);
+            m.text = "\r" + QCoreApplication::translate("RunMessages", "Aborted!") + "\n\n" +
+                     QString::fromStdString(report.error);
             break;
         case tolvane::crDone:
-            m.text = "\rCongratulation! Converting Successed!" + notes;
+            m.text = "\r" +
+                     QCoreApplication::translate("RunMessages",
+                                                 "Congratulation! Converting Successed!") +
+                     notes;
             m.offerOpen = true;
             break;
         case tolvane::crNoFiles: {
@@ -69,9 +83,10 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
                 refused = "\n\n" + QFileInfo(m.refusedFile).fileName() + ": " +
                           QString::fromStdString(report.reason);
                 if (refusedIsGray)
-                    refused +=
-                        "\n(a grayscale picture: \"Accept grayscale JPEGs\" in the page "
-                        "settings takes it)";
+                    refused += "\n" + QCoreApplication::translate(
+                                          "RunMessages",
+                                          "(a grayscale picture: \"Accept grayscale JPEGs\" in "
+                                          "the page settings takes it)");
                 else if (!report.refused.empty() &&
                          report.refused.front().takenWith == tolvane::TakenWith::AllFormats)
                     refused += "\n" + AllFormatsTakesIt();
@@ -82,13 +97,16 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
                 refused += "\n" + QFileInfo(QString::fromStdString(r.path)).fileName() + ": " +
                            QString::fromStdString(r.reason);
                 if (r.takenWith == tolvane::TakenWith::AcceptGray)
-                    refused += " (\"Accept grayscale JPEGs\" takes it)";
+                    refused += " " + QCoreApplication::translate(
+                                         "RunMessages", "(\"Accept grayscale JPEGs\" takes it)");
                 else if (r.takenWith == tolvane::TakenWith::AllFormats)
                     refused += " " + AllFormatsTakesIt();
             }
             if (report.refused.size() > kListed)
-                refused += QString("\nand %1 more").arg(report.refused.size() - kListed);
-            m.text = "\rNo files existing!" + refused + notes;
+                refused += "\n" + QCoreApplication::translate("RunMessages", "and %1 more")
+                                      .arg(report.refused.size() - kListed);
+            m.text = "\r" + QCoreApplication::translate("RunMessages", "No files existing!") +
+                     refused + notes;
             break;
         }
         default:

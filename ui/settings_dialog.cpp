@@ -56,84 +56,82 @@ QString LanguageLabel(const QString& code) {
 
 TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) : QDialog(parent) {
     setObjectName("SettingsDialog");
-    setWindowTitle("Page settings");
+    setWindowTitle(tr("Page settings"));
 
-    CheckAutoRotate = NewCheck("CheckAutoRotate", "Turn photos upright as the camera recorded",
-                               "Turn photos upright",
-                               "Reads the camera's orientation; in Original size the page turns, "
-                               "the picture's bytes stay unchanged");
+    CheckAutoRotate = NewCheck("CheckAutoRotate", tr("Turn photos upright as the camera recorded"),
+                               tr("Turn photos upright"),
+                               tr("Reads the camera's orientation; in Original size the page "
+                                  "turns, the picture's bytes stay unchanged"));
     CheckAcceptGray =
-        NewCheck("CheckAcceptGray", "Accept grayscale JPEGs", "Accept grayscale JPEGs",
-                 "In Original size, grayscale scans go in unchanged as gray pages");
+        NewCheck("CheckAcceptGray", tr("Accept grayscale JPEGs"), tr("Accept grayscale JPEGs"),
+                 tr("In Original size, grayscale scans go in unchanged as gray pages"));
 
     ComboPageSize = new QComboBox;
-    Name(ComboPageSize, "ComboPageSize", "Page size");
+    Name(ComboPageSize, "ComboPageSize", tr("Page size"));
     ComboPageSize->setAccessibleDescription(
-        "Page size: the picture's own size, or a paper size the picture is fitted to");
-    ComboPageSize->addItem("The picture's size", QString());
+        tr("Page size: the picture's own size, or a paper size the picture is fitted to"));
+    ComboPageSize->addItem(tr("The picture's size"), QString());
     for (const char* name : tolvane::kPageSizeNames) ComboPageSize->addItem(name, QString(name));
     ComboOrientation = new QComboBox;
-    Name(ComboOrientation, "ComboOrientation", "Page orientation");
+    Name(ComboOrientation, "ComboOrientation", tr("Page orientation"));
     ComboOrientation->setAccessibleDescription(
-        "Page orientation on a paper size: as the picture is, portrait, or landscape");
-    ComboOrientation->addItems({"As the picture", "Portrait", "Landscape"});
+        tr("Page orientation on a paper size: as the picture is, portrait, or landscape"));
+    ComboOrientation->addItems({tr("As the picture"), tr("Portrait"), tr("Landscape")});
     SpinMargin = new QDoubleSpinBox;
-    Name(SpinMargin, "SpinMargin", "Margin");
+    Name(SpinMargin, "SpinMargin", tr("Margin"));
     SpinMargin->setRange(0, kMaxMarginMm);
     SpinMargin->setDecimals(1);
     SpinMargin->setSuffix(" mm");
-    CheckBookmarks =
-        NewCheck("CheckBookmarks", "A bookmark for every page, named after its file", "Bookmarks");
+    CheckBookmarks = NewCheck(
+        "CheckBookmarks", tr("A bookmark for every page, named after its file"), tr("Bookmarks"));
     ComboOcr = new QComboBox;
-    Name(ComboOcr, "ComboOcr", "Text recognition");
+    Name(ComboOcr, "ComboOcr", tr("Text recognition"));
     ComboOcr->setAccessibleDescription(
-        "Text recognition: off, or the language whose words are laid invisibly over each page "
-        "so the PDF can be searched");
+        tr("Text recognition: off, or the language whose words are laid invisibly over each page "
+           "so the PDF can be searched"));
     LabelOcrHint = new QLabel;
-    Name(LabelOcrHint, "LabelOcrHint", "What searchable text needs");
+    Name(LabelOcrHint, "LabelOcrHint", tr("What searchable text needs"));
     LabelOcrHint->setWordWrap(true);
     ComboOcr->setToolTip(
-        "Recognises the words on every page and lays them invisibly over the picture; more "
-        "languages come with the tesseract-ocr-* packages");
-    CheckVerify = NewCheck("CheckVerify", "Check the new PDF before it replaces anything",
-                           "Check the new PDF",
-                           "Reads every picture back from the new PDF and compares it with its "
-                           "file");
-    CheckKeepProportions =
-        NewCheck("CheckKeepProportions", "Keep each picture's proportions",
-                 "Keep each picture's proportions",
-                 "In Same size, each picture is resampled to the largest size inside Width and "
-                 "Height that does not distort it, and centred on a page of that size with white "
-                 "around it");
-    CheckNaturalOrder = NewCheck("CheckNaturalOrder", "Sort names as a file manager does",
-                                 "Sort names as a file manager does",
-                                 "photo2 before photo10: the file list, Add all and the Name and "
-                                 "Path sorts count the numbers in names");
+        tr("Recognises the words on every page and lays them invisibly over the picture; more "
+           "languages come with the tesseract-ocr-* packages"));
+    CheckVerify = NewCheck(
+        "CheckVerify", tr("Check the new PDF before it replaces anything"), tr("Check the new PDF"),
+        tr("Reads every picture back from the new PDF and compares it with its file"));
+    CheckKeepProportions = NewCheck(
+        "CheckKeepProportions", tr("Keep each picture's proportions"),
+        tr("Keep each picture's proportions"),
+        tr("In Same size, each picture is resampled to the largest size inside Width and Height "
+           "that does not distort it, and centred on a page of that size with white around it"));
+    CheckNaturalOrder = NewCheck("CheckNaturalOrder", tr("Sort names as a file manager does"),
+                                 tr("Sort names as a file manager does"),
+                                 tr("photo2 before photo10: the file list, Add all and the Name "
+                                    "and Path sorts count the numbers in names"));
     CheckAllFormats = NewCheck("CheckAllFormats", AllFormatsCaption(), AllFormatsCaption(),
-                               "The file list shows them too; every page of a TIFF becomes a "
-                               "page, and lossy pictures are coded again as JPEG");
-    CheckKeepIcc = NewCheck("CheckKeepIcc", "Keep colour profiles", "Keep colour profiles",
-                            "Pictures in Adobe RGB, Display P3 and the like keep their true "
-                            "colours in every viewer");
+                               tr("The file list shows them too; every page of a TIFF becomes a "
+                                  "page, and lossy pictures are coded again as JPEG"));
+    CheckKeepIcc = NewCheck("CheckKeepIcc", tr("Keep colour profiles"), tr("Keep colour profiles"),
+                            tr("Pictures in Adobe RGB, Display P3 and the like keep their true "
+                               "colours in every viewer"));
     CheckSkipUnusable =
-        NewCheck("CheckSkipUnusable", "Leave out pictures that cannot be used, and list them",
-                 "Leave out pictures that cannot be used");
+        NewCheck("CheckSkipUnusable", tr("Leave out pictures that cannot be used, and list them"),
+                 tr("Leave out pictures that cannot be used"));
     ComboPdfa = new QComboBox;
-    Name(ComboPdfa, "ComboPdfa", "Archival PDF");
+    Name(ComboPdfa, "ComboPdfa", tr("Archival PDF"));
     ComboPdfa->setAccessibleDescription(
-        "Archival PDF: off, PDF/A-1b, or PDF/A-2b, the kinds archives and offices accept");
-    ComboPdfa->addItems({"Off", "PDF/A-1b", "PDF/A-2b"});
+        tr("Archival PDF: off, PDF/A-1b, or PDF/A-2b, the kinds archives and offices accept"));
+    ComboPdfa->addItems({tr("Off"), "PDF/A-1b", "PDF/A-2b"});
     ComboPdfa->setToolTip(
-        "Adds the metadata and the colour profile archives ask for; under PDF/A-1b, pictures "
-        "with transparency are laid on white and 16-bit pictures brought to 8 bits");
+        tr("Adds the metadata and the colour profile archives ask for; under PDF/A-1b, pictures "
+           "with transparency are laid on white and 16-bit pictures brought to 8 bits"));
     CheckRemember =
-        NewCheck("CheckRemember", "Also remember the size mode, the fields and the folders",
-                 "Remember the window's settings");
+        NewCheck("CheckRemember", tr("Also remember the size mode, the fields and the folders"),
+                 tr("Remember the window's settings"));
 
     // Grouped as the user looks for them, the most used first; the keyboard
     // goes through each group in turn.
     Tabs = new QTabWidget;
-    Name(Tabs, "TabsSettings", "Groups of settings");
+    Name(Tabs, "TabsSettings", tr("Groups of settings"));
     auto group = [this](const char* name, const QString& title,
                         const std::vector<std::pair<QString, QWidget*>>& rows) {
         auto* page = new QWidget;
@@ -147,22 +145,22 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
         }
         Tabs->addTab(page, title);
     };
-    group("TabPage", "Page",
+    group("TabPage", tr("Page"),
           {{{}, CheckAutoRotate},
-           {"Page size:", ComboPageSize},
-           {"Orientation:", ComboOrientation},
-           {"Margin:", SpinMargin},
+           {tr("Page size:"), ComboPageSize},
+           {tr("Orientation:"), ComboOrientation},
+           {tr("Margin:"), SpinMargin},
            {{}, CheckKeepProportions}});
-    group("TabPictures", "Pictures",
+    group("TabPictures", tr("Pictures"),
           {{{}, CheckAllFormats},
            {{}, CheckAcceptGray},
            {{}, CheckKeepIcc},
            {{}, CheckSkipUnusable},
            {{}, CheckNaturalOrder}});
-    group("TabText", "Text", {{"Searchable text:", ComboOcr}, {{}, LabelOcrHint}});
-    group("TabPdf", "PDF file",
+    group("TabText", tr("Text"), {{tr("Searchable text:"), ComboOcr}, {{}, LabelOcrHint}});
+    group("TabPdf", tr("PDF file"),
           {{{}, CheckBookmarks},
-           {"Archival PDF (PDF/A-1b / PDF/A-2b):", ComboPdfa},
+           {tr("Archival PDF (PDF/A-1b / PDF/A-2b):"), ComboPdfa},
            {{}, CheckVerify}});
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -185,7 +183,7 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     ComboOrientation->setCurrentIndex(static_cast<int>(settings.orientation));
     SpinMargin->setValue(settings.marginMm);
     CheckBookmarks->setChecked(settings.bookmarks);
-    ComboOcr->addItem("Off", QString());
+    ComboOcr->addItem(tr("Off"), QString());
     if (!settings.ocrLanguage.isEmpty())
         ComboOcr->addItem(LanguageLabel(settings.ocrLanguage), settings.ocrLanguage);
     ComboOcr->setCurrentIndex(ComboOcr->count() - 1);
@@ -208,15 +206,15 @@ void TSettingsDialog::ListOcrLanguages() {
     for (const std::string& language : tolvane::InstalledOcrLanguages())
         languages << QString::fromStdString(language);
     ComboOcr->clear();
-    ComboOcr->addItem("Off", QString());
+    ComboOcr->addItem(tr("Off"), QString());
     for (const QString& language : languages) ComboOcr->addItem(LanguageLabel(language), language);
     ComboOcr->setCurrentIndex(std::max(0, ComboOcr->findData(chosen)));
     QString hint;
     if (languages.isEmpty())
         hint =
-            "No text recognition language is installed. Install one to make searchable PDFs, "
-            "for English the package tesseract-ocr-eng (others are tesseract-ocr-deu, "
-            "tesseract-ocr-fra, ...); this list then shows it.";
+            tr("No text recognition language is installed. Install one to make searchable PDFs, "
+               "for English the package tesseract-ocr-eng (others are tesseract-ocr-deu, "
+               "tesseract-ocr-fra, ...); this list then shows it.");
     else if (const std::string why = tolvane::WhyNoOcrModule(); !why.empty())
         hint = QString::fromStdString(why);
     LabelOcrHint->setText(hint);

@@ -155,7 +155,7 @@ TShellTreeView::TShellTreeView(QWidget* parent) : QTreeWidget(parent) {
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    AddFolderItem(nullptr, QDir::homePath(), "Home");
+    AddFolderItem(nullptr, QDir::homePath(), tr("Home"));
     AddFolderItem(nullptr, "/", "/");
     connect(this, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* item) { Populate(item); });

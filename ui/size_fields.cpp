@@ -81,11 +81,11 @@ TSizeFields::RunValues TSizeFields::ForRun() const {
     for (int i = 0; i < 3; ++i) {
         const FieldBounds& b = kFieldBounds[i];
         if (values[i] >= b.runLow && values[i] <= b.runHigh) continue;
-        v.error = QString("\r%1 must be a whole number from %2 to %3, not %4.")
-                      .arg(b.caption)
-                      .arg(b.runLow)
-                      .arg(b.runHigh)
-                      .arg(values[i]);
+        v.error = "\r" + tr("%1 must be a whole number from %2 to %3, not %4.")
+                             .arg(tr(b.caption))
+                             .arg(b.runLow)
+                             .arg(b.runHigh)
+                             .arg(values[i]);
         break;
     }
     return v;

@@ -21,7 +21,9 @@ struct FieldBounds {
 };
 // Edit1 ("Width"), Edit2 ("Height"), Edit3 ("Quality"), in that order.
 inline constexpr FieldBounds kFieldBounds[3] = {
-    {"Width", 0, 5000, 0, 65535}, {"Height", 0, 5000, 0, 65535}, {"Quality", 1, 100, 1, 100}};
+    {QT_TRANSLATE_NOOP("TSizeFields", "Width"), 0, 5000, 0, 65535},
+    {QT_TRANSLATE_NOOP("TSizeFields", "Height"), 0, 5000, 0, 65535},
+    {QT_TRANSLATE_NOOP("TSizeFields", "Quality"), 1, 100, 1, 100}};
 
 class TSizeFields : public QObject {
     Q_OBJECT

@@ -97,23 +97,23 @@ void TForm1::CreateBackgroundAndMarkers() {
     // menus take the skin's colours, or a dark theme would put light text on
     // white cards.
     setPalette(SkinPalette());
-    ImageBg = NewPicture(this, "ImageBg", "bg.jpg", "Background");
+    ImageBg = NewPicture(this, "ImageBg", "bg.jpg", tr("Background"));
     ImageBg->setGeometry(QRect(QPoint(0, 0), skin::kWindow));
     ImageBg->OnMouseDown = [this](Qt::MouseButton b, QPoint p) {
         ImageBgMouseDown(b, p.x(), p.y());
     };
-    ImageLists2 = NewPicture(this, "ImageLists2", "marker_list.png", "List view");
-    ImageBig2 = NewPicture(this, "ImageBig2", "marker_big.png", "Large icons view");
-    ImageSmall2 = NewPicture(this, "ImageSmall2", "marker_small.png", "Small icons view");
-    ImageDetails2 = NewPicture(this, "ImageDetails2", "marker_details.png", "Details view");
+    ImageLists2 = NewPicture(this, "ImageLists2", "marker_list.png", tr("List view"));
+    ImageBig2 = NewPicture(this, "ImageBig2", "marker_big.png", tr("Large icons view"));
+    ImageSmall2 = NewPicture(this, "ImageSmall2", "marker_small.png", tr("Small icons view"));
+    ImageDetails2 = NewPicture(this, "ImageDetails2", "marker_details.png", tr("Details view"));
     for (TPicture* m : {ImageLists2, ImageBig2, ImageSmall2, ImageDetails2})
         m->OnMouseDown = [](Qt::MouseButton, QPoint) {};  // a press on a marker stays there
     ImageLists2->resize(skin::kMarkers[0].box.size());
-    ImageProgress = NewPicture(this, "ImageProgress", "progress.png", "Progress");
+    ImageProgress = NewPicture(this, "ImageProgress", "progress.png", tr("Progress"));
     ImageProgress->OnMouseDown = [](Qt::MouseButton, QPoint) {};
     progress_ = std::make_unique<TProgressBar>(ImageProgress);
-    Label1 = new QLabel("Converting...", this);
-    Name(Label1, "Label1", "Converting...");
+    Label1 = new QLabel(tr("Converting..."), this);
+    Name(Label1, "Label1", tr("Converting..."));
     Label1->setGeometry(skin::kBusyLabel);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     QFont small = Label1->font();
@@ -121,18 +121,18 @@ void TForm1::CreateBackgroundAndMarkers() {
     Label1->setFont(small);
 
     // The title bar's buttons: the lowest of the picture buttons.
-    ImgBtnMin = NewButton(this, "ImgBtnMin", "Minimise", "");
-    ImgBtnClose = NewButton(this, "ImgBtnClose", "Close", "");
+    ImgBtnMin = NewButton(this, "ImgBtnMin", tr("Minimise"), "");
+    ImgBtnClose = NewButton(this, "ImgBtnClose", tr("Close"), "");
 }
 
 void TForm1::CreateShellViews() {
     ShellTreeView1 = new TShellTreeView(this);
-    Name(ShellTreeView1, "ShellTreeView1", "Folders");
+    Name(ShellTreeView1, "ShellTreeView1", tr("Folders"));
     ShellTreeView1->setGeometry(skin::kFolderTree);
     ShellListView1 = new TShellListView(this);
-    Name(ShellListView1, "ShellListView1", "JPEG files in the folder");
+    Name(ShellListView1, "ShellListView1", tr("JPEG files in the folder"));
     ShellListView1->setGeometry(skin::kFileList);
-    ShellListView1->setToolTip("jpg files under the folder");
+    ShellListView1->setToolTip(tr("jpg files under the folder"));
     ShellListView1->SetFilter(&TForm1::ShellListView1AddFolder);
     ShellTreeView1->OnFolderChanged = [this](const QString& path) {
         ShellListView1->SetFolder(path);
@@ -141,10 +141,10 @@ void TForm1::CreateShellViews() {
 
 void TForm1::CreateConversionList() {
     ListView1 = new TConversionList(this);
-    Name(ListView1, "ListView1", "Files to convert");
+    Name(ListView1, "ListView1", tr("Files to convert"));
     ListView1->setGeometry(skin::kConversionList);
     ListView1->setColumnCount(2);
-    ListView1->setHeaderLabels({"Name", "Path"});
+    ListView1->setHeaderLabels({tr("Name"), tr("Path")});
     ListView1->setColumnWidth(0, 215);
     ListView1->setColumnWidth(1, 250);
     ListView1->setRootIsDecorated(false);
@@ -152,7 +152,7 @@ void TForm1::CreateConversionList() {
     ListView1->setEditTriggers(QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::SelectedClicked);
     ListView1->setFrameShape(QFrame::NoFrame);
-    ListView1->setToolTip("selected jpg files to convert to pdf ");
+    ListView1->setToolTip(tr("selected jpg files to convert to pdf "));
     ListView1->header()->setSectionsClickable(true);
     ListView1->header()->setFixedHeight(19);  // hidden under Panel2
     QPalette red = ListView1->palette();
@@ -160,36 +160,36 @@ void TForm1::CreateConversionList() {
     ListView1->setPalette(red);
 
     Panel2 = new QFrame(this);
-    Name(Panel2, "Panel2", "List header");
+    Name(Panel2, "Panel2", tr("List header"));
     Panel2->setGeometry(skin::kListHeader);
-    ImageListbox = NewPicture(Panel2, "ImageListbox", "header.png", "List header");
+    ImageListbox = NewPicture(Panel2, "ImageListbox", "header.png", tr("List header"));
     ImageListbox->setGeometry(QRect(QPoint(0, 0), skin::kListHeader.size()));
     LabelPageCount = new QLabel(Panel2);
-    Name(LabelPageCount, "LabelPageCount", "Number of pages");
+    Name(LabelPageCount, "LabelPageCount", tr("Number of pages"));
     LabelPageCount->setGeometry(skin::kPageCount);
     QPalette muted = LabelPageCount->palette();
     muted.setColor(QPalette::WindowText, skin::kMuted);
     LabelPageCount->setPalette(muted);
-    ImgBtnName = NewButton(Panel2, "ImgBtnName", "Sort by name", "");
-    ImgBtnPath = NewButton(Panel2, "ImgBtnPath", "Sort by folder", "");
-    ImgBtnUp = NewButton(Panel2, "ImgBtnUp", "Move up", "Move up selected jpg");
-    ImgBtnDown = NewButton(Panel2, "ImgBtnDown", "Move down", "Move down selected jpg");
+    ImgBtnName = NewButton(Panel2, "ImgBtnName", tr("Sort by name"), "");
+    ImgBtnPath = NewButton(Panel2, "ImgBtnPath", tr("Sort by folder"), "");
+    ImgBtnUp = NewButton(Panel2, "ImgBtnUp", tr("Move up"), tr("Move up selected jpg"));
+    ImgBtnDown = NewButton(Panel2, "ImgBtnDown", tr("Move down"), tr("Move down selected jpg"));
 }
 
 void TForm1::CreatePreview() {
     Panel1 = new QFrame(this);
-    Name(Panel1, "Panel1", "Preview frame");
+    Name(Panel1, "Panel1", tr("Preview frame"));
     Panel1->setGeometry(skin::kPreviewFrame);
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setLineWidth(1);
     Panel1->setAutoFillBackground(true);
-    Image7 = NewPicture(Panel1, "Image7", "placeholder.jpg", "Preview");
+    Image7 = NewPicture(Panel1, "Image7", "placeholder.jpg", tr("Preview"));
     Image7->setGeometry(QRect(QPoint(0, 0), skin::kPreviewFrame.size()).adjusted(1, 1, -1, -1));
     Image7->Center = true;
-    Image7->setToolTip("Preview of selected jpg");
+    Image7->setToolTip(tr("Preview of selected jpg"));
     auto* reason = new QLabel(Panel1);
-    Name(reason, "LabelPreviewReason", "Why the picture is not shown");
+    Name(reason, "LabelPreviewReason", tr("Why the picture is not shown"));
     reason->setGeometry(Image7->geometry().adjusted(6, 6, -6, -6));
     reason->setAlignment(Qt::AlignCenter);
     reason->setWordWrap(true);
@@ -198,31 +198,31 @@ void TForm1::CreatePreview() {
 }
 
 void TForm1::CreateCommandButtons() {
-    ImgBtnAdd = NewButton(this, "ImgBtnAdd", "Add", "Add selected jpg");
-    ImgBtnAdds = NewButton(this, "ImgBtnAdds", "Add all", "Add all jpg files");
-    ImgBtnDel = NewButton(this, "ImgBtnDel", "Remove", "Remove selected jpg");
-    ImgBtnDels = NewButton(this, "ImgBtnDels", "Remove all", "Remove all jpg files");
-    ImgBtnConvert = NewButton(this, "ImgBtnConvert", "Convert", "");
-    ImgBtnStop = NewButton(this, "ImgBtnStop", "Stop", "");
-    ImgBtnWeb = NewButton(this, "ImgBtnWeb", "Web site", "");
-    ImgBtnHome = NewButton(this, "ImgBtnHome", "Home page", "Homepage");
-    ImgBtnHelp = NewButton(this, "ImgBtnHelp", "Help", "Help");
-    ImgBtnSettings = NewButton(this, "ImgBtnSettings", "Page settings", "Page settings");
-    ImgBtnWidth1 = NewButton(this, "ImgBtnWidth1", "Width up", "");
-    ImgBtnWidth2 = NewButton(this, "ImgBtnWidth2", "Width down", "");
-    ImgBtnHeight1 = NewButton(this, "ImgBtnHeight1", "Height up", "");
-    ImgBtnHeight2 = NewButton(this, "ImgBtnHeight2", "Height down", "");
-    ImgBtnQ1 = NewButton(this, "ImgBtnQ1", "Quality up", "");
-    ImgBtnQ2 = NewButton(this, "ImgBtnQ2", "Quality down", "");
+    ImgBtnAdd = NewButton(this, "ImgBtnAdd", tr("Add"), tr("Add selected jpg"));
+    ImgBtnAdds = NewButton(this, "ImgBtnAdds", tr("Add all"), tr("Add all jpg files"));
+    ImgBtnDel = NewButton(this, "ImgBtnDel", tr("Remove"), tr("Remove selected jpg"));
+    ImgBtnDels = NewButton(this, "ImgBtnDels", tr("Remove all"), tr("Remove all jpg files"));
+    ImgBtnConvert = NewButton(this, "ImgBtnConvert", tr("Convert"), "");
+    ImgBtnStop = NewButton(this, "ImgBtnStop", tr("Stop"), "");
+    ImgBtnWeb = NewButton(this, "ImgBtnWeb", tr("Web site"), "");
+    ImgBtnHome = NewButton(this, "ImgBtnHome", tr("Home page"), tr("Homepage"));
+    ImgBtnHelp = NewButton(this, "ImgBtnHelp", tr("Help"), tr("Help"));
+    ImgBtnSettings = NewButton(this, "ImgBtnSettings", tr("Page settings"), tr("Page settings"));
+    ImgBtnWidth1 = NewButton(this, "ImgBtnWidth1", tr("Width up"), "");
+    ImgBtnWidth2 = NewButton(this, "ImgBtnWidth2", tr("Width down"), "");
+    ImgBtnHeight1 = NewButton(this, "ImgBtnHeight1", tr("Height up"), "");
+    ImgBtnHeight2 = NewButton(this, "ImgBtnHeight2", tr("Height down"), "");
+    ImgBtnQ1 = NewButton(this, "ImgBtnQ1", tr("Quality up"), "");
+    ImgBtnQ2 = NewButton(this, "ImgBtnQ2", tr("Quality down"), "");
 }
 
 void TForm1::CreateSettings() {
     ComboBox2 = new QComboBox(this);
-    Name(ComboBox2, "ComboBox2", "Size mode");
-    ComboBox2->setAccessibleDescription("Size mode: Same size or Original size");
+    Name(ComboBox2, "ComboBox2", tr("Size mode"));
+    ComboBox2->setAccessibleDescription(tr("Size mode: Same size or Original size"));
     ComboBox2->setGeometry(skin::kSizeMode);
     ComboBox2->setEditable(true);
-    ComboBox2->addItems({"Same size", "Original size"});
+    ComboBox2->addItems({tr("Same size"), tr("Original size")});
     ComboBox2->setCurrentIndex(0);
     ComboBox2->setFrame(false);
     QFont comboFont("DejaVu Sans");
@@ -234,9 +234,9 @@ void TForm1::CreateSettings() {
     ComboBox2->setPalette(maroon);
 
     Panel3 = new QFrame(this);
-    Name(Panel3, "Panel3", "Size mode button frame");
+    Name(Panel3, "Panel3", tr("Size mode button frame"));
     Panel3->setGeometry(skin::kSizeModeButton);
-    ImgBtnDropDown = NewButton(Panel3, "ImgBtnDropDown", "Open size modes", "");
+    ImgBtnDropDown = NewButton(Panel3, "ImgBtnDropDown", tr("Open size modes"), "");
 
     auto edit = [this](const char* name, const QString& accessible, const QString& text, int y) {
         auto* e = new QLineEdit(text, this);
@@ -245,15 +245,15 @@ void TForm1::CreateSettings() {
         e->setGeometry(QRect(QPoint(skin::kFieldLeft, y), skin::kField));
         return e;
     };
-    Edit1 = edit("Edit1", "Width", "800", skin::kFieldTops[0]);
-    Edit2 = edit("Edit2", "Height", "600", skin::kFieldTops[1]);
-    Edit3 = edit("Edit3", "Quality", "100", skin::kFieldTops[2]);
+    Edit1 = edit("Edit1", tr("Width"), "800", skin::kFieldTops[0]);
+    Edit2 = edit("Edit2", tr("Height"), "600", skin::kFieldTops[1]);
+    Edit3 = edit("Edit3", tr("Quality"), "100", skin::kFieldTops[2]);
 }
 
 void TForm1::CreateButtonStrips() {
     // The strips live on a panel that is never shown.
     PanelImage = new QFrame(this);
-    Name(PanelImage, "PanelImage", "Button pictures");
+    Name(PanelImage, "PanelImage", tr("Button pictures"));
     PanelImage->setGeometry(skin::kButtonStrips);
     ImageMin = NewPicture(PanelImage, "ImageMin", "min.png", "");
     ImageClose = NewPicture(PanelImage, "ImageClose", "close.png", "");

@@ -30,7 +30,7 @@ void TForm1::ImgBtnStopClick() {
 void TForm1::ImgBtnConvertClick() {
     if (ListView1->topLevelItemCount() == 0) {
         dialogs::ShowMessage(dialogs::Kind::Information,
-                             "\rPlease add jpg files to the left blank first!");
+                             "\r" + tr("Please add jpg files to the left blank first!"));
         return;
     }
     // The fields are read before the save dialog, so a typo does not cost
