@@ -10,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/main_window.h"
 #include "ui/single_instance.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     TApplication::setApplicationName("Tolvane");
     TApplication::setWindowIcon(QIcon(":/skin/icon.png"));
+    InstallTranslations();
     if (TSingleInstance::HandOver(files)) return 0;
     app.CloseWindowsOnStopSignals();
     // What killed runs left behind goes as the window starts.

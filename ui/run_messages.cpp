@@ -18,8 +18,11 @@ QString AllFormatsTakesIt() {
 }  // namespace
 
 QString AllFormatsCaption() {
-    return QCoreApplication::translate("RunMessages", "Also take %1 pictures")
-        .arg(QString::fromStdString(tolvane::OtherFormatNames()));
+    // The formats' list ends "... and TIFF": its last word joins in the
+    // user's language.
+    QString names = QString::fromStdString(tolvane::OtherFormatNames());
+    names.replace(" and ", " " + QCoreApplication::translate("RunMessages", "and") + " ");
+    return QCoreApplication::translate("RunMessages", "Also take %1 pictures").arg(names);
 }
 
 QString SkippedNote(const tolvane::ConvertReport& report) {

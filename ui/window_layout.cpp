@@ -2,6 +2,7 @@
 // and the picture buttons cut from their strips.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/skin/colours.h"
 #include "ui/skin/geometry.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -52,17 +54,24 @@ void Name(QWidget* w, const char* objectName, const QString& accessibleName) {
 // picture of the skin at its own size.
 // A picture of the skin: painted at twice the density too, which a HiDPI
 // screen gets, so the skin stays sharp there.
+// The pictures that carry words come in each language the window speaks.
 QPixmap SkinPicture(const QString& file) {
-    if (qApp->devicePixelRatio() > 1.0) {
-        QString dense = file;
-        dense.insert(dense.lastIndexOf('.'), "@2x");
-        QPixmap picture(":/skin/" + dense);
-        if (!picture.isNull()) {
-            picture.setDevicePixelRatio(2.0);
-            return picture;
+    QString language = TranslationLanguage();
+    if (!language.isEmpty()) language += '/';
+    for (const QString& folder : {language, QString()}) {
+        if (!folder.isEmpty() && !QFile::exists(":/skin/" + folder + file)) continue;
+        if (qApp->devicePixelRatio() > 1.0) {
+            QString dense = file;
+            dense.insert(dense.lastIndexOf('.'), "@2x");
+            QPixmap picture(":/skin/" + folder + dense);
+            if (!picture.isNull()) {
+                picture.setDevicePixelRatio(2.0);
+                return picture;
+            }
         }
+        return QPixmap(":/skin/" + folder + file);
     }
-    return QPixmap(":/skin/" + file);
+    return {};
 }
 
 TPicture* NewPicture(QWidget* owner, const char* name, const QString& file,

@@ -30,6 +30,7 @@
 #include "ocr/recognizer.h"
 #include "resize/jpeg_codec.h"
 #include "tests/support/test_support.h"
+#include "tests/ui/ui_test_main.h"
 #include "ui/application.h"
 #include "ui/conversion_list.h"
 #include "ui/dialogs.h"
@@ -1576,13 +1577,6 @@ class TestMainWindow : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-    // Settings go to a folder of the test's own, never the user's.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    TApplication app(argc, argv);
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+TOLVANE_UI_TEST_MAIN(TestMainWindow)
 
 #include "tst_mainwindow.moc"

@@ -4,13 +4,16 @@
 // one-pixel dividers). Run at build time; restyle the window by editing this.
 //
 //   skin_painter OUTDIR
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTranslator>
 #include <cstdio>
 #include <functional>
 
@@ -65,8 +68,11 @@ void Save(const QImage& image, const QString& file) {
     }
 }
 
+// Text in `r`, a pixel smaller at a time until it fits (a longer word of
+// another language in a caption's place).
 void Text(QPainter& p, const QRect& r, const QString& s, int px, const QColor& c, bool bold = false,
           int flags = Qt::AlignLeft | Qt::AlignVCenter) {
+    while (px > 7 && QFontMetrics(Font(px, bold)).horizontalAdvance(s) > r.width()) --px;
     p.setFont(Font(px, bold));
     p.setPen(c);
     p.drawText(r, flags, s);
@@ -222,51 +228,59 @@ void PaintBackground() {
     p.drawRoundedRect(QRectF(16, 10, 24, 24), 5, 5);
     Text(p, QRect(16, 10, 24, 24), "T", 16, Qt::white, true, Qt::AlignCenter);
     Text(p, QRect(50, 6, 200, 30), "Tolvane", 21, Qt::white, true);
-    Text(p, QRect(150, 12, 360, 24), "Pictures to one PDF, a page each", 12,
+    Text(p, QRect(150, 12, 360, 24),
+         QCoreApplication::translate("Skin", "Pictures to one PDF, a page each"), 12,
          QColor(0xb9, 0xc9, 0xe4));
 
     // The folder tree and the file list.
     Card(p, QRectF(15, 78, 188, 284));
     Card(p, QRectF(208, 78, 364, 284));
-    Text(p, QRect(25, 84, 170, 20), "Folders", 12, kInk, true);
+    Text(p, QRect(25, 84, 170, 20), QCoreApplication::translate("Skin", "Folders"), 12, kInk, true);
     // The view captions, under the markers that show over them.
     for (const auto& m : skin::kMarkers)
-        Text(p, QRect(m.box.x(), m.box.y(), m.box.width(), 20), m.caption, 11, kMuted, false,
-             Qt::AlignCenter);
+        Text(p, QRect(m.box.x(), m.box.y(), m.box.width(), 20),
+             QCoreApplication::translate("Skin", m.caption), 11, kMuted, false, Qt::AlignCenter);
     p.setPen(QPen(kLine, 1));
     p.drawLine(QPointF(18, 106.5), QPointF(200, 106.5));
     p.drawLine(QPointF(211, 106.5), QPointF(569, 106.5));
 
     // Home and help sit in the band above the lists' headings.
-    Text(p, QRect(208, 50, 280, 22), "Choose a folder, then add its pictures below", 11, kMuted);
+    Text(p, QRect(208, 50, 280, 22),
+         QCoreApplication::translate("Skin", "Choose a folder, then add its pictures below"), 11,
+         kMuted);
 
     // The preview.
-    Text(p, QRect(592, 46, 153, 18), "Preview", 12, kInk, true);
+    Text(p, QRect(592, 46, 153, 18), QCoreApplication::translate("Skin", "Preview"), 12, kInk,
+         true);
 
     // Settings column.
     // Each number field: a caption above, a card behind it and its spin
     // buttons.
-    const char* captions[] = {"Width", "Height", "Quality(50~100)"};
+    const char* captions[] = {QT_TRANSLATE_NOOP("Skin", "Width"),
+                              QT_TRANSLATE_NOOP("Skin", "Height"),
+                              QT_TRANSLATE_NOOP("Skin", "Quality(50~100)")};
     for (int i = 0; i < 3; ++i) {
         const int top = skin::kFieldTops[i];
-        Text(p, QRect(skin::kFieldLeft, top - 17, 150, 16), captions[i], 11, kInk, true);
+        Text(p, QRect(skin::kFieldLeft, top - 17, 150, 16),
+             QCoreApplication::translate("Skin", captions[i]), 11, kInk, true);
         Card(p, QRectF(skin::kFieldLeft - 2, top - 2, 134, 23), 4);
     }
     Card(p, QRectF(skin::kSizeMode).adjusted(-2, -2, 3, 2), 4);
     const QRectF bar(skin::kProgress);
-    Text(p, QRect(skin::kProgress.x(), skin::kProgress.y() - 18, 180, 16), "Progress", 11, kMuted);
+    Text(p, QRect(skin::kProgress.x(), skin::kProgress.y() - 18, 180, 16),
+         QCoreApplication::translate("Skin", "Progress"), 11, kMuted);
     p.setPen(QPen(kLine, 1));
     p.setBrush(QColor(0xdd, 0xe4, 0xee));
     p.drawRoundedRect(bar.adjusted(-0.5, -0.5, 0.5, 0.5), 6, 6);
 
     // The conversion list.
     Card(p, QRectF(10, 363, 496, 155));
-    Text(p, QRect(56, 383, 80, 18), "Name", 12, kInk, true);
-    Text(p, QRect(288, 383, 80, 18), "Path", 12, kInk, true);
+    Text(p, QRect(56, 383, 80, 18), QCoreApplication::translate("Skin", "Name"), 12, kInk, true);
+    Text(p, QRect(288, 383, 80, 18), QCoreApplication::translate("Skin", "Path"), 12, kInk, true);
 
     // The web link's row.
-    Text(p, QRect(20, 520, 184, 17), "Tolvane on the web:", 11, kMuted, false,
-         Qt::AlignRight | Qt::AlignVCenter);
+    Text(p, QRect(20, 520, 184, 17), QCoreApplication::translate("Skin", "Tolvane on the web:"), 11,
+         kMuted, false, Qt::AlignRight | Qt::AlignVCenter);
     p.end();
     Save(img, "bg.jpg");
 }
@@ -277,10 +291,10 @@ void PaintMarkers() {
         int w;
         const char* name;
         int visible;  // the list marker shows only 65 x 17 of its bitmap
-    } markers[] = {{"marker_list.png", 73, "List", 65},
-                   {"marker_big.png", 86, "Large icons", 86},
-                   {"marker_small.png", 101, "Small icons", 101},
-                   {"marker_details.png", 97, "Details", 97}};
+    } markers[] = {{"marker_list.png", 73, skin::kMarkers[0].caption, 65},
+                   {"marker_big.png", 86, skin::kMarkers[1].caption, 86},
+                   {"marker_small.png", 101, skin::kMarkers[2].caption, 101},
+                   {"marker_details.png", 97, skin::kMarkers[3].caption, 97}};
     for (const auto& m : markers) {
         QImage img = Canvas(m.w, 23, QImage::Format_RGB32);
         img.fill(kCard);
@@ -289,7 +303,8 @@ void PaintMarkers() {
         p.setPen(Qt::NoPen);
         p.setBrush(kAccent);
         p.drawRoundedRect(QRectF(1, 1, m.visible - 2, 19 - 2), 8, 8);
-        Text(p, QRect(0, 0, m.visible, 19), m.name, 11, Qt::white, true, Qt::AlignCenter);
+        Text(p, QRect(0, 0, m.visible, 19), QCoreApplication::translate("Skin", m.name), 11,
+             Qt::white, true, Qt::AlignCenter);
         p.end();
         Save(img, m.file);
     }
@@ -317,7 +332,9 @@ void PaintSmallPictures() {
     {
         QPainter p(&header);
         p.setRenderHint(QPainter::TextAntialiasing);
-        Text(p, QRect(6, 2, 300, 16), "Pages, in order", 11, kMuted, true);
+        // Up to the page count beside it.
+        Text(p, QRect(6, 2, skin::kPageCount.x() - 10, 16),
+             QCoreApplication::translate("Skin", "Pages, in order"), 11, kMuted, true);
         p.fillRect(0, 39, 489, 1, kLine);
     }
     Save(header, "header.png");
@@ -341,7 +358,8 @@ void PaintSmallPictures() {
         hills.closeSubpath();
         p.drawPath(hills);
         p.drawEllipse(QPointF(88, 42), 9, 9);
-        Text(p, QRect(0, 98, 128, 18), "No picture", 11, kMuted, false, Qt::AlignCenter);
+        Text(p, QRect(0, 98, 128, 18), QCoreApplication::translate("Skin", "No picture"), 11,
+             kMuted, false, Qt::AlignCenter);
     }
     Save(placeholder, "placeholder.jpg");
 }
@@ -373,7 +391,8 @@ void PaintStrips() {
         p.drawLine(m + QPointF(-5, -5), m + QPointF(5, 5));
         p.drawLine(m + QPointF(5, -5), m + QPointF(-5, 5));
     });
-    for (const char* name : {"Name", "Path"}) {
+    for (const char* name :
+         {QT_TRANSLATE_NOOP("Skin", "Name"), QT_TRANSLATE_NOOP("Skin", "Path")}) {
         Strip(
             QString(name).toLower() + ".png", 80, 22,
             [name](QPainter& p, const QRect& r, Look look) {
@@ -387,7 +406,7 @@ void PaintStrips() {
                 const QColor ink = look == Look::Greyed ? kGrey : kInk;
                 const QRect t =
                     QRect(r.left() + 8 + Shift(look), r.top() + Shift(look), 50, r.height());
-                Text(p, t, name, 12, ink, true);
+                Text(p, t, QCoreApplication::translate("Skin", name), 12, ink, true);
                 Triangle(p, QRectF(r.right() - 20 + Shift(look), r.top() + 6 + Shift(look), 10, 10),
                          look == Look::Greyed ? kGrey : kMuted, true);
             },
@@ -417,17 +436,19 @@ void PaintStrips() {
               p.drawLine(m + QPointF(-6, -6), m + QPointF(6, 6));
               p.drawLine(m + QPointF(6, -6), m + QPointF(-6, 6));
           }));
-    Strip(
-        "convert.png", 83, 83, Round(kAccent, [](QPainter& p, const QRectF& c, const QColor& col) {
-            Text(p, c.toRect().adjusted(0, 14, 0, -34), "PDF", 20, col, true, Qt::AlignCenter);
-            Text(p, c.toRect().adjusted(0, 40, 0, -14), "Convert", 12, col, true, Qt::AlignCenter);
-        }));
+    Strip("convert.png", 83, 83,
+          Round(kAccent, [](QPainter& p, const QRectF& c, const QColor& col) {
+              Text(p, c.toRect().adjusted(0, 14, 0, -34), "PDF", 20, col, true, Qt::AlignCenter);
+              Text(p, c.toRect().adjusted(0, 40, 0, -14),
+                   QCoreApplication::translate("Skin", "Convert"), 12, col, true, Qt::AlignCenter);
+          }));
     Strip("stop.png", 83, 83, Round(kDanger, [](QPainter& p, const QRectF& c, const QColor& col) {
               p.setPen(Qt::NoPen);
               p.setBrush(col);
               const QPointF m = c.center() - QPointF(0, 8);
               p.drawRoundedRect(QRectF(m.x() - 11, m.y() - 11, 22, 22), 3, 3);
-              Text(p, c.toRect().adjusted(0, 44, 0, -10), "Stop", 12, col, true, Qt::AlignCenter);
+              Text(p, c.toRect().adjusted(0, 44, 0, -10),
+                   QCoreApplication::translate("Skin", "Stop"), 12, col, true, Qt::AlignCenter);
           }));
     Strip("settings.png", 36, 36,
           Round(QColor(0x5a, 0x67, 0x7d), [](QPainter& p, const QRectF& c, const QColor& col) {
@@ -448,8 +469,10 @@ void PaintStrips() {
               p.drawEllipse(m, r * 0.45, r * 0.45);
           }));
     Strip("web.png", 164, 16, TextButton("www.tolvane.example", 11, kAccent, kPage, true));
-    Strip("home.png", 39, 24, TextButton("Home", 11, kAccent, kPage));
-    Strip("help.png", 33, 24, TextButton("Help", 11, kAccent, kPage));
+    Strip("home.png", 39, 24,
+          TextButton(QCoreApplication::translate("Skin", "Home"), 11, kAccent, kPage));
+    Strip("help.png", 33, 24,
+          TextButton(QCoreApplication::translate("Skin", "Help"), 11, kAccent, kPage));
     auto spin = [](bool up) {
         return [up](QPainter& p, const QRect& r, Look look) {
             p.fillRect(r, look == Look::Hover     ? QColor(0xe3, 0xec, 0xfa)
@@ -506,13 +529,23 @@ void PaintIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: skin_painter OUTDIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: skin_painter OUTDIR [TRANSLATION.qm]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     g_out = QString::fromLocal8Bit(argv[1]);
+    // With a translation, the captions in that language (the window takes
+    // the pictures that carry words from there).
+    QTranslator translator;
+    if (argc == 3) {
+        if (!translator.load(QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "skin_painter: cannot read %s\n", argv[2]);
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translator);
+    }
     QDir().mkpath(g_out);
     for (int scale : {1, 2}) {
         g_scale = scale;
@@ -522,6 +555,6 @@ int main(int argc, char** argv) {
         PaintStrips();
     }
     g_scale = 1;
-    PaintIcon();
+    if (argc == 2) PaintIcon();
     return 0;
 }

@@ -1,0 +1,747 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open the PDF</source>
+        <translation>Abrir el PDF</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Tolvane help</source>
+        <translation>Ayuda de Tolvane</translation>
+    </message>
+    <message>
+        <source>Nothing on this system opens %1. Open it by hand:
+%2</source>
+        <translation>Ningún programa de este sistema abre %1. Ábralo a mano:
+%2</translation>
+    </message>
+    <message>
+        <source>Nothing on this system opens web pages. The address is:
+%1</source>
+        <translation>Ningún programa de este sistema abre páginas web. La dirección es:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPane</name>
+    <message>
+        <source>Cannot show %1:
+%2</source>
+        <translation>No se puede mostrar %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>RunMessages</name>
+    <message>
+        <source>("%1" in the page settings takes it)</source>
+        <translation>(«%1» en los ajustes de página lo acepta)</translation>
+    </message>
+    <message>
+        <source>Also take %1 pictures</source>
+        <translation>Aceptar también imágenes %1</translation>
+    </message>
+    <message>
+        <source>1 picture was skipped:</source>
+        <translation>Se omitió 1 imagen:</translation>
+    </message>
+    <message>
+        <source>%1 pictures were skipped:</source>
+        <translation>Se omitieron %1 imágenes:</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>Stop converting</source>
+        <translation>Conversión detenida</translation>
+    </message>
+    <message>
+        <source>Aborted!</source>
+        <translation>¡Cancelado!</translation>
+    </message>
+    <message>
+        <source>Congratulation! Converting Successed!</source>
+        <translation>¡Listo! El PDF se ha creado.</translation>
+    </message>
+    <message>
+        <source>(a grayscale picture: "Accept grayscale JPEGs" in the page settings takes it)</source>
+        <translation>(una imagen en escala de grises: «Aceptar JPEG en escala de grises» en los ajustes de página la acepta)</translation>
+    </message>
+    <message>
+        <source>("Accept grayscale JPEGs" takes it)</source>
+        <translation>(«Aceptar JPEG en escala de grises» la acepta)</translation>
+    </message>
+    <message>
+        <source>No files existing!</source>
+        <translation>¡No hay archivos utilizables!</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+</context>
+<context>
+    <name>Skin</name>
+    <message>
+        <source>Pictures to one PDF, a page each</source>
+        <translation>Imágenes en un solo PDF, una página cada una</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Choose a folder, then add its pictures below</source>
+        <translation>Elija una carpeta y añada sus imágenes abajo</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Quality(50~100)</source>
+        <translation>Calidad (50–100)</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Tolvane on the web:</source>
+        <translation>Tolvane en la web:</translation>
+    </message>
+    <message>
+        <source>Pages, in order</source>
+        <translation>Páginas, en orden</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Sin imagen</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Large icons</source>
+        <translation>Iconos grandes</translation>
+    </message>
+    <message>
+        <source>Small icons</source>
+        <translation>Iconos pequeños</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Se ha producido un error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message>
+        <source>Large icons view</source>
+        <translation>Vista de iconos grandes</translation>
+    </message>
+    <message>
+        <source>Small icons view</source>
+        <translation>Vista de iconos pequeños</translation>
+    </message>
+    <message>
+        <source>Details view</source>
+        <translation>Vista de detalles</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>En curso…</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>JPEG files in the folder</source>
+        <translation>Archivos JPEG de la carpeta</translation>
+    </message>
+    <message>
+        <source>jpg files under the folder</source>
+        <translation>Archivos JPEG de esta carpeta</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Archivos para convertir</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>selected jpg files to convert to pdf </source>
+        <translation>Archivos JPEG elegidos para convertir a PDF</translation>
+    </message>
+    <message>
+        <source>List header</source>
+        <translation>Encabezado de la lista</translation>
+    </message>
+    <message>
+        <source>Number of pages</source>
+        <translation>Número de páginas</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Ordenar por nombre</translation>
+    </message>
+    <message>
+        <source>Sort by folder</source>
+        <translation>Ordenar por carpeta</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move up selected jpg</source>
+        <translation>Subir la imagen elegida</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Move down selected jpg</source>
+        <translation>Bajar la imagen elegida</translation>
+    </message>
+    <message>
+        <source>Preview frame</source>
+        <translation>Marco de la vista previa</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Preview of selected jpg</source>
+        <translation>Vista previa de la imagen elegida</translation>
+    </message>
+    <message>
+        <source>Why the picture is not shown</source>
+        <translation>Por qué no se muestra la imagen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add selected jpg</source>
+        <translation>Añadir las imágenes elegidas</translation>
+    </message>
+    <message>
+        <source>Add all</source>
+        <translation>Añadir todas</translation>
+    </message>
+    <message>
+        <source>Add all jpg files</source>
+        <translation>Añadir todas las imágenes de la carpeta</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove selected jpg</source>
+        <translation>Quitar la imagen elegida</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Quitar todas</translation>
+    </message>
+    <message>
+        <source>Remove all jpg files</source>
+        <translation>Quitar todas las imágenes de la lista</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Página de inicio</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Página de inicio</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Page settings</source>
+        <translation>Ajustes de página</translation>
+    </message>
+    <message>
+        <source>Width up</source>
+        <translation>Aumentar el ancho</translation>
+    </message>
+    <message>
+        <source>Width down</source>
+        <translation>Reducir el ancho</translation>
+    </message>
+    <message>
+        <source>Height up</source>
+        <translation>Aumentar el alto</translation>
+    </message>
+    <message>
+        <source>Height down</source>
+        <translation>Reducir el alto</translation>
+    </message>
+    <message>
+        <source>Quality up</source>
+        <translation>Aumentar la calidad</translation>
+    </message>
+    <message>
+        <source>Quality down</source>
+        <translation>Reducir la calidad</translation>
+    </message>
+    <message>
+        <source>Size mode</source>
+        <translation>Modo de tamaño</translation>
+    </message>
+    <message>
+        <source>Size mode: Same size or Original size</source>
+        <translation>Modo de tamaño: mismo tamaño o tamaño original</translation>
+    </message>
+    <message>
+        <source>Same size</source>
+        <translation>Mismo tamaño</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Tamaño original</translation>
+    </message>
+    <message>
+        <source>Size mode button frame</source>
+        <translation>Marco del botón de modo</translation>
+    </message>
+    <message>
+        <source>Open size modes</source>
+        <translation>Abrir los modos de tamaño</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Button pictures</source>
+        <translation>Imágenes de los botones</translation>
+    </message>
+    <message>
+        <source>Please add jpg files to the left blank first!</source>
+        <translation>¡Primero añada imágenes a la lista!</translation>
+    </message>
+    <message>
+        <source>Tolvane</source>
+        <translation>Tolvane</translation>
+    </message>
+    <message>
+        <source>no pages</source>
+        <translation>ninguna página</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 página</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 páginas</translation>
+    </message>
+    <message>
+        <source>1 file is not a JPEG and was left out</source>
+        <translation>Un archivo no es JPEG y se dejó fuera</translation>
+    </message>
+    <message>
+        <source>%1 files are not JPEGs and were left out</source>
+        <translation>%1 archivos no son JPEG y se dejaron fuera</translation>
+    </message>
+    <message>
+        <source>Up in the field</source>
+        <translation>Flecha arriba en el campo</translation>
+    </message>
+    <message>
+        <source>Down in the field</source>
+        <translation>Flecha abajo en el campo</translation>
+    </message>
+    <message>
+        <source>Enter in the file list</source>
+        <translation>Intro en la lista de archivos</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Flecha arriba</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Flecha abajo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Intro</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Se ha producido un error desconocido.</translation>
+    </message>
+    <message>
+        <source>The user guide was not found beside the program.</source>
+        <translation>No se encontró la guía de uso junto al programa.</translation>
+    </message>
+    <message>
+        <source>1 file is not a JPEG.</source>
+        <translation>Un archivo no es JPEG.</translation>
+    </message>
+    <message>
+        <source>%1 files are not JPEGs.</source>
+        <translation>%1 archivos no son JPEG.</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsDialog</name>
+    <message>
+        <source>Page settings</source>
+        <translation>Ajustes de página</translation>
+    </message>
+    <message>
+        <source>Turn photos upright as the camera recorded</source>
+        <translation>Enderezar las fotos como lo anotó la cámara</translation>
+    </message>
+    <message>
+        <source>Turn photos upright</source>
+        <translation>Enderezar las fotos</translation>
+    </message>
+    <message>
+        <source>Reads the camera's orientation; in Original size the page turns, the picture's bytes stay unchanged</source>
+        <translation>Lee la orientación de la cámara; en tamaño original gira la página y los bytes de la imagen no cambian</translation>
+    </message>
+    <message>
+        <source>Accept grayscale JPEGs</source>
+        <translation>Aceptar JPEG en escala de grises</translation>
+    </message>
+    <message>
+        <source>In Original size, grayscale scans go in unchanged as gray pages</source>
+        <translation>En tamaño original, los escaneos en gris entran sin cambios como páginas grises</translation>
+    </message>
+    <message>
+        <source>Page size</source>
+        <translation>Tamaño de página</translation>
+    </message>
+    <message>
+        <source>Page size: the picture's own size, or a paper size the picture is fitted to</source>
+        <translation>Tamaño de página: el de la imagen o un tamaño de papel al que se ajusta la imagen</translation>
+    </message>
+    <message>
+        <source>The picture's size</source>
+        <translation>Tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>Page orientation</source>
+        <translation>Orientación de la página</translation>
+    </message>
+    <message>
+        <source>Page orientation on a paper size: as the picture is, portrait, or landscape</source>
+        <translation>Orientación en un tamaño de papel: como la imagen, vertical u horizontal</translation>
+    </message>
+    <message>
+        <source>As the picture</source>
+        <translation>Como la imagen</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>A bookmark for every page, named after its file</source>
+        <translation>Un marcador por página, con el nombre de su archivo</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Reconocimiento de texto</translation>
+    </message>
+    <message>
+        <source>Text recognition: off, or the language whose words are laid invisibly over each page so the PDF can be searched</source>
+        <translation>Reconocimiento de texto: desactivado, o el idioma cuyas palabras se colocan invisibles sobre cada página para poder buscar en el PDF</translation>
+    </message>
+    <message>
+        <source>What searchable text needs</source>
+        <translation>Lo que necesita el texto buscable</translation>
+    </message>
+    <message>
+        <source>Recognises the words on every page and lays them invisibly over the picture; more languages come with the tesseract-ocr-* packages</source>
+        <translation>Reconoce las palabras de cada página y las coloca invisibles sobre la imagen; los paquetes tesseract-ocr-* traen más idiomas</translation>
+    </message>
+    <message>
+        <source>Check the new PDF before it replaces anything</source>
+        <translation>Comprobar el PDF nuevo antes de que reemplace nada</translation>
+    </message>
+    <message>
+        <source>Check the new PDF</source>
+        <translation>Comprobar el PDF nuevo</translation>
+    </message>
+    <message>
+        <source>Reads every picture back from the new PDF and compares it with its file</source>
+        <translation>Vuelve a leer cada imagen del PDF nuevo y la compara con su archivo</translation>
+    </message>
+    <message>
+        <source>Keep each picture's proportions</source>
+        <translation>Mantener las proporciones de cada imagen</translation>
+    </message>
+    <message>
+        <source>In Same size, each picture is resampled to the largest size inside Width and Height that does not distort it, and centred on a page of that size with white around it</source>
+        <translation>En mismo tamaño, cada imagen se lleva al mayor tamaño dentro del ancho y el alto que no la deforme y se centra en una página de ese tamaño, con blanco alrededor</translation>
+    </message>
+    <message>
+        <source>Sort names as a file manager does</source>
+        <translation>Ordenar los nombres como un gestor de archivos</translation>
+    </message>
+    <message>
+        <source>photo2 before photo10: the file list, Add all and the Name and Path sorts count the numbers in names</source>
+        <translation>foto2 antes que foto10: la lista de archivos, «Añadir todas» y los órdenes por nombre y carpeta cuentan los números de los nombres</translation>
+    </message>
+    <message>
+        <source>The file list shows them too; every page of a TIFF becomes a page, and lossy pictures are coded again as JPEG</source>
+        <translation>La lista de archivos también las muestra; cada página de un TIFF se convierte en una página y las imágenes con pérdida se vuelven a codificar como JPEG</translation>
+    </message>
+    <message>
+        <source>Keep colour profiles</source>
+        <translation>Mantener los perfiles de color</translation>
+    </message>
+    <message>
+        <source>Pictures in Adobe RGB, Display P3 and the like keep their true colours in every viewer</source>
+        <translation>Las imágenes en Adobe RGB, Display P3 y similares mantienen sus colores reales en cualquier visor</translation>
+    </message>
+    <message>
+        <source>Leave out pictures that cannot be used, and list them</source>
+        <translation>Dejar fuera las imágenes inservibles y listarlas</translation>
+    </message>
+    <message>
+        <source>Leave out pictures that cannot be used</source>
+        <translation>Dejar fuera las imágenes inservibles</translation>
+    </message>
+    <message>
+        <source>Archival PDF</source>
+        <translation>PDF de archivo</translation>
+    </message>
+    <message>
+        <source>Archival PDF: off, PDF/A-1b, or PDF/A-2b, the kinds archives and offices accept</source>
+        <translation>PDF de archivo: desactivado, PDF/A-1b o PDF/A-2b, los que aceptan archivos y administraciones</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Adds the metadata and the colour profile archives ask for; under PDF/A-1b, pictures with transparency are laid on white and 16-bit pictures brought to 8 bits</source>
+        <translation>Añade los metadatos y el perfil de color que piden los archivos; en PDF/A-1b, las imágenes con transparencia se ponen sobre blanco y las de 16 bits pasan a 8 bits</translation>
+    </message>
+    <message>
+        <source>Also remember the size mode, the fields and the folders</source>
+        <translation>Recordar también el modo de tamaño, los campos y las carpetas</translation>
+    </message>
+    <message>
+        <source>Remember the window's settings</source>
+        <translation>Recordar los ajustes de la ventana</translation>
+    </message>
+    <message>
+        <source>Groups of settings</source>
+        <translation>Grupos de ajustes</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Tamaño de página:</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Orientación:</translation>
+    </message>
+    <message>
+        <source>Margin:</source>
+        <translation>Margen:</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Searchable text:</source>
+        <translation>Texto buscable:</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>Archivo PDF</translation>
+    </message>
+    <message>
+        <source>Archival PDF (PDF/A-1b / PDF/A-2b):</source>
+        <translation>PDF de archivo (PDF/A-1b / PDF/A-2b):</translation>
+    </message>
+    <message>
+        <source>No text recognition language is installed. Install one to make searchable PDFs, for English the package tesseract-ocr-eng (others are tesseract-ocr-deu, tesseract-ocr-fra, ...); this list then shows it.</source>
+        <translation>No hay ningún idioma de reconocimiento de texto instalado. Instale uno para crear PDF buscables, para el español el paquete tesseract-ocr-spa (otros son tesseract-ocr-eng, tesseract-ocr-deu, …); esta lista lo mostrará entonces.</translation>
+    </message>
+</context>
+<context>
+    <name>TShellTreeView</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+</context>
+<context>
+    <name>TSizeFields</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not %4.</source>
+        <translation>%1 debe ser un número entero de %2 a %3, no %4.</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+</context>
+</TS>
