@@ -145,6 +145,7 @@ struct RawValues {
     std::string pageSize, margin, dpi, orientation;
     std::string fromFile;
     std::string pdfa;
+    std::vector<std::string> turns;
     bool nulSeparated = false;
 };
 
@@ -194,6 +195,12 @@ const CLI::Validator kDpi = Check([](const std::string& v) {
     return " wants a whole number from 1 to 100000 or 'auto', not '" + v + "'";
 });
 
+const CLI::Validator kTurn = Check([](const std::string& v) {
+    PageTurn turn;
+    std::string why;
+    return ParsePageTurn(v, turn, why) ? std::string() : " " + v + ": " + why;
+});
+
 const CLI::Validator kPageSize = Check([](const std::string& v) {
     std::string error;
     return ParsePageSize(v, error) ? std::string() : ": " + error;
@@ -231,6 +238,10 @@ void TakeValues(const RawValues& raw, Options& o) {
     else if (ParseNumber(raw.dpi, 100000, n))
         page.dpi = static_cast<double>(n);
     o.convert.pdfa = raw.pdfa == "1b" ? 1 : raw.pdfa == "2b" ? 2 : 0;
+    for (const std::string& text : raw.turns) {
+        PageTurn turn;
+        if (ParsePageTurn(text, turn, error)) o.convert.turns.push_back(turn);
+    }
     page.orientation = raw.orientation == "portrait"    ? PageOrientation::Portrait
                        : raw.orientation == "landscape" ? PageOrientation::Landscape
                                                         : PageOrientation::Auto;
@@ -334,6 +345,15 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
                    "own density (JFIF or EXIF), 72 where it states none")
         ->type_name("N|auto")
         ->check(kDpi)
+        ->group(kPages);
+    app.add_option("--rotate", raw.turns,
+                   "turn pages by hand, as qpdf writes it: 90, 180 or 270 clockwise (+90 and -90 "
+                   "turn further from where the page stands), on PAGES (2, 4-6, 1,3, z for the "
+                   "last; every page without); may be given again. Pages count the PDF's pages, "
+                   "a TIFF's each; the pictures' bytes stay unchanged")
+        ->type_name("[+|-]ANGLE[:PAGES]")
+        ->check(kTurn)
+        ->allow_extra_args(false)
         ->group(kPages);
     app.add_flag("--all-formats", o.convert.allFormats,
                  "also take " + OtherFormatNames() +

@@ -69,6 +69,7 @@ struct Page {
     std::optional<PictureImage> other;
     std::int32_t mask = 0;       // its soft mask's object number, 0 for none
     std::int32_t profile = -1;   // its colour profile's index, -1 for none
+    std::int32_t hand = 0;       // turned by hand, clockwise, on top of place.rotate
     std::uint32_t measured = 0;  // what Measure counted for it
 };
 
@@ -373,6 +374,22 @@ class Job {
         return {};
     }
 
+    // Turns the pages by hand as the options say, in their order; empty, or
+    // why not (a page that is not there), before anything is written.
+    std::string TurnPagesByHand() {
+        for (const PageTurn& turn : options_.turns) {
+            std::vector<std::int32_t> named;
+            std::string why;
+            if (!PagesNamed(turn.pages, static_cast<std::int32_t>(pages_.size()), named, why))
+                return "cannot turn the pages: " + why;
+            for (const std::int32_t p : named) {
+                Page& page = pages_[static_cast<std::size_t>(p)];
+                page.hand = TurnByHand(turn, page.place.rotate, page.hand);
+            }
+        }
+        return {};
+    }
+
     // An archival document's profile for its output intent (sRGB).
     void SetOutputProfile(std::vector<std::uint8_t> icc) { outputProfile_ = std::move(icc); }
 
@@ -451,7 +468,11 @@ class Job {
         for (std::int32_t p = 0; p < n; ++p) {
             if (StopRequested()) return false;
             const Page& page = pages_[static_cast<std::size_t>(p)];
-            WritePage(objects, p, page.frame, page.place);
+            // A turn by hand turns the page as a whole: its drawing and
+            // text layer stay as placed.
+            PagePlacement shown = page.place;
+            shown.rotate = (page.place.rotate + page.hand) % 360;
+            WritePage(objects, p, page.frame, shown);
             PumpMessages();
         }
         return true;
@@ -738,6 +759,10 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     if (code != 0) return job.Finished(code);
     job.Measure();
     if ((code = job.Probe()) != 0) return job.Finished(code);
+    if (const std::string why = job.TurnPagesByHand(); !why.empty()) {
+        job.Finished(crNoFiles);
+        throw std::runtime_error(why);
+    }
     if (!Options.ocrLanguages.empty() && (code = job.Recognise()) != 0) return job.Finished(code);
     // Copies stay until they have been compared with what went in.
     return job.Finished(

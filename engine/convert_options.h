@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/page_setup.h"
+#include "engine/page_turns.h"
 #include "engine/pdf_document.h"
 
 namespace tolvane {
@@ -42,6 +44,9 @@ struct ConvertOptions {
     // PDF/A-1b has no transparency and no 16-bit samples: pictures with
     // alpha are laid on white, deep samples brought to 8 bits.
     int pdfa = 0;
+    // Pages turned by hand, in the order given; page numbers count the
+    // PDF's pages (a TIFF's pages each).
+    std::vector<PageTurn> turns;
 };
 
 }  // namespace tolvane

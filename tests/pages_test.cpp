@@ -133,6 +133,54 @@ TEST_F(PagesTest, EveryCameraOrientationGivesAnUprightPage) {
     EXPECT_EQ(Render(plain).at(0).width, kH);
 }
 
+TEST_F(PagesTest, PagesTurnedByHandStandAsTurned) {
+    // A photo stored turned comes upright by a turn by hand, as by its
+    // orientation; the image's bytes stay as they are.
+    const struct {
+        int orientation;
+        const char* args;
+    } cases[] = {{6, "--rotate 90"},
+                 {8, "--rotate -90"},
+                 {3, "--rotate +180:1"},
+                 {6, "--auto-rotate --rotate +180 --rotate=-180:z"},
+                 {1, "--auto-rotate --rotate 0:r1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string photo = TurnedPhoto(dir, c.orientation), pdf = dir / "turned.pdf";
+        const RunResult r = Cli(std::string(c.args) + " -o " + Quote(pdf) + " " + Quote(photo));
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        const std::vector<Image> pages = Render(pdf);
+        ASSERT_EQ(pages.size(), 1u);
+        ExpectUpright(pages[0], kW, kH);
+    }
+    // Only the pages named turn; a stand set outright replaces the camera's.
+    const std::string a = TurnedPhoto(dir, 1), b = TurnedPhoto(dir, 6), pdf = dir / "some.pdf";
+    ASSERT_EQ(Cli("--auto-rotate --rotate 90:1,z --rotate 0:2 -o " + Quote(pdf) + " " + Quote(a) +
+                  " " + Quote(b) + " " + Quote(a))
+                  .exitCode,
+              0);
+    const RunResult info = RunCommand("pdfinfo -f 1 -l 3 " + Quote(pdf));
+    for (const char* rot : {"Page    1 rot:   90", "Page    2 rot:   0", "Page    3 rot:   90"})
+        EXPECT_NE(info.out.find(rot), std::string::npos) << info.out;
+    // What cannot be turned is said, and nothing is written.
+    const std::pair<const char*, const char*> bad[] = {
+        {"45", "the angle must be 0, 90, 180 or 270"},
+        {"90:0", "'0' names no page"},
+        {"90:2-x", "'2-x' names no page"},
+        {"90:", "--rotate 90:"},
+        {"90:3", "cannot turn the pages: '3' names no page of the 2 pages"},
+        {"90:r3", "'r3' names no page of the 2 pages"}};
+    for (const auto& [turn, why] : bad) {
+        SCOPED_TRACE(turn);
+        const std::string out = dir / "never.pdf";
+        const RunResult r = Cli("--rotate=" + std::string(turn) + " -o " + Quote(out) + " " +
+                                Quote(a) + " " + Quote(b));
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_NE(r.out.find(why), std::string::npos) << r.out;
+        EXPECT_FALSE(Exists(out));
+    }
+}
+
 TEST_F(PagesTest, PageSizesMarginsAndDensities) {
     const std::string portrait = dir / "portrait.jpg", landscape = dir / "landscape.jpg";
     WriteJpeg(portrait, {.width = 60, .height = 80, .jfifDpi = 300});
