@@ -70,13 +70,15 @@ struct Page {
     std::int32_t mask = 0;       // its soft mask's object number, 0 for none
     std::int32_t profile = -1;   // its colour profile's index, -1 for none
     std::int32_t hand = 0;       // turned by hand, clockwise, on top of place.rotate
+    std::size_t file = 0;        // its file's place in the run's list
     std::uint32_t measured = 0;  // what Measure counted for it
 };
 
-Page NewPage(const std::string& path, const std::string& source) {
+Page NewPage(const std::string& path, const std::string& source, std::size_t file) {
     Page page;
     page.path = path;
     page.source = source;
+    page.file = file;
     return page;
 }
 
@@ -112,7 +114,8 @@ class Job {
 
     // The work list is a copy of the files.
     void TakeFiles(const std::vector<std::string>& files) {
-        for (const std::string& path : files) pages_.push_back(NewPage(path, path));
+        for (std::size_t k = 0; k < files.size(); ++k)
+            pages_.push_back(NewPage(files[k], files[k], k));
     }
 
     // "Same size": the work list is the copies the resize pass writes into
@@ -133,7 +136,7 @@ class Job {
         // With no copy, an empty PDF would only replace the user's file.
         if (!passed || copyNames.empty()) return crNoFiles;
         for (std::size_t k = 0; k < copyNames.size(); ++k)
-            pages_.push_back(NewPage(copyNames[k], log.sources[k]));
+            pages_.push_back(NewPage(copyNames[k], log.sources[k], log.indices[k]));
         return 0;
     }
 
@@ -259,7 +262,7 @@ class Job {
         total_ -= source.measured;
         for (PictureImage& image : images) {
             total_ += static_cast<std::uint32_t>(image.Length());
-            Page page = NewPage(source.path, source.source);
+            Page page = NewPage(source.path, source.source, source.file);
             page.frame.Width = image.width;
             page.frame.Height = image.height;
             page.frame.IsGray = image.colours == 1 ? 1 : 0;
@@ -377,6 +380,9 @@ class Job {
     // Turns the pages by hand as the options say, in their order; empty, or
     // why not (a page that is not there), before anything is written.
     std::string TurnPagesByHand() {
+        for (Page& page : pages_)
+            if (page.file < options_.fileTurns.size())
+                page.hand = (options_.fileTurns[page.file] % 360 + 360) % 360 / 90 * 90;
         for (const PageTurn& turn : options_.turns) {
             std::vector<std::int32_t> named;
             std::string why;

@@ -47,6 +47,9 @@ struct ConvertOptions {
     // Pages turned by hand, in the order given; page numbers count the
     // PDF's pages (a TIFF's pages each).
     std::vector<PageTurn> turns;
+    // Turns by hand of whole files, clockwise, by their place in the list
+    // of files (every page of a TIFF), before `turns`; empty: none.
+    std::vector<std::int32_t> fileTurns;
 };
 
 }  // namespace tolvane

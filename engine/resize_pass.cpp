@@ -155,8 +155,9 @@ Outcome ResizeSource(const std::string& source, const std::string& copy,
 // Takes a source's outcome, in list order: its copies onto `copies`, a
 // damaged picture as it decodes (said) or left out, a source that gave
 // nothing into the log. `whyNot` says why a source was not handled at all.
-void TakeOutcome(const std::string& source, Outcome& outcome, const std::string& whyNot,
-                 const ResizeSettings& settings, std::vector<std::string>& copies, ResizeLog* log) {
+void TakeOutcome(const std::string& source, std::size_t index, Outcome& outcome,
+                 const std::string& whyNot, const ResizeSettings& settings,
+                 std::vector<std::string>& copies, ResizeLog* log) {
     if (!outcome.damage.empty() && !outcome.copies.empty()) {
         if (settings.options.skipUnusable) {
             for (const std::string& copy : outcome.copies) DeleteFile(copy);
@@ -173,6 +174,7 @@ void TakeOutcome(const std::string& source, Outcome& outcome, const std::string&
     for (const std::string& copy : outcome.copies) {
         copies.push_back(copy);
         if (log) log->sources.push_back(source);
+        if (log) log->indices.push_back(index);
     }
     if (outcome.copies.empty() && log) log->skipped.push_back({source, outcome.whyNot});
 }
@@ -216,7 +218,7 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
         const auto k = static_cast<std::size_t>(i);
         if (!pool) whyNot[k] = WhyNotAFile(Files[k]);
         Outcome outcome = pool ? pool->Take(k) : resize(k);
-        TakeOutcome(Files[k], outcome, whyNot[k], settings, Copies, Run.log);
+        TakeOutcome(Files[k], k, outcome, whyNot[k], settings, Copies, Run.log);
         if (whyNot[k].empty() && Progress) Progress(Files[k], count - 1, i + 1);
         PumpMessages();
     }

@@ -24,6 +24,7 @@ int ResizeWorkers() noexcept;  // the number in effect
 // What the pass tells the job beyond the copies' names.
 struct ResizeLog {
     std::vector<std::string> sources;    // sources[k] is the source of Copies[k]
+    std::vector<std::size_t> indices;    // indices[k]: that source's place in Files
     std::vector<SkippedSource> skipped;  // sources that gave no copy, in list order
     std::vector<std::string> warnings;   // damaged sources taken as they decode
 };

@@ -201,6 +201,17 @@
     </message>
 </context>
 <context>
+    <name>TConversionList</name>
+    <message>
+        <source>turned 90° to the left</source>
+        <translation>um 90° nach links gedreht</translation>
+    </message>
+    <message>
+        <source>turned %1° to the right</source>
+        <translation>um %1° nach rechts gedreht</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Background</source>
@@ -513,6 +524,14 @@
     <message>
         <source>%1 files are not JPEGs.</source>
         <translation>%1 Dateien sind keine JPEGs.</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Nach rechts drehen</translation>
     </message>
 </context>
 <context>

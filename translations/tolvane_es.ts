@@ -201,6 +201,17 @@
     </message>
 </context>
 <context>
+    <name>TConversionList</name>
+    <message>
+        <source>turned 90° to the left</source>
+        <translation>girada 90° a la izquierda</translation>
+    </message>
+    <message>
+        <source>turned %1° to the right</source>
+        <translation>girada %1° a la derecha</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Background</source>
@@ -513,6 +524,14 @@
     <message>
         <source>%1 files are not JPEGs.</source>
         <translation>%1 archivos no son JPEG.</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Girar a la derecha</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,17 @@
     </message>
 </context>
 <context>
+    <name>TConversionList</name>
+    <message>
+        <source>turned 90° to the left</source>
+        <translation>tournée de 90° à gauche</translation>
+    </message>
+    <message>
+        <source>turned %1° to the right</source>
+        <translation>tournée de %1° à droite</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Background</source>
@@ -513,6 +524,14 @@
     <message>
         <source>%1 files are not JPEGs.</source>
         <translation>%1 fichiers ne sont pas des JPEG.</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Tourner à droite</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QUrl>
 #include <algorithm>
@@ -26,6 +27,19 @@ class SmallImagesDelegate : public QStyledItemDelegate {
                           const QModelIndex& index) const override {
         if (index.column() != 0) return nullptr;  // only names are edited in place
         return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    // A turned entry's mark beside its name: an arrow and the angle.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const int turn = index.column() == 0 ? index.data(TConversionList::kTurnRole).toInt() : 0;
+        if (turn == 0) return;
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Link));
+        painter->drawText(option.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          TConversionList::TurnMark(turn));
+        painter->restore();
     }
 
   protected:
@@ -73,6 +87,33 @@ int TConversionList::CompareText(const QString& a, const QString& b) {
         if (d != 0) return d;
     }
     return static_cast<int>(x.size() - y.size());
+}
+
+QString TConversionList::TurnMark(int turn) {
+    return (turn == 270 ? QString(QChar(0x21BA)) + " 90"
+                        : QString(QChar(0x21BB)) + " " + QString::number(turn)) +
+           QChar(0xB0);
+}
+
+void TConversionList::TurnSelected(int degrees) {
+    for (QTreeWidgetItem* item : selectedItems()) {
+        const int turn = ((item->data(0, kTurnRole).toInt() + degrees) % 360 + 360) % 360;
+        item->setData(0, kTurnRole, turn);
+        // Said to a screen reader, and on pointing at it.
+        const QString said = turn == 0     ? QString()
+                             : turn == 270 ? tr("turned 90° to the left")
+                                           : tr("turned %1° to the right").arg(turn);
+        item->setData(0, Qt::AccessibleDescriptionRole, said);
+        item->setToolTip(0, said);
+    }
+    viewport()->update();
+}
+
+std::vector<std::int32_t> TConversionList::Turns() const {
+    std::vector<std::int32_t> turns;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        turns.push_back(topLevelItem(i)->data(0, kTurnRole).toInt());
+    return turns;
 }
 
 QStringList TConversionList::Paths() const {

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QTreeWidget>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class TConversionList : public QTreeWidget {
     Q_OBJECT
@@ -39,6 +41,16 @@ class TConversionList : public QTreeWidget {
     // the window binds to its compare handler.
     using Compare = std::function<int(const QTreeWidgetItem* a, const QTreeWidgetItem* b)>;
     void Sort(const Compare& compare);
+    // Turns the selected entries by `degrees` clockwise (-90: left); a turn
+    // belongs to its entry, which keeps it when moved or sorted, and shows
+    // as a mark beside its name.
+    void TurnSelected(int degrees);
+    // Each entry's turn, in order: 0, 90, 180 or 270 clockwise.
+    std::vector<std::int32_t> Turns() const;
+    // The mark of a turn: "↻ 90°", "↻ 180°", "↺ 90°".
+    static QString TurnMark(int turn);
+    static constexpr int kTurnRole = Qt::UserRole + 1;
+
     // Makes the first entry of `path` current, selected and shown.
     void SelectPath(const QString& path);
 

@@ -161,7 +161,10 @@ void TForm1::ConnectKeys() {
     // that click's.)
     connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         if (current && QApplication::mouseButtons() == Qt::NoButton)
-            Guarded([&] { Preview(ItemFullPath(current)); });
+            Guarded([&] {
+                Preview(ItemFullPath(current),
+                        current->data(0, TConversionList::kTurnRole).toInt());
+            });
     });
     ShellListView1->OnCurrentChanged = [this](const QString& path) {
         if (QApplication::mouseButtons() == Qt::NoButton) Guarded([&] { Preview(path); });
@@ -385,14 +388,26 @@ void TForm1::ImgBtnPathClick() {
 
 // --- The preview ---
 
-void TForm1::Preview(const QString& path) {
+void TForm1::Preview(const QString& path, int turn) {
     QStringList near = NeighboursOf(ListView1->Paths(), path);
     if (near.isEmpty()) {
         QStringList files;
         for (int i = 0; i < ShellListView1->Count(); ++i) files << ShellListView1->Path(i);
         near = NeighboursOf(files, path);
     }
-    preview_->Show(path, Settings.autoRotate, Settings.allFormats, near);
+    preview_->Show(path, Settings.autoRotate, Settings.allFormats, near, turn);
+}
+
+tolvane::ConvertOptions TForm1::RunOptions() const {
+    tolvane::ConvertOptions options = Settings.ToOptions();
+    options.fileTurns = ListView1->Turns();
+    return options;
+}
+
+void TForm1::TurnSelectedPages(int degrees) {
+    ListView1->TurnSelected(degrees);
+    if (QTreeWidgetItem* current = ListView1->currentItem())
+        Preview(ItemFullPath(current), current->data(0, TConversionList::kTurnRole).toInt());
 }
 
 void TForm1::ShellListView1Click() {
@@ -405,7 +420,9 @@ void TForm1::ShellListView1DblClick() {
 
 void TForm1::ListView1Click() {
     const auto selected = ListView1->selectedItems();
-    if (!selected.isEmpty()) Preview(ItemFullPath(selected.first()));
+    if (!selected.isEmpty())
+        Preview(ItemFullPath(selected.first()),
+                selected.first()->data(0, TConversionList::kTurnRole).toInt());
 }
 
 // --- The size mode and the fields ---

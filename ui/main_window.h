@@ -170,7 +170,13 @@ class TForm1 : public QWidget {
     void ShowPageCount();
     // Shows `path`, with the entries next to it in the list it was picked
     // from made ahead.
-    void Preview(const QString& path);
+    // Shows `path` in the preview, turned by hand by `turn` degrees.
+    void Preview(const QString& path, int turn = 0);
+    // Turns the selected pages by `degrees` (Ctrl+L, Ctrl+R, the list's
+    // menu) and shows the current one as it now stands.
+    void TurnSelectedPages(int degrees);
+    // The options of a run: the page settings, and the pages' turns.
+    tolvane::ConvertOptions RunOptions() const;
 
     std::unique_ptr<TPreviewPane> preview_;
     std::unique_ptr<TProgressBar> progress_;

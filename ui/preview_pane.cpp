@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QTransform>
 #include <utility>
 
 #include "engine/file_type.h"
@@ -27,6 +28,19 @@ QImage TPreviewPane::PreviewImage(const QImage& picture, int PW, int PH) {
     return picture.scaled(w / D, h / D, Qt::IgnoreAspectRatio, Qt::FastTransformation)
         .convertToFormat(QImage::Format_RGB888);
 }
+
+namespace {
+
+// A preview turned by hand, brought back inside the pane.
+QImage Turned(const QImage& image, int turn, int PW, int PH) {
+    if (turn % 360 == 0) return image;
+    const QImage turned = image.transformed(QTransform().rotate(turn));
+    return turned.width() <= PW && turned.height() <= PH
+               ? turned
+               : turned.scaled(PW, PH, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
 
 QImage TPreviewPane::RenderPreview(const QString& path, int PW, int PH, bool upright,
                                    bool allFormats) {
@@ -74,7 +88,7 @@ QImage TPreviewPane::RenderPreview(const QString& path, int PW, int PH, bool upr
 }
 
 void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
-                        const QStringList& neighbours) {
+                        const QStringList& neighbours, int turn) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
     const int PW = picture_->width(), PH = picture_->height();
     const QString settings = QString("%1x%2 %3 %4").arg(PW).arg(PH).arg(upright).arg(allFormats);
@@ -113,7 +127,7 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
     } else {
         reason_->hide();
     }
-    if (!image.isNull()) picture_->SetPicture(QPixmap::fromImage(image));
+    if (!image.isNull()) picture_->SetPicture(QPixmap::fromImage(Turned(image, turn, PW, PH)));
     // The pictures next to it are likely next: made ahead, beside this one.
     cache_.Prefetch(neighbours, settings, render);
 }

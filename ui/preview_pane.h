@@ -22,7 +22,9 @@ class TPreviewPane {
     // it is; so does a picture the divisor rule cannot show. A file that
     // cannot be decoded empties the picture and says why instead.
     // With `allFormats`, PNG, WebP, HEIF and TIFF pictures are shown too.
-    void Show(const QString& path, bool upright, bool allFormats, const QStringList& neighbours);
+    // `turn`: the page turned by hand, clockwise, as the preview shows it.
+    void Show(const QString& path, bool upright, bool allFormats, const QStringList& neighbours,
+              int turn = 0);
     // Whether the preview of `path` has been made, ahead or when shown.
     bool Made(const QString& path) const { return cache_.Made(path); }
 

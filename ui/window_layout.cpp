@@ -1,5 +1,6 @@
 // Building the window: the skin's pictures, the controls in their places
 // and the picture buttons cut from their strips.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <tuple>
 
 #include "ui/main_window.h"
 #include "ui/skin/colours.h"
@@ -162,6 +164,20 @@ void TForm1::CreateConversionList() {
                                QAbstractItemView::SelectedClicked);
     ListView1->setFrameShape(QFrame::NoFrame);
     ListView1->setToolTip(tr("selected jpg files to convert to pdf "));
+    // Pages turn by hand from the list's menu or its keys, as in image
+    // viewers.
+    ListView1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const auto& [name, text, key, degrees] :
+         {std::tuple{"ActionTurnLeft", tr("Turn left"), Qt::CTRL | Qt::Key_L, -90},
+          std::tuple{"ActionTurnRight", tr("Turn right"), Qt::CTRL | Qt::Key_R, 90}}) {
+        auto* action = new QAction(text, ListView1);
+        action->setObjectName(name);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, d = degrees] { Guarded([&] { TurnSelectedPages(d); }); });
+        ListView1->addAction(action);
+    }
     ListView1->header()->setSectionsClickable(true);
     ListView1->header()->setFixedHeight(19);  // hidden under Panel2
     QPalette red = ListView1->palette();

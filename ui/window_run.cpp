@@ -85,7 +85,7 @@ void TForm1::ImgBtnConvertClick() {
     const std::int32_t result = tolvane::ConvertJpegsToPdf(
         paths, output.toStdString(), &TForm1::AdvanceProgress, ResizeMode != 0,
         static_cast<std::uint8_t>(fields.quality), static_cast<std::uint16_t>(fields.width),
-        static_cast<std::uint16_t>(fields.height), 0, &report, Settings.ToOptions());
+        static_cast<std::uint16_t>(fields.height), 0, &report, RunOptions());
     running_ = false;
     SaveSettings();        // the last output folder
     if (closing_) return;  // the window was closed during the run

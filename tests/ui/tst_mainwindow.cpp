@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -563,6 +564,47 @@ class TestMainWindow : public QObject {
         QVERIFY2(messages[0].text.contains("1 picture was skipped:\nc.jpg: "),
                  qPrintable(messages[0].text));
         QCOMPARE(CountOf(ReadFile(*dir / "mixed.pdf"), "/Subtype /Image"), 2);
+    }
+
+    void pagesTurnByHandWithTheirEntries() {
+        Files({"a.jpg", "b.jpg", "c.jpg"});
+        AddItems({"a.jpg", "b.jpg", "c.jpg"});
+        form->ComboBox2->setCurrentIndex(1);  // Original size
+        form->show();
+        // Ctrl+R turns the selected page right, Ctrl+L left, as in viewers.
+        form->ListView1->setFocus();
+        form->ListView1->setCurrentItem(form->ListView1->topLevelItem(1));
+        SelectOnly(1);
+        QTest::keyClick(form->ListView1, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(form->ListView1->Turns(), (std::vector<std::int32_t>{0, 90, 0}));
+        // The preview shows it turned: 40 x 30 stands 30 x 40.
+        QCOMPARE(form->Image7->Picture().size(), QSize(30, 40));
+        SelectOnly(2);
+        QTest::keyClick(form->ListView1, Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(form->ListView1, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(form->ListView1->Turns(), (std::vector<std::int32_t>{0, 90, 180}));
+        // The list's menu does the same, and says it to a screen reader.
+        QAction* left = form->ListView1->findChild<QAction*>("ActionTurnLeft");
+        QVERIFY(left && form->ListView1->actions().contains(left));
+        SelectOnly(1);
+        left->trigger();
+        left->trigger();
+        QCOMPARE(form->ListView1->Turns(), (std::vector<std::int32_t>{0, 270, 180}));
+        QCOMPARE(
+            form->ListView1->topLevelItem(1)->data(0, Qt::AccessibleDescriptionRole).toString(),
+            QString("turned 90° to the left"));
+        // A turn belongs to its entry: moved up, it goes along.
+        form->ImgBtnUpClick();
+        QCOMPARE(Names(), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
+        QCOMPARE(form->ListView1->Turns(), (std::vector<std::int32_t>{270, 0, 180}));
+        // The PDF's pages stand as turned; the bytes are the files'.
+        const std::string pdf = *dir / "turned.pdf";
+        answer = QString::fromStdString(pdf);
+        form->ImgBtnConvertClick();
+        const RunResult info = RunCommand("pdfinfo -f 1 -l 3 " + Quote(pdf));
+        for (const char* rot :
+             {"Page    1 rot:   270", "Page    2 rot:   0", "Page    3 rot:   180"})
+            QVERIFY2(info.out.find(rot) != std::string::npos, info.out.c_str());
     }
 
     void handedOverPicturesOfOtherFormatsAreOffered() {

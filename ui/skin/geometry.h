@@ -42,10 +42,11 @@ struct Marker {
     QRect box;
     const char* caption;
 };
-inline constexpr Marker kMarkers[4] = {{{213, 84, 65, 17}, QT_TRANSLATE_NOOP("Skin", "List")},
-                                       {{278, 84, 86, 23}, QT_TRANSLATE_NOOP("Skin", "Large icons")},
-                                       {{364, 84, 101, 23}, QT_TRANSLATE_NOOP("Skin", "Small icons")},
-                                       {{472, 84, 97, 23}, QT_TRANSLATE_NOOP("Skin", "Details")}};
+inline constexpr Marker kMarkers[4] = {
+    {{213, 84, 65, 17}, QT_TRANSLATE_NOOP("Skin", "List")},
+    {{278, 84, 86, 23}, QT_TRANSLATE_NOOP("Skin", "Large icons")},
+    {{364, 84, 101, 23}, QT_TRANSLATE_NOOP("Skin", "Small icons")},
+    {{472, 84, 97, 23}, QT_TRANSLATE_NOOP("Skin", "Details")}};
 
 // Picture buttons on the window (the rest sit on the list header and on the
 // size mode's button frame).
