@@ -605,6 +605,17 @@ class TestMainWindow : public QObject {
         for (const char* rot :
              {"Page    1 rot:   270", "Page    2 rot:   0", "Page    3 rot:   180"})
             QVERIFY2(info.out.find(rot) != std::string::npos, info.out.c_str());
+        // In Same size too, where a file the resize pass leaves out does not
+        // shift the others' turns.
+        WriteFile(*dir / "a.jpg", {'n', 'o'});
+        form->ComboBox2->setCurrentIndex(0);
+        const std::string same = *dir / "same.pdf";
+        answer = QString::fromStdString(same);
+        form->ImgBtnConvertClick();
+        const RunResult sized = RunCommand("pdfinfo -f 1 -l 2 " + Quote(same));
+        for (const char* rot : {"Page    1 rot:   270", "Page    2 rot:   180"})
+            QVERIFY2(sized.out.find(rot) != std::string::npos, sized.out.c_str());
+        QCOMPARE(CountOf(ReadFile(same), "/Type /Page\n"), 2);
     }
 
     void handedOverPicturesOfOtherFormatsAreOffered() {
