@@ -162,8 +162,8 @@ void EachBox(Span span, Visit visit) {
     }
 }
 
-// Whether every HEVC picture of the file holds its colours at half the
-// width and height (4:2:0, as phones and cameras write them), as its
+// Whether every HEVC picture of the file with colours holds them at half
+// the width and height (4:2:0, as phones and cameras write them), as its
 // decoder configuration (the `hvcC` item properties) says; false when the
 // file says otherwise or cannot tell.
 bool CodedAsHalvedColours(const std::string& path) {
@@ -195,9 +195,12 @@ bool CodedAsHalvedColours(const std::string& path) {
         EachBox(iprp, [&](const std::string& inIprp, Span ipco) {
             if (inIprp != "ipco") return true;
             EachBox(ipco, [&](const std::string& inIpco, Span property) {
-                // chroma_format_idc: the low two bits of the 17th byte.
-                if (inIpco == "hvcC")
-                    ++(property.size > 16 && (property.data[16] & 3) == 1 ? halved : other);
+                // chroma_format_idc, the low two bits of the 17th byte: 1 is
+                // 4:2:0; 0 (monochrome: a depth map, an alpha plane, a gray
+                // picture, which libheif makes YCbCr alike) says nothing.
+                if (inIpco != "hvcC") return true;
+                const int chroma = property.size > 16 ? property.data[16] & 3 : -1;
+                if (chroma != 0) ++(chroma == 1 ? halved : other);
                 return true;
             });
             return false;
