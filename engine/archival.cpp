@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/colour_profiles.h"
 #include "engine/text_layer.h"
+#include "platform/files.h"
 
 namespace tolvane {
 namespace {
@@ -70,10 +69,14 @@ std::uint64_t Fnv(std::uint64_t hash, const std::string& data) {
 }  // namespace
 
 std::vector<std::uint8_t> ReadArchivalProfile(const char* path, const char* package, int colours) {
-    std::ifstream in(path, std::ios::binary);
+    // A profile is a few kilobytes; anything past 16 MB is none.
     std::vector<std::uint8_t> icc;
-    if (in) icc.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) icc.clear();
+    const FileHandle file = OpenForReading(path);
+    const std::int64_t size = file ? FileSize(file.get()) : -1;
+    if (size > 0 && size <= (16 << 20)) {
+        icc.resize(static_cast<std::size_t>(size));
+        if (!ReadAt(file.get(), icc.data(), icc.size(), 0)) icc.clear();
+    }
     if (icc.empty() || ProfileColours(icc) != colours)
         throw std::runtime_error(std::string("an archival PDF needs the colour profile '") + path +
                                  "', which " + (icc.empty() ? "cannot be read" : "is not one") +

@@ -24,11 +24,8 @@ std::int32_t ColourProfiles::Add(const std::vector<std::uint8_t>& icc, int colou
 void ColourProfiles::Write(PdfObjects& objects) const {
     for (std::size_t k = 0; k < profiles_.size(); ++k) {
         const auto& icc = profiles_[k];
-        BeginProfile(objects, static_cast<std::int32_t>(k), ProfileColours(icc));
-        objects.BeginStream(icc.size());
-        objects.Out().Write(
-            std::string_view(reinterpret_cast<const char*>(icc.data()), icc.size()));
-        objects.EndStream();
+        WriteProfile(objects, objects.Layout().Profile(static_cast<std::int32_t>(k)), icc,
+                     ProfileColours(icc));
     }
 }
 

@@ -431,9 +431,10 @@ class Job {
     std::string WriteArchival(PdfObjects& objects, const DocumentInfo& info, std::time_t when) {
         const std::string xmp = XmpMetadata(options_.pdfa, info, kPdfProducer, when);
         written_.push_back({"metadata", WriteMetadata(objects, xmp), xmp});
-        written_.push_back({"output intent's colour profile",
-                            WriteOutputProfile(objects, outputProfile_),
-                            std::string(outputProfile_.begin(), outputProfile_.end())});
+        written_.push_back(
+            {"output intent's colour profile",
+             WriteProfile(objects, objects.Layout().OutputProfile(), outputProfile_, 3),
+             std::string(outputProfile_.begin(), outputProfile_.end())});
         std::vector<std::string> files;
         for (const Page& page : pages_) files.push_back(page.source);
         return FileIdentifier(xmp, files);

@@ -60,13 +60,17 @@ bool EachRange(const std::string& pages, std::int32_t count,
 
 bool ParsePageTurn(const std::string& text, PageTurn& turn, std::string& why) {
     turn = {};
-    std::string angle = text.substr(0, text.find(':'));
-    if (text.find(':') != std::string::npos) {
-        turn.pages = text.substr(text.find(':') + 1);
+    const std::size_t colon = text.find(':');
+    std::string angle = text.substr(0, colon);
+    if (colon != std::string::npos) {
+        turn.pages = text.substr(colon + 1);
+        if (turn.pages.empty()) {
+            why = "no pages after ':'";
+            return false;
+        }
         // The pages' form is checked here; whether they are there, once
         // the pages are known.
-        if (turn.pages.empty() ||
-            !EachRange(
+        if (!EachRange(
                 turn.pages, kAnyCount, [](std::int32_t, std::int32_t) {}, why))
             return false;
     }

@@ -180,9 +180,8 @@ void BeginSoftMask(PdfObjects& objects, std::int32_t k, std::int32_t width, std:
     out.Line("/Filter [/FlateDecode]");
 }
 
-namespace {
-
-void ProfileHead(PdfObjects& objects, std::int32_t number, int components) {
+std::uint64_t WriteProfile(PdfObjects& objects, std::int32_t number,
+                           const std::vector<std::uint8_t>& icc, int components) {
     PdfOutput& out = objects.Out();
     objects.Begin(number);
     out.Line("<<");
@@ -190,19 +189,9 @@ void ProfileHead(PdfObjects& objects, std::int32_t number, int components) {
     out.Line(components == 1   ? "/Alternate /DeviceGray"
              : components == 4 ? "/Alternate /DeviceCMYK"
                                : "/Alternate /DeviceRGB");
-}
-
-}  // namespace
-
-void BeginProfile(PdfObjects& objects, std::int32_t k, int components) {
-    ProfileHead(objects, objects.Layout().Profile(k), components);
-}
-
-std::uint64_t WriteOutputProfile(PdfObjects& objects, const std::vector<std::uint8_t>& icc) {
-    ProfileHead(objects, objects.Layout().OutputProfile(), 3);
     objects.BeginStream(icc.size());
-    const std::uint64_t at = objects.Out().Position();
-    objects.Out().Write(std::string_view(reinterpret_cast<const char*>(icc.data()), icc.size()));
+    const std::uint64_t at = out.Position();
+    out.Write(std::string_view(reinterpret_cast<const char*>(icc.data()), icc.size()));
     objects.EndStream();
     return at;
 }

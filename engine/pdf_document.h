@@ -137,8 +137,12 @@ void BeginPictureImage(PdfObjects& objects, std::int32_t page, const ImageDictio
 // A soft mask's dictionary, up to /Length: gray samples of `bits`, Flate-coded.
 void BeginSoftMask(PdfObjects& objects, std::int32_t k, std::int32_t width, std::int32_t height,
                    int bits);
-// A colour profile of `components` colours, the profile's bytes as the stream.
-void BeginProfile(PdfObjects& objects, std::int32_t k, int components);
+// Object `number`: a colour profile of `components` colours, the profile's
+// bytes as the stream (a kept profile, layout.Profile(k); an archival
+// document's output intent, layout.OutputProfile()). Returns where its
+// stream's bytes begin.
+std::uint64_t WriteProfile(PdfObjects& objects, std::int32_t number,
+                           const std::vector<std::uint8_t>& icc, int components);
 
 // The content stream that draws page `page`'s image over the whole page.
 void WritePageContent(PdfObjects& objects, std::int32_t page, const JpegFrameInfo& frame);
@@ -157,11 +161,9 @@ inline constexpr char kPdfProducer[] = "Tolvane " TOLVANE_VERSION;
 // The information dictionary (layout.info), with the dates of `date`
 // ("D:..."), when given.
 void WriteInfo(PdfObjects& objects, const DocumentInfo& info, const std::string& date = {});
-// An archival document's XMP metadata (layout.Metadata()), and the profile
-// of its output intent (layout.OutputProfile(), RGB), which the catalog
-// names. Each returns where its stream's bytes begin.
+// An archival document's XMP metadata (layout.Metadata()), which the
+// catalog names; returns where its stream's bytes begin.
 std::uint64_t WriteMetadata(PdfObjects& objects, const std::string& xmp);
-std::uint64_t WriteOutputProfile(PdfObjects& objects, const std::vector<std::uint8_t>& icc);
 // The outline (layout.outline): one entry per page, titled `titles[p]`,
 // opening the whole page.
 void WriteOutline(PdfObjects& objects, const std::vector<std::string>& titles);

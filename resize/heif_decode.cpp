@@ -2,10 +2,7 @@
 // libheif brings the HEVC and AV1 codecs with it, several megabytes that a
 // run of JPEGs never needs: it is opened on the first HEIF picture, not at
 // start-up.
-#include <fcntl.h>
 #include <libheif/heif.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -167,26 +164,24 @@ void EachBox(Span span, Visit visit) {
 // decoder configuration (the `hvcC` item properties) says; false when the
 // file says otherwise or cannot tell.
 bool CodedAsHalvedColours(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
+    const FileHandle file = OpenForReading(path);
+    const std::int64_t fileSize = file ? FileSize(file.get()) : -1;
     std::vector<std::uint8_t> meta;
     std::uint64_t at = 0;
     std::uint8_t header[16];
     // The top-level boxes, to the `meta` box (a few of them, near the start).
-    for (int boxes = 0; boxes < 16 && fstat(fd, &st) == 0 && ReadAt(fd, header, 16, at); ++boxes) {
+    for (int boxes = 0; boxes < 16 && fileSize > 0 && ReadAt(file.get(), header, 16, at); ++boxes) {
         std::uint64_t size = BigEndian32(header), skip = 8;
         if (size == 1) size = BigEndian64(header + 8), skip = 16;
-        if (size < skip || size > static_cast<std::uint64_t>(st.st_size) - at) break;
+        if (size < skip || size > static_cast<std::uint64_t>(fileSize) - at) break;
         if (std::memcmp(header + 4, "meta", 4) == 0) {
             if (size - skip > (4u << 20)) break;
             meta.resize(static_cast<std::size_t>(size - skip));
-            if (!ReadAt(fd, meta.data(), meta.size(), at + skip)) meta.clear();
+            if (!ReadAt(file.get(), meta.data(), meta.size(), at + skip)) meta.clear();
             break;
         }
         at += size;
     }
-    close(fd);
     if (meta.size() < 4) return false;
     int halved = 0, other = 0;
     // meta (after its version and flags) > iprp > ipco > hvcC.

@@ -167,7 +167,7 @@ TEST_F(PagesTest, PagesTurnedByHandStandAsTurned) {
         {"45", "the angle must be 0, 90, 180 or 270"},
         {"90:0", "'0' names no page"},
         {"90:2-x", "'2-x' names no page"},
-        {"90:", "--rotate 90:"},
+        {"90:", "--rotate 90:: no pages after ':'"},
         {"90:3", "cannot turn the pages: '3' names no page of the 2 pages"},
         {"90:r3", "'r3' names no page of the 2 pages"}};
     for (const auto& [turn, why] : bad) {
