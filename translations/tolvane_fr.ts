@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>Dialogs</name>
@@ -28,6 +29,569 @@
     </message>
 </context>
 <context>
+    <name>EngineTexts</name>
+    <message>
+        <source>not a supported JPEG (baseline or progressive, with 3 or 4 colour components)</source>
+        <translation>pas un JPEG pris en charge (baseline ou progressif, à 3 ou 4 composantes de couleur)</translation>
+    </message>
+    <message>
+        <source>not a supported JPEG (baseline or progressive, with 1, 3 or 4 colour components)</source>
+        <translation>pas un JPEG pris en charge (baseline ou progressif, à 1, 3 ou 4 composantes de couleur)</translation>
+    </message>
+    <message>
+        <source>not a picture this program takes (it is %1)</source>
+        <translation>pas une image que ce programme accepte (c’est %1)</translation>
+    </message>
+    <message>
+        <source>not a picture this program takes</source>
+        <translation>pas une image que ce programme accepte</translation>
+    </message>
+    <message>
+        <source>not a JPEG file (it is %1)</source>
+        <translation>pas un fichier JPEG (c’est %1)</translation>
+    </message>
+    <message>
+        <source>not a JPEG file</source>
+        <translation>pas un fichier JPEG</translation>
+    </message>
+    <message>
+        <source>a GIF</source>
+        <translation>un GIF</translation>
+    </message>
+    <message>
+        <source>a BMP</source>
+        <translation>un BMP</translation>
+    </message>
+    <message>
+        <source>a PDF</source>
+        <translation>un PDF</translation>
+    </message>
+    <message>
+        <source>a JPEG</source>
+        <translation>un JPEG</translation>
+    </message>
+    <message>
+        <source>a PNG</source>
+        <translation>un PNG</translation>
+    </message>
+    <message>
+        <source>a WebP picture</source>
+        <translation>une image WebP</translation>
+    </message>
+    <message>
+        <source>a HEIF/HEIC picture</source>
+        <translation>une image HEIF/HEIC</translation>
+    </message>
+    <message>
+        <source>an AVIF picture</source>
+        <translation>une image AVIF</translation>
+    </message>
+    <message>
+        <source>a TIFF</source>
+        <translation>un TIFF</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>un nom de fichier vide</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>locked by another program</source>
+        <translation>verrouillé par un autre programme</translation>
+    </message>
+    <message>
+        <source>it has no pages</source>
+        <translation>il n’a aucune page</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>elle n’a aucun pixel</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>impossible à ouvrir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>impossible à ouvrir</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>a CMYK picture, and %1</source>
+        <translation>une image CMJN, et %1</translation>
+    </message>
+    <message>
+        <source>cannot turn the pages: %1</source>
+        <translation>impossible de faire pivoter les pages&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no page of the %2 pages</source>
+        <translation>«&#xa0;%1&#xa0;» ne désigne aucune des %2 pages</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no page of the 1 page</source>
+        <translation>«&#xa0;%1&#xa0;» ne désigne pas l’unique page</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no page</source>
+        <translation>«&#xa0;%1&#xa0;» ne désigne aucune page</translation>
+    </message>
+    <message>
+        <source>at %1 dpi (its own) its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
+        <translation>à %1 dpi (sa propre résolution), sa page mesurerait %2 × %3 pt, hors de la plage de 1 pt à 200 in par côté</translation>
+    </message>
+    <message>
+        <source>at %1 dpi its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
+        <translation>à %1 dpi, sa page mesurerait %2 × %3 pt, hors de la plage de 1 pt à 200 in par côté</translation>
+    </message>
+    <message>
+        <source>at %1 x %2 dpi (its own) its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
+        <translation>à %1 × %2 dpi (sa propre résolution), sa page mesurerait %3 × %4 pt, hors de la plage de 1 pt à 200 in par côté</translation>
+    </message>
+    <message>
+        <source>at %1 x %2 dpi its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
+        <translation>à %1 × %2 dpi, sa page mesurerait %3 × %4 pt, hors de la plage de 1 pt à 200 in par côté</translation>
+    </message>
+    <message>
+        <source>ends early: part of its page will be grey</source>
+        <translation>s’arrête trop tôt&#xa0;: une partie de sa page restera grise</translation>
+    </message>
+    <message>
+        <source>is damaged (%1): part of its page may look wrong</source>
+        <translation>est endommagé (%1)&#xa0;: une partie de sa page peut paraître fausse</translation>
+    </message>
+    <message>
+        <source>it ends early</source>
+        <translation>il s’arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>il est endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>le fichier s’arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>l’image n’a aucun pixel</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>not enough memory to decode the picture</source>
+        <translation>mémoire insuffisante pour décoder l’image</translation>
+    </message>
+    <message>
+        <source>not enough memory to decode a picture of %1 x %2 pixels</source>
+        <translation>mémoire insuffisante pour décoder une image de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>not enough memory to resize a picture of %1 x %2 pixels</source>
+        <translation>mémoire insuffisante pour redimensionner une image de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is larger than the %3 megapixels a picture may have</source>
+        <translation>une image de %1 × %2 pixels dépasse les %3 mégapixels permis</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels are too many to resample (the limit is 1 to %3)</source>
+        <translation>ses %1 × %2 pixels sont trop nombreux pour être rééchantillonnés (la limite est de 1 à %3)</translation>
+    </message>
+    <message>
+        <source>its resized size would be %1 x %2 (the limit is 1 to %3)</source>
+        <translation>redimensionnée, elle mesurerait %1 × %2 (la limite est de 1 à %3)</translation>
+    </message>
+    <message>
+        <source>its copy would be %1 x %2 pixels, more than a JPEG holds (%3 a side)</source>
+        <translation>sa copie ferait %1 × %2 pixels, plus que ce que contient un JPEG (%3 par côté)</translation>
+    </message>
+    <message>
+        <source>not a PNG that can be read: %1</source>
+        <translation>PNG illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>its %1 chunk claims %2 bytes, more than a chunk besides the picture&apos;s rows may have</source>
+        <translation>son bloc %1 annonce %2 octets, plus qu’un bloc autre que les lignes de l’image ne peut en avoir</translation>
+    </message>
+    <message>
+        <source>not a HEIF picture that can be read: %1</source>
+        <translation>image HEIF illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>a damaged HEIF picture</source>
+        <translation>une image HEIF endommagée</translation>
+    </message>
+    <message>
+        <source>not a WebP picture that can be read</source>
+        <translation>image WebP illisible</translation>
+    </message>
+    <message>
+        <source>an animated WebP, which has no one picture to take</source>
+        <translation>un WebP animé, qui n’a pas d’image unique à prendre</translation>
+    </message>
+    <message>
+        <source>a damaged WebP picture</source>
+        <translation>une image WebP endommagée</translation>
+    </message>
+    <message>
+        <source>not a TIFF that can be read</source>
+        <translation>TIFF illisible</translation>
+    </message>
+    <message>
+        <source>page %1 is damaged: the file ends early</source>
+        <translation>la page %1 est endommagée&#xa0;: le fichier s’arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>page %1 is damaged</source>
+        <translation>la page %1 est endommagée</translation>
+    </message>
+    <message>
+        <source>page %1 has no picture data</source>
+        <translation>la page %1 ne contient pas de données d’image</translation>
+    </message>
+    <message>
+        <source>page %1 is a TIFF page this program cannot read (%2)</source>
+        <translation>la page %1 est une page TIFF que ce programme ne sait pas lire (%2)</translation>
+    </message>
+    <message>
+        <source>damaged after page %1</source>
+        <translation>endommagé après la page %1</translation>
+    </message>
+    <message>
+        <source>Premature end of JPEG file</source>
+        <translation>Fin prématurée du fichier JPEG</translation>
+    </message>
+    <message>
+        <source>Empty input file</source>
+        <translation>Fichier vide</translation>
+    </message>
+    <message>
+        <source>Not a JPEG file: starts with %1 %2</source>
+        <translation>Pas un fichier JPEG&#xa0;: commence par %1 %2</translation>
+    </message>
+    <message>
+        <source>Corrupt JPEG data: %1 extraneous bytes before marker %2</source>
+        <translation>Données JPEG corrompues&#xa0;: %1 octets en trop avant le marqueur %2</translation>
+    </message>
+    <message>
+        <source>Corrupt JPEG data: premature end of data segment</source>
+        <translation>Données JPEG corrompues&#xa0;: fin prématurée du segment de données</translation>
+    </message>
+    <message>
+        <source>Corrupt JPEG data: bad Huffman code</source>
+        <translation>Données JPEG corrompues&#xa0;: code de Huffman invalide</translation>
+    </message>
+    <message>
+        <source>Bogus marker length</source>
+        <translation>Longueur de marqueur invalide</translation>
+    </message>
+    <message>
+        <source>Unsupported marker type %1</source>
+        <translation>Type de marqueur non pris en charge %1</translation>
+    </message>
+    <message>
+        <source>Invalid JPEG file structure: two SOI markers</source>
+        <translation>Structure JPEG invalide&#xa0;: deux marqueurs SOI</translation>
+    </message>
+    <message>
+        <source>Invalid JPEG file structure: SOS before SOF</source>
+        <translation>Structure JPEG invalide&#xa0;: SOS avant SOF</translation>
+    </message>
+    <message>
+        <source>Unsupported JPEG process: SOF type %1</source>
+        <translation>Procédé JPEG non pris en charge&#xa0;: SOF de type %1</translation>
+    </message>
+    <message>
+        <source>Huffman table %1 was not defined</source>
+        <translation>La table de Huffman %1 n’est pas définie</translation>
+    </message>
+    <message>
+        <source>Quantization table %1 was not defined</source>
+        <translation>La table de quantification %1 n’est pas définie</translation>
+    </message>
+    <message>
+        <source>PNG pictures need %1: install the package %2</source>
+        <translation>Les images PNG nécessitent %1&#xa0;: installez le paquet %2</translation>
+    </message>
+    <message>
+        <source>WebP pictures need %1: install the package %2</source>
+        <translation>Les images WebP nécessitent %1&#xa0;: installez le paquet %2</translation>
+    </message>
+    <message>
+        <source>HEIF pictures need %1: install the package %2</source>
+        <translation>Les images HEIF nécessitent %1&#xa0;: installez le paquet %2</translation>
+    </message>
+    <message>
+        <source>TIFF pictures need %1: install the package %2</source>
+        <translation>Les images TIFF nécessitent %1&#xa0;: installez le paquet %2</translation>
+    </message>
+    <message>
+        <source>text recognition is not installed: install the package %1</source>
+        <translation>La reconnaissance de texte n’est pas installée&#xa0;: installez le paquet %1</translation>
+    </message>
+    <message>
+        <source>text recognition cannot be loaded (%1): install the package %2 again</source>
+        <translation>Impossible de charger la reconnaissance de texte (%1)&#xa0;: réinstallez le paquet %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not Tolvane&apos;s text recognition module</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas le module de reconnaissance de texte de Tolvane</translation>
+    </message>
+    <message>
+        <source>no text recognition data for &apos;%1&apos;: install the package %2</source>
+        <translation>aucune donnée de reconnaissance de texte pour «&#xa0;%1&#xa0;»&#xa0;: installez le paquet %2</translation>
+    </message>
+    <message>
+        <source>cannot load the text recognition data for &apos;%1&apos;</source>
+        <translation>impossible de charger les données de reconnaissance de texte pour «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>an archival PDF needs the colour profile &apos;%1&apos;, which cannot be read: install the package %2</source>
+        <translation>un PDF d’archivage nécessite le profil de couleur «&#xa0;%1&#xa0;», qui est illisible&#xa0;: installez le paquet %2</translation>
+    </message>
+    <message>
+        <source>an archival PDF needs the colour profile &apos;%1&apos;, which is not one: install the package %2</source>
+        <translation>un PDF d’archivage nécessite le profil de couleur «&#xa0;%1&#xa0;», qui n’en est pas un&#xa0;: installez le paquet %2</translation>
+    </message>
+    <message>
+        <source>no language given (such as eng, or eng+deu)</source>
+        <translation>aucune langue indiquée (par exemple eng, ou eng+deu)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a language name (such as eng, or eng+deu)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de langue (par exemple eng, ou eng+deu)</translation>
+    </message>
+    <message>
+        <source>&apos;osd&apos; finds a page&apos;s orientation and script, it reads no text; name a language (such as eng, or eng+deu)</source>
+        <translation>«&#xa0;osd&#xa0;» détecte l’orientation et l’écriture d’une page, mais ne lit aucun texte&#xa0;; indiquez une langue (par exemple eng, ou eng+deu)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was coded again as JPEG at quality %2</source>
+        <translation>«&#xa0;%1&#xa0;» a été recodé en JPEG à la qualité %2</translation>
+    </message>
+    <message>
+        <source>no text layer for &apos;%1&apos;: text is recognised on JPEG pages only</source>
+        <translation>pas de couche de texte pour «&#xa0;%1&#xa0;»&#xa0;: le texte n’est reconnu que sur les pages JPEG</translation>
+    </message>
+    <message>
+        <source>no text layer for &apos;%1&apos;: %2</source>
+        <translation>pas de couche de texte pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is too large to read text in</source>
+        <translation>une image de %1 × %2 pixels est trop grande pour y reconnaître du texte</translation>
+    </message>
+    <message>
+        <source>the recogniser gave up</source>
+        <translation>la reconnaissance a abandonné</translation>
+    </message>
+    <message>
+        <source>the colour profile of &apos;%1&apos; is of ICC version %2, which PDF/A-1b cannot hold; left out (PDF/A-2b keeps it)</source>
+        <translation>le profil de couleur de «&#xa0;%1&#xa0;» est en version ICC %2, que PDF/A-1b ne peut pas contenir&#xa0;; omis (PDF/A-2b le conserve)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file that can be read back; not verified</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier relisible&#xa0;; non vérifié</translation>
+    </message>
+    <message>
+        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries, %5</source>
+        <translation>«&#xa0;%1&#xa0;» vérifié&#xa0;: %2 images (%3 Mo) octet par octet, %4 entrées de la table de références croisées, %5</translation>
+    </message>
+    <message>
+        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries</source>
+        <translation>«&#xa0;%1&#xa0;» vérifié&#xa0;: %2 images (%3 Mo) octet par octet, %4 entrées de la table de références croisées</translation>
+    </message>
+    <message>
+        <source>metadata</source>
+        <translation>métadonnées</translation>
+    </message>
+    <message>
+        <source>output intent&apos;s colour profile</source>
+        <translation>profil de couleur de l’intention de sortie</translation>
+    </message>
+    <message>
+        <source>verification failed: the image of page %1 differs from &apos;%2&apos; (the file changed during the run)</source>
+        <translation>échec de la vérification&#xa0;: l’image de la page %1 diffère de «&#xa0;%2&#xa0;» (le fichier a changé pendant l’opération)</translation>
+    </message>
+    <message>
+        <source>verification failed: the image of page %1 differs from &apos;%2&apos;</source>
+        <translation>échec de la vérification&#xa0;: l’image de la page %1 diffère de «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>verification failed: the %1 differs from what was written</source>
+        <translation>échec de la vérification&#xa0;: %1 différent de ce qui a été écrit</translation>
+    </message>
+    <message>
+        <source>verification failed: &apos;%1&apos;: %2</source>
+        <translation>échec de la vérification&#xa0;: «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot read it back</source>
+        <translation>impossible de le relire</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was changed by another program during the run; convert again</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme pendant l’opération&#xa0;; relancez la conversion</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; became shorter while it was being copied</source>
+        <translation>«&#xa0;%1&#xa0;» a raccourci pendant sa copie</translation>
+    </message>
+    <message>
+        <source>the PDF has grown past the 9,999,999,999 bytes a PDF can address</source>
+        <translation>le PDF a dépassé les 9&#x202f;999&#x202f;999&#x202f;999 octets qu’un PDF peut adresser</translation>
+    </message>
+    <message>
+        <source>unknown error while writing &apos;%1&apos;</source>
+        <translation>erreur inconnue lors de l’écriture de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot copy &apos;%1&apos; into &apos;%2&apos;: %3</source>
+        <translation>impossible de copier «&#xa0;%1&#xa0;» dans «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>cannot create a temp folder in &apos;%1&apos;: %2</source>
+        <translation>impossible de créer un dossier temporaire dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a temp folder in &apos;%1&apos;</source>
+        <translation>impossible de créer un dossier temporaire dans «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot create temp folder &apos;%1&apos;: %2</source>
+        <translation>impossible de créer le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>impossible de créer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace &apos;%1&apos;: %2</source>
+        <translation>impossible de remplacer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the page of &apos;%1&apos; in the run&apos;s folder: %2</source>
+        <translation>impossible d’écrire la page de «&#xa0;%1&#xa0;» dans le dossier de l’opération&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the page in the run&apos;s folder: %1</source>
+        <translation>impossible d’écrire la page dans le dossier de l’opération&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the page of &apos;%1&apos; in the run&apos;s folder</source>
+        <translation>impossible de lire la page de «&#xa0;%1&#xa0;» dans le dossier de l’opération</translation>
+    </message>
+    <message>
+        <source>cannot read the page in the run&apos;s folder</source>
+        <translation>impossible de lire la page dans le dossier de l’opération</translation>
+    </message>
+    <message>
+        <source>cannot write the resized copy of &apos;%1&apos;: %2</source>
+        <translation>impossible d’écrire la copie redimensionnée de «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the resized copy: %1</source>
+        <translation>impossible d’écrire la copie redimensionnée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the mask of &apos;%1&apos;</source>
+        <translation>impossible de lire le masque de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; %2</source>
+        <translation>«&#xa0;%1&#xa0;» %2</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aucun espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers accessible en lecture seulement</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d’entrée/sortie</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Tolvane help</source>
@@ -36,13 +600,13 @@
     <message>
         <source>Nothing on this system opens %1. Open it by hand:
 %2</source>
-        <translation>Aucun programme de ce système n’ouvre %1. Ouvrez-le vous-même :
+        <translation>Aucun programme de ce système n’ouvre %1. Ouvrez-le vous-même&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>Nothing on this system opens web pages. The address is:
 %1</source>
-        <translation>Aucun programme de ce système n’ouvre les pages web. L’adresse est :
+        <translation>Aucun programme de ce système n’ouvre les pages web. L’adresse est&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -51,15 +615,15 @@
     <message>
         <source>Cannot show %1:
 %2</source>
-        <translation>Impossible d’afficher %1 :
+        <translation>Impossible d’afficher %1&#xa0;:
 %2</translation>
     </message>
 </context>
 <context>
     <name>RunMessages</name>
     <message>
-        <source>("%1" in the page settings takes it)</source>
-        <translation>(« %1 » dans les réglages de page l’accepte)</translation>
+        <source>(&quot;%1&quot; in the page settings takes it)</source>
+        <translation>(«&#xa0;%1&#xa0;» dans les réglages de page l’accepte)</translation>
     </message>
     <message>
         <source>Also take %1 pictures</source>
@@ -67,11 +631,11 @@
     </message>
     <message>
         <source>1 picture was skipped:</source>
-        <translation>1 image a été ignorée :</translation>
+        <translation>1 image a été ignorée&#xa0;:</translation>
     </message>
     <message>
         <source>%1 pictures were skipped:</source>
-        <translation>%1 images ont été ignorées :</translation>
+        <translation>%1 images ont été ignorées&#xa0;:</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -83,23 +647,23 @@
     </message>
     <message>
         <source>Aborted!</source>
-        <translation>Interrompu !</translation>
+        <translation>Interrompu&#xa0;!</translation>
     </message>
     <message>
         <source>Congratulation! Converting Successed!</source>
-        <translation>Terminé ! Le PDF a été créé.</translation>
+        <translation>Terminé&#xa0;! Le PDF a été créé.</translation>
     </message>
     <message>
-        <source>(a grayscale picture: "Accept grayscale JPEGs" in the page settings takes it)</source>
-        <translation>(une image en niveaux de gris : « Accepter les JPEG en niveaux de gris » dans les réglages de page l’accepte)</translation>
+        <source>(a grayscale picture: &quot;Accept grayscale JPEGs&quot; in the page settings takes it)</source>
+        <translation>(une image en niveaux de gris&#xa0;: «&#xa0;Accepter les JPEG en niveaux de gris&#xa0;» dans les réglages de page l’accepte)</translation>
     </message>
     <message>
-        <source>("Accept grayscale JPEGs" takes it)</source>
-        <translation>(« Accepter les JPEG en niveaux de gris » l’accepte)</translation>
+        <source>(&quot;Accept grayscale JPEGs&quot; takes it)</source>
+        <translation>(«&#xa0;Accepter les JPEG en niveaux de gris&#xa0;» l’accepte)</translation>
     </message>
     <message>
         <source>No files existing!</source>
-        <translation>Aucun fichier utilisable !</translation>
+        <translation>Aucun fichier utilisable&#xa0;!</translation>
     </message>
     <message>
         <source>and</source>
@@ -150,7 +714,7 @@
     </message>
     <message>
         <source>Tolvane on the web:</source>
-        <translation>Tolvane sur le web :</translation>
+        <translation>Tolvane sur le web&#xa0;:</translation>
     </message>
     <message>
         <source>Pages, in order</source>
@@ -415,7 +979,7 @@
     </message>
     <message>
         <source>Size mode: Same size or Original size</source>
-        <translation>Mode de taille : même taille ou taille d’origine</translation>
+        <translation>Mode de taille&#xa0;: même taille ou taille d’origine</translation>
     </message>
     <message>
         <source>Same size</source>
@@ -451,7 +1015,7 @@
     </message>
     <message>
         <source>Please add jpg files to the left blank first!</source>
-        <translation>Ajoutez d’abord des images à la liste !</translation>
+        <translation>Ajoutez d’abord des images à la liste&#xa0;!</translation>
     </message>
     <message>
         <source>Tolvane</source>
@@ -549,8 +1113,8 @@
         <translation>Redresser les photos</translation>
     </message>
     <message>
-        <source>Reads the camera's orientation; in Original size the page turns, the picture's bytes stay unchanged</source>
-        <translation>Lit l’orientation de l’appareil ; en taille d’origine, la page tourne et les octets de l’image restent inchangés</translation>
+        <source>Reads the camera&apos;s orientation; in Original size the page turns, the picture&apos;s bytes stay unchanged</source>
+        <translation>Lit l’orientation de l’appareil&#xa0;; en taille d’origine, la page tourne et les octets de l’image restent inchangés</translation>
     </message>
     <message>
         <source>Accept grayscale JPEGs</source>
@@ -565,11 +1129,11 @@
         <translation>Taille de page</translation>
     </message>
     <message>
-        <source>Page size: the picture's own size, or a paper size the picture is fitted to</source>
-        <translation>Taille de page : celle de l’image, ou un format de papier où l’image est ajustée</translation>
+        <source>Page size: the picture&apos;s own size, or a paper size the picture is fitted to</source>
+        <translation>Taille de page&#xa0;: celle de l’image, ou un format de papier où l’image est ajustée</translation>
     </message>
     <message>
-        <source>The picture's size</source>
+        <source>The picture&apos;s size</source>
         <translation>Taille de l’image</translation>
     </message>
     <message>
@@ -578,7 +1142,7 @@
     </message>
     <message>
         <source>Page orientation on a paper size: as the picture is, portrait, or landscape</source>
-        <translation>Orientation sur un format de papier : comme l’image, portrait ou paysage</translation>
+        <translation>Orientation sur un format de papier&#xa0;: comme l’image, portrait ou paysage</translation>
     </message>
     <message>
         <source>As the picture</source>
@@ -610,7 +1174,7 @@
     </message>
     <message>
         <source>Text recognition: off, or the language whose words are laid invisibly over each page so the PDF can be searched</source>
-        <translation>Reconnaissance du texte : désactivée, ou la langue dont les mots sont posés, invisibles, sur chaque page pour qu’on puisse chercher dans le PDF</translation>
+        <translation>Reconnaissance du texte&#xa0;: désactivée, ou la langue dont les mots sont posés, invisibles, sur chaque page pour qu’on puisse chercher dans le PDF</translation>
     </message>
     <message>
         <source>What searchable text needs</source>
@@ -618,7 +1182,7 @@
     </message>
     <message>
         <source>Recognises the words on every page and lays them invisibly over the picture; more languages come with the tesseract-ocr-* packages</source>
-        <translation>Reconnaît les mots de chaque page et les pose, invisibles, sur l’image ; d’autres langues viennent avec les paquets tesseract-ocr-*</translation>
+        <translation>Reconnaît les mots de chaque page et les pose, invisibles, sur l’image&#xa0;; d’autres langues viennent avec les paquets tesseract-ocr-*</translation>
     </message>
     <message>
         <source>Check the new PDF before it replaces anything</source>
@@ -633,7 +1197,7 @@
         <translation>Relit chaque image du nouveau PDF et la compare à son fichier</translation>
     </message>
     <message>
-        <source>Keep each picture's proportions</source>
+        <source>Keep each picture&apos;s proportions</source>
         <translation>Garder les proportions de chaque image</translation>
     </message>
     <message>
@@ -646,11 +1210,11 @@
     </message>
     <message>
         <source>photo2 before photo10: the file list, Add all and the Name and Path sorts count the numbers in names</source>
-        <translation>photo2 avant photo10 : la liste des fichiers, « Tout ajouter » et les tris par nom et par dossier comptent les nombres des noms</translation>
+        <translation>photo2 avant photo10&#xa0;: la liste des fichiers, «&#xa0;Tout ajouter&#xa0;» et les tris par nom et par dossier comptent les nombres des noms</translation>
     </message>
     <message>
         <source>The file list shows them too; every page of a TIFF becomes a page, and lossy pictures are coded again as JPEG</source>
-        <translation>La liste des fichiers les montre aussi ; chaque page d’un TIFF devient une page, et les images avec perte sont recodées en JPEG</translation>
+        <translation>La liste des fichiers les montre aussi&#xa0;; chaque page d’un TIFF devient une page, et les images avec perte sont recodées en JPEG</translation>
     </message>
     <message>
         <source>Keep colour profiles</source>
@@ -674,7 +1238,7 @@
     </message>
     <message>
         <source>Archival PDF: off, PDF/A-1b, or PDF/A-2b, the kinds archives and offices accept</source>
-        <translation>PDF d’archivage : désactivé, PDF/A-1b ou PDF/A-2b, ceux qu’acceptent archives et administrations</translation>
+        <translation>PDF d’archivage&#xa0;: désactivé, PDF/A-1b ou PDF/A-2b, ceux qu’acceptent archives et administrations</translation>
     </message>
     <message>
         <source>Off</source>
@@ -682,14 +1246,14 @@
     </message>
     <message>
         <source>Adds the metadata and the colour profile archives ask for; under PDF/A-1b, pictures with transparency are laid on white and 16-bit pictures brought to 8 bits</source>
-        <translation>Ajoute les métadonnées et le profil de couleur qu’exigent les archives ; en PDF/A-1b, les images transparentes sont posées sur du blanc et les images 16 bits ramenées à 8 bits</translation>
+        <translation>Ajoute les métadonnées et le profil de couleur qu’exigent les archives&#xa0;; en PDF/A-1b, les images transparentes sont posées sur du blanc et les images 16 bits ramenées à 8 bits</translation>
     </message>
     <message>
         <source>Also remember the size mode, the fields and the folders</source>
         <translation>Retenir aussi le mode de taille, les champs et les dossiers</translation>
     </message>
     <message>
-        <source>Remember the window's settings</source>
+        <source>Remember the window&apos;s settings</source>
         <translation>Retenir les réglages de la fenêtre</translation>
     </message>
     <message>
@@ -702,15 +1266,15 @@
     </message>
     <message>
         <source>Page size:</source>
-        <translation>Taille de page :</translation>
+        <translation>Taille de page&#xa0;:</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation>Orientation :</translation>
+        <translation>Orientation&#xa0;:</translation>
     </message>
     <message>
         <source>Margin:</source>
-        <translation>Marge :</translation>
+        <translation>Marge&#xa0;:</translation>
     </message>
     <message>
         <source>Pictures</source>
@@ -722,7 +1286,7 @@
     </message>
     <message>
         <source>Searchable text:</source>
-        <translation>Texte cherchable :</translation>
+        <translation>Texte cherchable&#xa0;:</translation>
     </message>
     <message>
         <source>PDF file</source>
@@ -730,11 +1294,11 @@
     </message>
     <message>
         <source>Archival PDF (PDF/A-1b / PDF/A-2b):</source>
-        <translation>PDF d’archivage (PDF/A-1b / PDF/A-2b) :</translation>
+        <translation>PDF d’archivage (PDF/A-1b / PDF/A-2b)&#xa0;:</translation>
     </message>
     <message>
         <source>No text recognition language is installed. Install one to make searchable PDFs, for English the package tesseract-ocr-eng (others are tesseract-ocr-deu, tesseract-ocr-fra, ...); this list then shows it.</source>
-        <translation>Aucune langue de reconnaissance du texte n’est installée. Installez-en une pour créer des PDF cherchables, pour le français le paquet tesseract-ocr-fra (d’autres sont tesseract-ocr-eng, tesseract-ocr-deu, …) ; cette liste l’affichera alors.</translation>
+        <translation>Aucune langue de reconnaissance du texte n’est installée. Installez-en une pour créer des PDF cherchables, pour le français le paquet tesseract-ocr-fra (d’autres sont tesseract-ocr-eng, tesseract-ocr-deu, …)&#xa0;; cette liste l’affichera alors.</translation>
     </message>
 </context>
 <context>

@@ -10,12 +10,13 @@
 
 #include "platform/stop_signals.h"
 #include "ui/dialogs.h"
+#include "ui/engine_texts.h"
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        dialogs::ShowErrorBox(QString::fromUtf8(e.what()));
+        dialogs::ShowErrorBox(EngineText(e.what()));
     } catch (...) {
         dialogs::ShowErrorBox(tr("An unknown error occurred."));
     }

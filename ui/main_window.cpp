@@ -16,6 +16,7 @@
 #include "engine/picture_formats.h"
 #include "platform/pump.h"
 #include "ui/dialogs.h"
+#include "ui/engine_texts.h"
 #include "ui/help.h"
 #include "ui/links.h"
 #include "ui/natural_order.h"
@@ -204,7 +205,7 @@ void TForm1::Guarded(const std::function<void()>& work) noexcept {
     try {
         work();
     } catch (const std::exception& e) {
-        dialogs::ShowErrorBox(QString::fromUtf8(e.what()));
+        dialogs::ShowErrorBox(EngineText(e.what()));
     } catch (...) {
         dialogs::ShowErrorBox(tr("An unknown error occurred."));
     }

@@ -16,6 +16,7 @@
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
+#include "ui/engine_texts.h"
 #include "ui/picture.h"
 #include "ui/spoken_text.h"
 
@@ -110,7 +111,7 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
         picture_->SetPicture(QPixmap());
         reason_->setAlignment(Qt::AlignCenter);
         ShowSpokenText(reason_, QCoreApplication::translate("PreviewPane", "Cannot show %1:\n%2")
-                                    .arg(QFileInfo(path).fileName(), QString::fromStdString(why)));
+                                    .arg(QFileInfo(path).fileName(), EngineText(why)));
         reason_->show();
         cache_.Prefetch(neighbours, settings, render);
         return;
@@ -119,9 +120,8 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
     const tolvane::FileHandle file = tolvane::OpenForReading(path.toStdString());
     if (file && tolvane::SniffOpenFile(file.get()) == tolvane::FileType::Jpeg &&
         tolvane::JpegEndsEarly(file.get())) {
-        ShowSpokenText(reason_,
-                       QFileInfo(path).fileName() + " " +
-                           QString::fromStdString(tolvane::DamageNote(tolvane::kJpegEndsEarly)));
+        ShowSpokenText(reason_, QFileInfo(path).fileName() + " " +
+                                    EngineText(tolvane::DamageNote(tolvane::kJpegEndsEarly)));
         reason_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         reason_->show();
     } else {

@@ -6,6 +6,7 @@
 
 #include "engine/convert.h"
 #include "engine/picture_formats.h"
+#include "ui/engine_texts.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QString SkippedNote(const tolvane::ConvertReport& report) {
     for (std::size_t i = 0; i < std::min(count, kListed); ++i) {
         const auto& s = report.skipped[i];
         note += "\n" + QFileInfo(QString::fromStdString(s.path)).fileName() + ": " +
-                QString::fromStdString(s.reason);
+                EngineText(s.reason);
     }
     if (count > kListed)
         note +=
@@ -47,11 +48,11 @@ QString SkippedNote(const tolvane::ConvertReport& report) {
 QString WarningsNote(const tolvane::ConvertReport& report) {
     QString note;
     for (std::size_t i = 0; i < std::min(report.warnings.size(), kListed); ++i)
-        note += "\n" + QString::fromStdString(report.warnings[i]);
+        note += "\n" + EngineText(report.warnings[i]);
     if (report.warnings.size() > kListed)
         note += "\n" + QCoreApplication::translate("RunMessages", "and %1 more")
                            .arg(report.warnings.size() - kListed);
-    if (!report.verified.empty()) note += "\n" + QString::fromStdString(report.verified);
+    if (!report.verified.empty()) note += "\n" + EngineText(report.verified);
     return note.isEmpty() ? note : "\n" + note;
 }
 
@@ -69,7 +70,7 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
         case tolvane::crAborted:
             m.kind = Kind::Error;
             m.text = "\r" + QCoreApplication::translate("RunMessages", "Aborted!") + "\n\n" +
-                     QString::fromStdString(report.error);
+                     EngineText(report.error);
             break;
         case tolvane::crDone:
             m.text = "\r" +
@@ -83,8 +84,8 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
             QString refused;
             if (!report.failedFile.empty()) {
                 m.refusedFile = QString::fromStdString(report.failedFile);
-                refused = "\n\n" + QFileInfo(m.refusedFile).fileName() + ": " +
-                          QString::fromStdString(report.reason);
+                refused =
+                    "\n\n" + QFileInfo(m.refusedFile).fileName() + ": " + EngineText(report.reason);
                 if (refusedIsGray)
                     refused += "\n" + QCoreApplication::translate(
                                           "RunMessages",
@@ -98,7 +99,7 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
             for (std::size_t k = 1; k < std::min(report.refused.size(), kListed); ++k) {
                 const tolvane::RefusedSource& r = report.refused[k];
                 refused += "\n" + QFileInfo(QString::fromStdString(r.path)).fileName() + ": " +
-                           QString::fromStdString(r.reason);
+                           EngineText(r.reason);
                 if (r.takenWith == tolvane::TakenWith::AcceptGray)
                     refused += " " + QCoreApplication::translate(
                                          "RunMessages", "(\"Accept grayscale JPEGs\" takes it)");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ocr/recognizer.h"
+#include "ui/engine_texts.h"
 #include "ui/run_messages.h"
 #include "ui/settings.h"
 
@@ -216,7 +217,7 @@ void TSettingsDialog::ListOcrLanguages() {
                "for English the package tesseract-ocr-eng (others are tesseract-ocr-deu, "
                "tesseract-ocr-fra, ...); this list then shows it.");
     else if (const std::string why = tolvane::WhyNoOcrModule(); !why.empty())
-        hint = QString::fromStdString(why);
+        hint = EngineText(why);
     LabelOcrHint->setText(hint);
     LabelOcrHint->setVisible(!hint.isEmpty());
 }

@@ -18,8 +18,11 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "engine/convert.h"
+#include "tests/support/test_support.h"
 #include "tests/ui/ui_test_main.h"
 #include "ui/application.h"
+#include "ui/engine_texts.h"
 #include "ui/main_window.h"
 #include "ui/run_messages.h"
 #include "ui/settings.h"
@@ -200,6 +203,70 @@ class TestTranslations : public QObject {
         QCOMPARE(InstallTranslations(QLocale("en_GB")), QString());
         TForm1 english;
         QCOMPARE(english.ComboBox2->itemText(1), QString("Original size"));
+    }
+
+    // What the engine says of real runs (refusals, warnings, the verified
+    // line, a failure) reaches the user in their language, names as they are.
+    void theEngineSpeaksTheUsersLanguage() {
+        using namespace testing_support;
+        QTemporaryDir dir;
+        const std::string at = dir.path().toStdString() + "/";
+        WriteJpeg(at + "photo.jpg", {});
+        std::vector<std::uint8_t> cut = MakeJpeg({});
+        cut.resize(cut.size() / 2);
+        WriteFile(at + "cut.jpg", cut);
+        WriteFile(at + "note.jpg", {'%', 'P', 'D', 'F', '-', '1', '.', '4', '\n'});
+        WriteFile(at + "text.jpg", {'h', 'e', 'l', 'l', 'o'});
+
+        std::vector<std::string> messages;
+        tolvane::ConvertReport refused;
+        QCOMPARE(tolvane::ConvertJpegsToPdf({at + "note.jpg", at + "text.jpg", at + "gone.jpg"},
+                                            at + "a.pdf", nullptr, false, 85, 0, 0, 0, &refused),
+                 tolvane::crNoFiles);
+        for (const auto& r : refused.refused) messages.push_back(r.reason);
+        tolvane::ConvertOptions verify;
+        verify.verify = true;
+        tolvane::ConvertReport done;
+        QCOMPARE(tolvane::ConvertJpegsToPdf({at + "photo.jpg", at + "cut.jpg"}, at + "b.pdf",
+                                            nullptr, false, 85, 0, 0, 0, &done, verify),
+                 tolvane::crDone);
+        messages.insert(messages.end(), done.warnings.begin(), done.warnings.end());
+        messages.push_back(done.verified);
+        try {
+            tolvane::ConvertJpegsToPdf({at + "photo.jpg"}, at + "no/such/folder/c.pdf", nullptr,
+                                       false, 85, 0, 0, 0);
+            QFAIL("a PDF in a missing folder");
+        } catch (const std::exception& e) {
+            messages.push_back(e.what());
+        }
+        QCOMPARE(messages.size(), std::size_t{6});
+
+        for (const char* language : {"de", "fr", "es"}) {
+            QCOMPARE(InstallTranslations(QLocale(language)), QString(language));
+            for (const std::string& message : messages) {
+                const QString english = QString::fromStdString(message);
+                const QString said = EngineText(message);
+                QVERIFY2(said != english && !said.contains(QRegularExpression("%\\d")),
+                         qPrintable(QString(language) + ": " + english + " -> " + said));
+                // Names stay as they are; the words around them do not.
+                for (const char* name : {"note.jpg", "cut.jpg", "b.pdf"})
+                    QCOMPARE(said.contains(name), english.contains(name));
+                for (const char* word :
+                     {"not a", "damaged", "ends early", "cannot", "verified", "No such file"})
+                    QVERIFY2(!said.contains(word), qPrintable(said));
+            }
+            // Texts inside texts are translated too, decimals written as the
+            // language writes them.
+            const QString verified = EngineText(
+                "verified 'x.pdf': 3 images (1.5 MB) byte for byte, 7 cross-reference entries, "
+                "metadata, output intent's colour profile");
+            QVERIFY2(verified.contains(QLocale().toString(1.5, 'f', 1) + " M") &&
+                         !verified.contains("metadata") && !verified.contains("intent's"),
+                     qPrintable(verified));
+        }
+        QCOMPARE(InstallTranslations(QLocale("en_GB")), QString());
+        for (const std::string& message : messages)
+            QCOMPARE(EngineText(message), QString::fromStdString(message));
     }
 };
 
