@@ -144,7 +144,7 @@ struct RawValues {
     std::string resize, quality, filter, jobs;
     std::string pageSize, margin, dpi, orientation;
     std::string fromFile;
-    std::string pdfa;
+    std::string pdfa, scan;
     std::vector<std::string> turns;
     bool nulSeparated = false;
 };
@@ -238,6 +238,10 @@ void TakeValues(const RawValues& raw, Options& o) {
     else if (ParseNumber(raw.dpi, 100000, n))
         page.dpi = static_cast<double>(n);
     o.convert.pdfa = raw.pdfa == "1b" ? 1 : raw.pdfa == "2b" ? 2 : 0;
+    o.convert.scan = raw.scan == "bw"     ? ScanMode::BlackAndWhite
+                     : raw.scan == "gray" ? ScanMode::Gray
+                     : raw.scan == "auto" ? ScanMode::Decide
+                                          : ScanMode::Off;
     for (const std::string& text : raw.turns) {
         PageTurn turn;
         if (ParsePageTurn(text, turn, error)) o.convert.turns.push_back(turn);
@@ -372,6 +376,15 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
         ->group(kPages);
     app.add_flag("--accept-gray", o.convert.acceptGray,
                  "embed one-component (grayscale) JPEGs unchanged as gray pages")
+        ->group(kPages);
+    app.add_option("--scan", raw.scan,
+                   "make scanned documents small: bw codes every page black and white (CCITT "
+                   "Group 4, a threshold that follows tinted paper and uneven light), gray as "
+                   "a gray JPEG at --quality (default 95), auto decides for each page (text on "
+                   "paper black and white, pages without colours worth keeping gray, the others "
+                   "as they are) and says which went which way; pages keep their size")
+        ->type_name("bw|gray|auto")
+        ->check(OneOf({"bw", "gray", "auto"}))
         ->group(kPages);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/picture_pages.h"
 #include "engine/pictures_ahead.h"
 #include "engine/resize_pass.h"
+#include "engine/scan_pages.h"
 #include "engine/verify.h"
 #include "platform/files.h"
 #include "platform/pump.h"
@@ -161,7 +162,7 @@ class Job {
         // workers, ahead of the pages taken here in order.
         std::optional<PicturesAhead> ahead;
         const int workers = std::min(ResizeWorkers(), static_cast<int>(pages_.size()));
-        if (options_.allFormats && workers > 1) {
+        if ((options_.allFormats || options_.scan != ScanMode::Off) && workers > 1) {
             std::vector<std::string> sources;
             for (const Page& page : pages_) sources.push_back(page.path);
             if (!copies_) copies_.emplace(RunFolder::Create());
@@ -245,8 +246,31 @@ class Job {
         if (std::string why = WhyNotAPageSize(options_.page, page.place, picture); !why.empty())
             return why;
         page.picture = picture;
+        if (options_.scan != ScanMode::Off) ScanJpegPage(page, ready);
         made.push_back(std::move(page));
         return {};
+    }
+
+    // A scan run's JPEG page, coded small unless it stays as it is: the
+    // page keeps its place, its image becomes the small one.
+    void ScanJpegPage(Page& page, const PreparedPicture* ready) {
+        if (ready && ready->error) throw *ready->error;
+        if (!copies_) copies_.emplace(RunFolder::Create());
+        std::vector<PictureImage> images =
+            ready ? ready->images
+                  : PreparePicturePages(page.path, FileType::Jpeg, PictureSettingsOfRun(),
+                                        copies_->Path(), "alone" + std::to_string(prepared_++));
+        if (images.empty()) {
+            scanned_.push_back(ScanOutcome::AsItWas);
+            return;
+        }
+        total_ -= page.measured;
+        total_ += static_cast<std::uint32_t>(images.front().Length());
+        page.other = std::move(images.front());
+        page.frame.IsGray = 1;
+        page.frame.IsCmyk = 0;
+        page.profile = -1;
+        scanned_.push_back(page.other->scanned);
     }
 
     // The pages of a PNG, WebP, HEIF or TIFF; their data in the run's folder.
@@ -262,6 +286,7 @@ class Job {
         total_ -= source.measured;
         for (PictureImage& image : images) {
             total_ += static_cast<std::uint32_t>(image.Length());
+            if (options_.scan != ScanMode::Off) scanned_.push_back(image.scanned);
             Page page = NewPage(source.path, source.source, source.file);
             page.frame.Width = image.width;
             page.frame.Height = image.height;
@@ -324,7 +349,10 @@ class Job {
     // One page's frame, and what places it: the header alone by default,
     // the whole header walk when an option needs more.
     bool ProbePage(int fd, JpegFrameInfo& info, PictureOnPage& picture) const {
-        const bool more = options_.autoRotate || options_.acceptGray || options_.page.fileDpi ||
+        // A scan run makes every page gray or black and white: it takes
+        // gray JPEGs as they come.
+        const bool acceptGray = options_.acceptGray || options_.scan != ScanMode::Off;
+        const bool more = options_.autoRotate || acceptGray || options_.page.fileDpi ||
                           !options_.ocrLanguages.empty();
         if (!more) {
             std::int32_t components = 0;
@@ -339,7 +367,7 @@ class Job {
         JpegHeader header;
         if (!ReadOpenJpegHeader(fd, header)) return false;
         const int n = header.components;
-        if (!EmbedsComponents(n, options_.acceptGray)) return false;
+        if (!EmbedsComponents(n, acceptGray)) return false;
         info.Width = header.width;
         info.Height = header.height;
         info.IsCmyk = n == 4 ? 1 : 0;
@@ -650,6 +678,35 @@ class Job {
     // An archival document's profiles and the streams written from memory.
     std::vector<std::uint8_t> outputProfile_, cmykProfile_;
     std::vector<WrittenStream> written_;
+    // A scan run: what each page became, in page order.
+    std::vector<ScanOutcome> scanned_;
+
+  public:
+    // "Decide for each page": which pages went which way, a line for each
+    // way ("black and white: pages 1-3, 5").
+    std::vector<std::string> ScanSummary() const {
+        if (options_.scan != ScanMode::Decide) return {};
+        static const char* const kNames[] = {"kept as they were", "black and white", "gray"};
+        std::vector<std::string> summary;
+        for (const ScanOutcome kind :
+             {ScanOutcome::BlackAndWhite, ScanOutcome::Gray, ScanOutcome::AsItWas}) {
+            std::string pages;
+            for (std::size_t p = 0; p < scanned_.size();) {
+                if (scanned_[p] != kind) {
+                    ++p;
+                    continue;
+                }
+                std::size_t last = p;
+                while (last + 1 < scanned_.size() && scanned_[last + 1] == kind) ++last;
+                pages += (pages.empty() ? "" : ", ") + std::to_string(p + 1) +
+                         (last > p ? "-" + std::to_string(last + 1) : "");
+                p = last + 1;
+            }
+            if (!pages.empty())
+                summary.push_back(std::string(kNames[static_cast<int>(kind)]) + ": pages " + pages);
+        }
+        return summary;
+    }
 };
 
 }  // namespace
@@ -766,6 +823,7 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     if (code != 0) return job.Finished(code);
     job.Measure();
     if ((code = job.Probe()) != 0) return job.Finished(code);
+    report.scanned = job.ScanSummary();
     if (const std::string why = job.TurnPagesByHand(); !why.empty()) {
         job.Finished(crNoFiles);
         throw std::runtime_error(why);

@@ -11,6 +11,14 @@
 
 namespace tolvane {
 
+// Scanned documents made small: every page black and white (CCITT Group
+// 4), gray (a one-component JPEG at `otherQuality`), or each page as its
+// content asks (text on paper black and white, pages without colours worth
+// keeping gray, the others as they would be without it).
+enum class ScanMode { Off, BlackAndWhite, Gray, Decide };
+// What a page of a scan run became.
+enum class ScanOutcome { AsItWas, BlackAndWhite, Gray };
+
 // What a run may do beyond one page per picture, each page the picture's
 // size. All off by default, and then the PDF is byte for byte the same as
 // without options.
@@ -50,6 +58,7 @@ struct ConvertOptions {
     // Turns by hand of whole files, clockwise, by their place in the list
     // of files (every page of a TIFF), before `turns`; empty: none.
     std::vector<std::int32_t> fileTurns;
+    ScanMode scan = ScanMode::Off;
 };
 
 }  // namespace tolvane

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/jpeg_probe.h"
+#include "engine/scan_pages.h"
 #include "platform/byte_order.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
@@ -610,6 +611,75 @@ DecodedPicture TiffPage(TiffReader& tiff) {
     return picture;
 }
 
+// A page of a scan run coded small, or nothing when it stays as it is.
+std::optional<PictureImage> Scanned(const GrayPage& gray, const PictureSettings& settings,
+                                    double xDpi, double yDpi, const std::string& path,
+                                    const std::string& stem) {
+    ScanOutcome outcome = ScanOutcome::AsItWas;
+    std::optional<PictureImage> image = ScanImage(
+        gray, settings.options.scan, settings.options.otherQuality, xDpi, path, stem, outcome);
+    if (image) {
+        image->xDpi = xDpi;
+        image->yDpi = yDpi;
+    }
+    return image;
+}
+
+std::vector<PictureImage> ScannedTiffPages(const std::string& path, const PictureSettings& settings,
+                                           const std::string& stem) {
+    FileHandle fd = OpenForReading(path);
+    if (!fd) throw PictureError::CannotOpen(path, WhyNotReadable(path));
+    TiffReader tiff(path);
+    std::vector<PictureImage> pages;
+    do {
+        if (settings.stop && settings.stop()) break;
+        PictureImage image;
+        CcittPage ccitt;
+        const std::string name = stem + "-" + std::to_string(tiff.Index());
+        if (tiff.Ccitt(ccitt)) {
+            CcittImage(tiff, fd.get(), ccitt, path, name, image);
+            image.scanned = ScanOutcome::BlackAndWhite;
+        } else {
+            const DecodedPicture picture = tiff.Decode();
+            if (auto made = Scanned(GrayOfPicture(picture), settings, picture.xDpi, picture.yDpi,
+                                    path, name)) {
+                image = std::move(*made);
+            } else {
+                FlatePicture(picture, path, name, image, Flattens(settings));
+                image.xDpi = picture.xDpi;
+                image.yDpi = picture.yDpi;
+                image.icc = picture.icc;
+            }
+        }
+        image.orientation = tiff.Orientation();
+        pages.push_back(std::move(image));
+    } while (tiff.Next());
+    return pages;
+}
+
+// The pages of a scan run; a JPEG's that stays as it is gives none.
+std::vector<PictureImage> ScannedPages(const std::string& path, FileType type,
+                                       const PictureSettings& settings, const std::string& stem) {
+    if (type == FileType::Tiff) return ScannedTiffPages(path, settings, stem);
+    if (type == FileType::Jpeg) {
+        JpegHeader header;
+        FileHandle fd = OpenForReading(path);
+        if (!fd || !ReadOpenJpegHeader(fd.get(), header)) header = {};
+        auto made = Scanned(GrayOfJpeg(path), settings, header.xDpi, header.yDpi, path, stem);
+        if (!made) return {};
+        return {std::move(*made)};
+    }
+    const DecodedPicture picture = DecodeSingle(path, type, settings.options.autoRotate);
+    if (auto made =
+            Scanned(GrayOfPicture(picture), settings, picture.xDpi, picture.yDpi, path, stem)) {
+        made->orientation = picture.orientation;
+        return {std::move(*made)};
+    }
+    PictureSettings plain = settings;
+    plain.options.scan = ScanMode::Off;
+    return PreparePicturePages(path, type, plain, "", stem);
+}
+
 }  // namespace
 
 DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, bool autoRotate) {
@@ -637,6 +707,7 @@ std::vector<PictureImage> PreparePicturePages(const std::string& path, FileType 
                                               const PictureSettings& settings,
                                               const std::string& folder, const std::string& stem) {
     const std::string base = folder + stem;
+    if (settings.options.scan != ScanMode::Off) return ScannedPages(path, type, settings, base);
     switch (type) {
         case FileType::Png:
             return PngPages(path, settings, base);

@@ -38,8 +38,9 @@ struct PictureImage {
     int maskBits = 8;
     bool reencoded = false;  // lossy data decoded and coded again as JPEG
     double xDpi = 0, yDpi = 0;
-    std::vector<std::uint8_t> icc;  // the picture's colour profile, if any
-    int orientation = 1;            // how the page turns it upright (EXIF's 1 to 8)
+    std::vector<std::uint8_t> icc;               // the picture's colour profile, if any
+    int orientation = 1;                         // how the page turns it upright (EXIF's 1 to 8)
+    ScanOutcome scanned = ScanOutcome::AsItWas;  // in a scan run, what the page became
 
     std::uint64_t Length() const;
 };
@@ -52,7 +53,10 @@ struct PictureSettings {
     bool (*stop)() = nullptr;  // asked between a TIFF's pages and every few rows: true ends
 };
 
-// The pages of picture file `path` of `type`. What has to be written goes
+// The pages of picture file `path` of `type`. In a scan run (see ScanMode)
+// pages are coded small as the mode asks (a TIFF's CCITT pages are kept as
+// they are), and a JPEG file is taken too: its one page, or none when it
+// stays as it is. What has to be written goes
 // into `folder`, in files whose names begin with `stem`. A TIFF's pages
 // stand as its orientation tag says. Throws PictureError (naming the file)
 // for a file that cannot be read, is damaged, or claims more pixels than a

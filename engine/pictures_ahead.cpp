@@ -21,7 +21,11 @@ struct PicturesAhead::Pool {
           shared(count),
           workers(files.size(), count, [this, settings, folder](std::size_t k, int) {
               PreparedPicture p;
-              if (!IsOtherPictureType(types[k]) || (settings.stop && settings.stop())) return p;
+              // A scan run codes JPEG pages small too.
+              const bool taken =
+                  IsOtherPictureType(types[k]) ||
+                  (types[k] == FileType::Jpeg && settings.options.scan != ScanMode::Off);
+              if (!taken || (settings.stop && settings.stop())) return p;
               p.made = true;
               try {
                   p.images = PreparePicturePages(paths[k], types[k], settings, folder,

@@ -1,6 +1,6 @@
-// Pictures of other formats (PNG, WebP, HEIF, TIFF) made ready on worker
-// threads while the job takes the pages in list order: decoding and coding
-// again, the slow part, runs on every core.
+// Pictures of other formats (PNG, WebP, HEIF, TIFF), and in a scan run JPEG
+// pages coded small, made ready on worker threads while the job takes the pages in list order:
+// decoding and coding again, the slow part, runs on every core.
 #pragma once
 
 #include <cstddef>

@@ -49,6 +49,9 @@ struct ConvertReport {
     std::vector<SkippedSource> skipped;  // "Same size": sources that gave no copy
     std::vector<std::string> warnings;   // what went wrong without ending the run
     std::string verified;                // with verification: what was checked
+    // A scan run deciding for each page: which pages went which way, a line
+    // for each ("black and white: pages 1-3, 5").
+    std::vector<std::string> scanned;
 };
 
 }  // namespace tolvane

@@ -174,14 +174,15 @@ bool StartDecompress(jpeg_decompress_struct* cinfo) {
 // libjpeg's default compression parameters for blue, green, red rows, then
 // `quality` with baseline tables forced. Runs inside a step.
 void StartCompress(jpeg_compress_struct* cinfo, std::FILE* file, JDIMENSION width,
-                   JDIMENSION height, int quality, JpegChroma chroma = JpegChroma::Halved) {
+                   JDIMENSION height, int quality, JpegChroma chroma = JpegChroma::Halved,
+                   bool gray = false) {
     jpeg_create_compress(cinfo);
     SetMemoryBudget(reinterpret_cast<j_common_ptr>(cinfo));
     jpeg_stdio_dest(cinfo, file);
     cinfo->image_width = width;
     cinfo->image_height = height;
-    cinfo->input_components = 3;
-    cinfo->in_color_space = JCS_EXT_BGR;
+    cinfo->input_components = gray ? 1 : 3;
+    cinfo->in_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_BGR;
     jpeg_set_defaults(cinfo);
     jpeg_set_quality(cinfo, quality, TRUE);
     if (chroma == JpegChroma::Full)
@@ -303,11 +304,11 @@ bool StepDecode(jpeg_decompress_struct* cinfo, ErrorManager* err, std::uint8_t* 
 
 bool StepEncode(jpeg_compress_struct* cinfo, ErrorManager* err, const std::uint8_t* const* rows,
                 JDIMENSION width, JDIMENSION height, int quality, JpegChroma chroma,
-                std::FILE* file) {
+                std::FILE* file, bool gray = false) {
     std::jmp_buf jump;
     err->jump = &jump;
     if (setjmp(jump)) return false;
-    StartCompress(cinfo, file, width, height, quality, chroma);
+    StartCompress(cinfo, file, width, height, quality, chroma, gray);
     while (cinfo->next_scanline < cinfo->image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rows[cinfo->next_scanline]);
         jpeg_write_scanlines(cinfo, &row, 1);
@@ -677,6 +678,24 @@ void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality, 
     const bool encoded =
         StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(source->Width()),
                    static_cast<JDIMENSION>(source->Height()), quality, chroma, file.get());
+    jpeg_destroy_compress(&cinfo);
+    if (!encoded) throw JpegWriteError(err.message);
+    file.Keep();
+}
+
+void EncodeGrayJpegFile(const std::uint8_t* pixels, int width, int height, std::size_t stride,
+                        const std::string& path, int quality) {
+    std::vector<const std::uint8_t*> rows(static_cast<std::size_t>(std::max(height, 0)));
+    for (int y = 0; y < height; ++y)
+        rows[static_cast<std::size_t>(y)] = pixels + stride * static_cast<std::size_t>(y);
+    NewJpegFile file(path);
+    jpeg_compress_struct cinfo{};
+    ErrorManager err{};
+    InitErrorManager(err);
+    cinfo.err = &err.pub;
+    const bool encoded =
+        StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(width),
+                   static_cast<JDIMENSION>(height), quality, JpegChroma::Halved, file.get(), true);
     jpeg_destroy_compress(&cinfo);
     if (!encoded) throw JpegWriteError(err.message);
     file.Keep();

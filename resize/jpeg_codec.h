@@ -94,6 +94,12 @@ enum class JpegChroma { Halved, Full };
 void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality,
                     JpegChroma chroma = JpegChroma::Halved);
 
+// Encodes 8-bit gray rows (`stride` bytes apart) as a one-component
+// baseline JPEG, as EncodeJpegFile does otherwise (the same errors, nothing
+// partial left).
+void EncodeGrayJpegFile(const std::uint8_t* pixels, int width, int height, std::size_t stride,
+                        const std::string& path, int quality);
+
 // A picture's YCbCr planes as a JPEG holds them (8-bit samples, BT.601
 // colours at full range). Coded as they are, with no colour conversion; the
 // JPEG's colours keep every pixel (4:4:4), so colour planes of half the

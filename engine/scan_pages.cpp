@@ -1,0 +1,127 @@
+#include "engine/scan_pages.h"
+
+#include "platform/files.h"
+#include "resize/bitmap.h"
+#include "resize/jpeg_codec.h"
+#include "resize/tiff_reader.h"
+
+namespace tolvane {
+namespace {
+
+PictureImage BilevelImage(const GrayPage& page, double dpi, const std::string& source,
+                          const std::string& stem) {
+    PictureImage image;
+    image.width = page.Width();
+    image.height = page.Height();
+    image.bits = 1;
+    image.colours = 1;
+    image.colorSpace = "/DeviceGray";
+    image.filter = "/CCITTFaxDecode";
+    image.data = stem + ".tif";
+    std::uint64_t offset = 0, length = 0;
+    {
+        G4Writer g4(image.data, source, page.Width(), page.Height());
+        BilevelRows(page, dpi, [&](const std::uint8_t* bits) { g4.Row(bits); });
+        g4.Finish(offset, length);
+    }
+    image.ranges = {{offset, length}};
+    FileHandle made = OpenForReading(image.data);
+    if (!made) throw PictureError::CannotRead("the page", source, " in the run's folder");
+    image.dataIdentity = IdentityOf(made.get());
+    image.decodeParms = "<< /K -1 /Columns " + std::to_string(page.Width()) + " /Rows " +
+                        std::to_string(page.Height()) + " >>";
+    return image;
+}
+
+PictureImage GrayImage(const GrayPage& page, int quality, const std::string& source,
+                       const std::string& stem) {
+    PictureImage image;
+    image.width = page.Width();
+    image.height = page.Height();
+    image.colours = 1;
+    image.colorSpace = "/DeviceGray";
+    image.filter = "/DCTDecode";
+    image.data = stem + ".jpg";
+    image.reencoded = true;
+    try {
+        EncodeGrayJpegFile(page.Row(0), page.Width(), page.Height(),
+                           static_cast<std::size_t>(page.Width()), image.data, quality);
+    } catch (const std::exception& e) {
+        throw PictureError::CannotWrite("the page", source, " in the run's folder", e.what());
+    }
+    return image;
+}
+
+// Collects a JPEG's rows as gray.
+class GraySink : public JpegRowSink {
+  public:
+    bool Begin(int width, int height) override {
+        page_.emplace(width, height);
+        return true;
+    }
+    void Row(int y, const std::uint8_t* bgr) override { page_->SetRow(y, bgr, 3, 3, true); }
+    GrayPage Take() { return std::move(*page_); }
+
+  private:
+    std::optional<GrayPage> page_;
+};
+
+}  // namespace
+
+GrayPage GrayOfPicture(const DecodedPicture& picture) {
+    GrayPage page(picture.width, picture.height);
+    const int bytes = picture.bits / 8;
+    const int stride = picture.Samples() * bytes;
+    std::vector<std::uint8_t> row;
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* in = picture.Row(y);
+        if (bytes == 1 && !picture.alpha) {
+            page.SetRow(y, in, picture.colours, stride);
+            continue;
+        }
+        // Deep samples by their high byte; alpha laid on white.
+        row.resize(static_cast<std::size_t>(picture.width) * 3);
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* p = in + x * stride;
+            const int a = picture.alpha ? p[picture.colours * bytes] : 255;
+            for (int c = 0; c < 3; ++c) {
+                const int v = p[(picture.colours == 1 ? 0 : c) * bytes];
+                row[static_cast<std::size_t>(x * 3 + c)] =
+                    static_cast<std::uint8_t>((v * a + 255 * (255 - a) + 127) / 255);
+            }
+        }
+        page.SetRow(y, row.data(), 3, 3);
+    }
+    return page;
+}
+
+GrayPage GrayOfJpeg(const std::string& path) {
+    GraySink sink;
+    DecodeJpegRows(path, sink);
+    return sink.Take();
+}
+
+std::optional<PictureImage> ScanImage(const GrayPage& page, ScanMode mode, int quality, double dpi,
+                                      const std::string& source, const std::string& stem,
+                                      ScanOutcome& outcome) {
+    if (mode == ScanMode::Decide) {
+        const PaperKind kind = ClassifyPaper(page, dpi);
+        if (kind == PaperKind::Colour) {
+            outcome = ScanOutcome::AsItWas;
+            return std::nullopt;
+        }
+        mode = kind == PaperKind::Text ? ScanMode::BlackAndWhite : ScanMode::Gray;
+    }
+    std::optional<PictureImage> image;
+    if (mode == ScanMode::BlackAndWhite) {
+        outcome = ScanOutcome::BlackAndWhite;
+        image = BilevelImage(page, dpi, source, stem);
+    } else {
+        outcome = ScanOutcome::Gray;
+        image = GrayImage(page, quality, source, stem);
+    }
+    image->scanned = outcome;
+    return image;
+}
+
+}  // namespace tolvane

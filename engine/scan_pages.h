@@ -1,0 +1,29 @@
+// Pages of scanned paper made small: a picture's page coded again as a
+// bilevel CCITT Group 4 image or an 8-bit gray JPEG, at its own size and
+// density, as the run's scan mode asks.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/convert_options.h"
+#include "engine/picture_pages.h"
+#include "resize/paper.h"
+
+namespace tolvane {
+
+// The gray levels of a decoded picture (alpha laid on white) or of a JPEG
+// file (its colours counted as it is decoded). Throw PictureError.
+GrayPage GrayOfPicture(const DecodedPicture& picture);
+GrayPage GrayOfJpeg(const std::string& path);
+
+// The page image of `page` as `mode` (not Off) asks, its data written to a
+// new file named `stem` and a suffix; nothing (AsItWas) when the mode is
+// Decide and the page has colours worth keeping. `dpi` is the picture's
+// density (0 when unknown: the threshold then takes 300). Throws
+// PictureError naming `source`.
+std::optional<PictureImage> ScanImage(const GrayPage& page, ScanMode mode, int quality, double dpi,
+                                      const std::string& source, const std::string& stem,
+                                      ScanOutcome& outcome);
+
+}  // namespace tolvane

@@ -1,0 +1,167 @@
+#include "resize/paper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvane {
+namespace {
+
+// A pixel has colour when its brightest and darkest samples lie this far
+// apart: a stamp, ink of a pen, a photo; paper of a pale tint does not.
+constexpr int kColourSpread = 48;
+// A page with more than this share of coloured pixels keeps its colours.
+constexpr double kColourShareWorthKeeping = 0.01;
+
+// Sauvola's threshold: the window's mean lowered where its contrast is low.
+constexpr double kSauvolaK = 0.34;
+constexpr double kSauvolaRange = 128.0;
+
+// The window's half side in pixels at `dpi`: about a twelfth of an inch,
+// so that a window always holds paper around strokes of ordinary text.
+int HalfWindow(double dpi) {
+    if (!(dpi >= 50 && dpi <= 4800)) dpi = 300;
+    return std::max(7, static_cast<int>(std::lround(dpi / 12)));
+}
+
+}  // namespace
+
+GrayPage::GrayPage(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {}
+
+void GrayPage::SetRow(int y, const std::uint8_t* samples, int colours, int stride, bool bgr) {
+    std::uint8_t* out = Row(y);
+    if (colours == 1) {
+        for (int x = 0; x < width_; ++x) out[x] = samples[x * stride];
+        return;
+    }
+    const int r = bgr ? 2 : 0, b = bgr ? 0 : 2;
+    std::uint64_t colourful = 0;
+    for (int x = 0; x < width_; ++x) {
+        const std::uint8_t* p = samples + x * stride;
+        const int red = p[r], green = p[1], blue = p[b];
+        // BT.601 luma, as libjpeg makes gray: 0.299 R + 0.587 G + 0.114 B.
+        out[x] =
+            static_cast<std::uint8_t>((19595 * red + 38470 * green + 7471 * blue + 32768) >> 16);
+        const int spread = std::max({red, green, blue}) - std::min({red, green, blue});
+        colourful += spread > kColourSpread ? 1 : 0;
+    }
+    colourful_ += colourful;
+}
+
+double GrayPage::ColourShare() const {
+    const double pixels = static_cast<double>(width_) * height_;
+    return pixels > 0 ? static_cast<double>(colourful_) / pixels : 0;
+}
+
+PaperKind ClassifyPaper(const GrayPage& page, double dpi) {
+    // Each pixel against its paper: the brightest block mean around it
+    // (blocks of 8 x 8, over about a fifth of an inch each way) stands for
+    // the paper under it, wherever the light falls. Text on paper then has
+    // its pixels near the paper or well below it, few in between; a photo
+    // has them all the way down.
+    const int w = page.Width(), h = page.Height();
+    if (w == 0 || h == 0) return PaperKind::Gray;
+    constexpr int kBlock = 8;
+    const int bw = (w + kBlock - 1) / kBlock, bh = (h + kBlock - 1) / kBlock;
+    std::vector<float> mean(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh));
+    for (int by = 0; by < bh; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            int sum = 0, n = 0;
+            for (int y = by * kBlock; y < std::min(h, (by + 1) * kBlock); ++y) {
+                const std::uint8_t* row = page.Row(y);
+                for (int x = bx * kBlock; x < std::min(w, (bx + 1) * kBlock); ++x, ++n)
+                    sum += row[x];
+            }
+            mean[static_cast<std::size_t>(by * bw + bx)] =
+                static_cast<float>(sum) / static_cast<float>(n);
+        }
+    if (!(dpi >= 50 && dpi <= 4800)) dpi = 300;
+    const int reach = std::max(2, static_cast<int>(std::lround(dpi / 5 / kBlock)));
+    std::uint64_t paper = 0, between = 0, all = 0;
+    for (int by = 0; by < bh; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            float background = 0;
+            for (int y = std::max(0, by - reach); y <= std::min(bh - 1, by + reach); ++y)
+                for (int x = std::max(0, bx - reach); x <= std::min(bw - 1, bx + reach); ++x)
+                    background = std::max(background, mean[static_cast<std::size_t>(y * bw + x)]);
+            if (background < 32) continue;  // no paper here (a dark border)
+            for (int y = by * kBlock; y < std::min(h, (by + 1) * kBlock); ++y) {
+                const std::uint8_t* row = page.Row(y);
+                for (int x = bx * kBlock; x < std::min(w, (bx + 1) * kBlock); ++x) {
+                    const float level = row[x] / background;
+                    paper += level >= 0.8f ? 1 : 0;
+                    between += level > 0.45f && level < 0.8f ? 1 : 0;
+                    ++all;
+                }
+            }
+        }
+    const double share = all ? 1.0 / static_cast<double>(all) : 0;
+    const bool text =
+        static_cast<double>(paper) * share >= 0.6 && static_cast<double>(between) * share <= 0.07;
+    if (text) return PaperKind::Text;
+    return page.ColourShare() > kColourShareWorthKeeping ? PaperKind::Colour : PaperKind::Gray;
+}
+
+void BilevelRows(const GrayPage& page, double dpi,
+                 const std::function<void(const std::uint8_t* bits)>& row) {
+    const int w = page.Width(), h = page.Height();
+    const int r = HalfWindow(dpi);
+    // Column sums over the window's rows, moved down a row at a time; the
+    // window's sums then slide along the row.
+    std::vector<std::uint32_t> sum(static_cast<std::size_t>(w));
+    std::vector<std::uint64_t> squares(static_cast<std::size_t>(w));
+    std::vector<std::uint8_t> bits((static_cast<std::size_t>(w) + 7) / 8);
+    auto add = [&](int y, int sign) {
+        const std::uint8_t* p = page.Row(y);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t v = p[x];
+            if (sign > 0) {
+                sum[static_cast<std::size_t>(x)] += v;
+                squares[static_cast<std::size_t>(x)] += v * v;
+            } else {
+                sum[static_cast<std::size_t>(x)] -= v;
+                squares[static_cast<std::size_t>(x)] -= v * v;
+            }
+        }
+    };
+    for (int y = 0; y < std::min(h, r + 1); ++y) add(y, +1);
+    for (int y = 0; y < h; ++y) {
+        if (y > 0) {
+            if (y + r < h) add(y + r, +1);
+            if (y - r - 1 >= 0) add(y - r - 1, -1);
+        }
+        const int rows = std::min(h - 1, y + r) - std::max(0, y - r) + 1;
+        std::uint64_t s = 0, q = 0;
+        for (int x = 0; x < std::min(w, r + 1); ++x) {
+            s += sum[static_cast<std::size_t>(x)];
+            q += squares[static_cast<std::size_t>(x)];
+        }
+        std::fill(bits.begin(), bits.end(), 0);
+        const std::uint8_t* p = page.Row(y);
+        for (int x = 0; x < w; ++x) {
+            if (x > 0) {
+                if (x + r < w) {
+                    s += sum[static_cast<std::size_t>(x + r)];
+                    q += squares[static_cast<std::size_t>(x + r)];
+                }
+                if (x - r - 1 >= 0) {
+                    s -= sum[static_cast<std::size_t>(x - r - 1)];
+                    q -= squares[static_cast<std::size_t>(x - r - 1)];
+                }
+            }
+            const int columns = std::min(w - 1, x + r) - std::max(0, x - r) + 1;
+            const double n = static_cast<double>(rows) * columns;
+            const double m = static_cast<double>(s) / n;
+            const double deviation = std::sqrt(std::max(0.0, static_cast<double>(q) / n - m * m));
+            const double threshold = m * (1 + kSauvolaK * (deviation / kSauvolaRange - 1));
+            if (p[x] <= threshold)
+                bits[static_cast<std::size_t>(x) >> 3] |=
+                    static_cast<std::uint8_t>(0x80u >> (x & 7));
+        }
+        row(bits.data());
+    }
+}
+
+}  // namespace tolvane
