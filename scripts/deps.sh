@@ -21,7 +21,7 @@ TOLVANE_TEST_PACKAGES=(
     mupdf-tools imagemagick qpdf poppler-utils libjpeg-turbo-progs
     xvfb xauth clang-format fonts-dejavu-core git
     desktop-file-utils man-db
-    python3-pil libheif-examples webp libtiff-tools ghostscript
+    python3-pil libheif-examples webp libtiff-tools ghostscript tesseract-ocr
     default-jre-headless libpdfbox2-java libactivation-java libjaxb-api-java
 )
 

@@ -160,11 +160,47 @@ def make(kind, out):
         # are cut off by the end of the file.
         data = bytes(range(256)) * 16
         raw_tiff(out, 64, 64, 8, data, cut=len(data) // 2)
+    elif kind.startswith("scan-"):
+        scan(kind[5:], out)
     elif kind == "tiff-many":
         # 100000 pages of one pixel each.
         many_pages(out, 100000)
     else:
         raise SystemExit("unknown kind " + kind)
+
+
+SCAN_WORDS = ("invoice payment receipt letter delivery address total amount "
+              "reference customer service documents insurance statement").split()
+
+
+def scan(what, out):
+    """A page of paper at 150 dpi (620 x 877): text on tinted paper lit from
+    one side ("text", also "text-png"), or a photo ("photo", "photo-gray")."""
+    from PIL import ImageFilter, ImageFont
+    w, h = 620, 877
+    if what.startswith("photo"):
+        im = Image.effect_noise((w // 8, h // 8), 90).resize((w, h), Image.BICUBIC)
+        colour = Image.merge("RGB", (im, im.rotate(90, expand=False).resize((w, h)),
+                                     Image.linear_gradient("L").resize((w, h))))
+        im = colour.convert("L") if what == "photo-gray" else colour
+        im.save(out, format="JPEG", quality=90, dpi=(150, 150))
+        return
+    im = Image.new("RGB", (w, h), (246, 238, 214))
+    d = ImageDraw.Draw(im)
+    font = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 25)
+    for k, y in enumerate(range(80, h - 120, 44)):
+        d.text((60, y), " ".join(SCAN_WORDS[(k + i) % len(SCAN_WORDS)] for i in range(3)),
+               font=font, fill=(30, 30, 40))
+    d.ellipse((420, 650, 560, 790), outline=(200, 30, 40), width=5)
+    shade = Image.linear_gradient("L").rotate(90).resize((w, h))
+    im = Image.composite(im, Image.blend(im, Image.new("RGB", (w, h)), 0.3),
+                         shade.point(lambda v: 255 - v // 2))
+    im = Image.blend(im, Image.effect_noise((w, h), 12).convert("RGB"), 0.05)
+    im = im.filter(ImageFilter.GaussianBlur(0.5))
+    if what == "text-png":
+        im.save(out, format="PNG", dpi=(150, 150))
+    else:
+        im.save(out, format="JPEG", quality=90, dpi=(150, 150))
 
 
 def bilevel():

@@ -1,0 +1,111 @@
+// Scanned paper made small (--scan): pictures made by Pillow, the PDF read
+// by qpdf and drawn by MuPDF, the drawn page read back by Tesseract.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/support/test_support.h"
+
+using namespace testing_support;
+
+namespace {
+
+const std::string kCli = TOLVANE_CLI;
+const std::string kPictures = TOLVANE_PICTURES_SCRIPT;
+
+class ScanTest : public ::testing::Test {
+  protected:
+    std::string Make(const std::string& kind, const std::string& name) {
+        const std::string out = dir / name;
+        const RunResult r =
+            RunCommand("/usr/bin/python3 " + Quote(kPictures) + " make " + kind + " " + Quote(out));
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        return out;
+    }
+    RunResult Convert(const std::string& options, const std::string& pdf,
+                      const std::vector<std::string>& files) {
+        std::string command = Quote(kCli) + " " + options + " -o " + Quote(pdf);
+        for (const std::string& f : files) command += " " + Quote(f);
+        RunResult r = RunCommand(command + " 2>&1");
+        EXPECT_EQ(RunCommand("qpdf --check " + Quote(pdf)).exitCode, 0);
+        return r;
+    }
+    // Page `page` of `pdf` drawn by MuPDF at one pixel a point.
+    Image Draw(const std::string& pdf, int page) {
+        const std::string ppm = dir / ("drawn" + std::to_string(++drawn_) + ".ppm");
+        EXPECT_EQ(RunCommand("mutool draw -q -r 72 -o " + Quote(ppm) + " " + Quote(pdf) + " " +
+                             std::to_string(page))
+                      .exitCode,
+                  0);
+        return ReadPpm(ppm);
+    }
+    TempDir dir;
+    int drawn_ = 0;
+};
+
+// Black and white: a 1-bit CCITT Group 4 page of the scan's own size, a
+// small part of the JPEG, the shaded paper white and the words still read.
+TEST_F(ScanTest, BlackAndWhiteIsASmallBilevelPageThatStillReads) {
+    const std::string scan = Make("scan-text", "letter.jpg");
+    const std::string plain = dir / "plain.pdf", bw = dir / "bw.pdf";
+    ASSERT_EQ(Convert("", plain, {scan}).exitCode, 0);
+    const RunResult r = Convert("--scan bw", bw, {scan});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<std::uint8_t> bytes = ReadFile(bw);
+    const std::string pdf(bytes.begin(), bytes.end());
+    EXPECT_NE(pdf.find("/Filter [/CCITTFaxDecode]"), std::string::npos);
+    EXPECT_NE(pdf.find("/BitsPerComponent 1"), std::string::npos);
+    EXPECT_NE(pdf.find("/K -1 /Columns 620 /Rows 877"), std::string::npos);
+    EXPECT_LT(bytes.size() * 4, ReadFile(scan).size());
+
+    const Image page = Draw(bw, 1), before = Draw(plain, 1);
+    ASSERT_EQ(page.width, before.width);
+    ASSERT_EQ(page.height, before.height);
+    // Only black and white, and the paper white on its dark side too.
+    std::size_t other = 0, white[2] = {0, 0}, all[2] = {0, 0};
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x) {
+            const std::uint8_t v = page.rgb[static_cast<std::size_t>(y * page.width + x) * 3];
+            other += v != 0 && v != 255 ? 1 : 0;
+            const int side = x < page.width / 2 ? 0 : 1;
+            white[side] += v == 255 ? 1 : 0;
+            ++all[side];
+        }
+    EXPECT_EQ(other, 0u);
+    for (int side : {0, 1}) EXPECT_GT(white[side], all[side] * 85 / 100) << side;
+
+    // Tesseract reads the drawn page.
+    const std::string png = dir / "bw.png";
+    ASSERT_EQ(RunCommand("mutool draw -q -r 150 -o " + Quote(png) + " " + Quote(bw)).exitCode, 0);
+    const RunResult read = RunCommand("tesseract " + Quote(png) + " - 2>/dev/null");
+    for (const char* word : {"invoice", "payment", "delivery", "insurance", "statement"})
+        EXPECT_NE(read.out.find(word), std::string::npos) << word << "\n" << read.out;
+}
+
+// Deciding for each page: text on paper black and white (a PNG too), a
+// gray photo gray, a colour photo as it was (its JPEG's bytes unchanged),
+// and the report says which went which way.
+TEST_F(ScanTest, AutoDecidesEachPageAndSaysWhich) {
+    const std::vector<std::string> files = {
+        Make("scan-text", "letter.jpg"), Make("scan-photo-gray", "gray.jpg"),
+        Make("scan-photo", "colour.jpg"), Make("scan-text-png", "letter.png")};
+    const std::string pdf = dir / "auto.pdf";
+    const RunResult r = Convert("--scan auto --all-formats --verify", pdf, files);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("scanned, black and white: pages 1, 4"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("scanned, gray: pages 2"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("scanned, kept as they were: pages 3"), std::string::npos) << r.out;
+    const std::vector<std::uint8_t> bytes = ReadFile(pdf), colour = ReadFile(files[2]);
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), colour.begin(), colour.end()), bytes.end());
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("/Filter [/DCTDecode]\n/ColorSpace /DeviceGray"), std::string::npos);
+    // The gray page is drawn close to the photo's own gray.
+    const Image page = Draw(pdf, 2), source = DecodeJpeg(files[1]);
+    ASSERT_EQ(page.width, source.width);
+    double difference = 0;
+    for (std::size_t i = 0; i < page.rgb.size(); ++i)
+        difference += std::abs(page.rgb[i] - source.rgb[i]);
+    EXPECT_LT(difference / static_cast<double>(page.rgb.size()), 4.0);
+}
+
+}  // namespace
