@@ -68,11 +68,13 @@ struct Page {
     std::vector<PageWord> words;  // the text layer, in points on the page as shown
     // A page from a picture of another format: its image stream.
     std::optional<PictureImage> other;
-    std::int32_t mask = 0;       // its soft mask's object number, 0 for none
-    std::int32_t profile = -1;   // its colour profile's index, -1 for none
-    std::int32_t hand = 0;       // turned by hand, clockwise, on top of place.rotate
-    std::size_t file = 0;        // its file's place in the run's list
-    std::uint32_t measured = 0;  // what Measure counted for it
+    std::int32_t mask = 0;           // its soft mask's object number, 0 for none
+    std::int32_t profile = -1;       // its colour profile's index, -1 for none
+    std::int32_t hand = 0;           // turned by hand, clockwise, on top of place.rotate
+    std::size_t file = 0;            // its file's place in the run's list
+    FileType type = FileType::Jpeg;  // what its file is
+    std::int32_t index = 0;          // its page in its file (a TIFF's)
+    std::uint32_t measured = 0;      // what Measure counted for it
 };
 
 Page NewPage(const std::string& path, const std::string& source, std::size_t file) {
@@ -284,10 +286,13 @@ class Job {
                                         "alone" + std::to_string(prepared_++));
         // The total counts what goes in, not the file.
         total_ -= source.measured;
-        for (PictureImage& image : images) {
+        for (std::size_t k = 0; k < images.size(); ++k) {
+            PictureImage& image = images[k];
             total_ += static_cast<std::uint32_t>(image.Length());
             if (options_.scan != ScanMode::Off) scanned_.push_back(image.scanned);
             Page page = NewPage(source.path, source.source, source.file);
+            page.type = type;
+            page.index = static_cast<std::int32_t>(k);
             page.frame.Width = image.width;
             page.frame.Height = image.height;
             page.frame.IsGray = image.colours == 1 ? 1 : 0;
@@ -318,14 +323,9 @@ class Job {
         std::vector<std::size_t> pageOf;  // todo[k] is pages_[pageOf[k]]
         for (std::size_t p = 0; p < pages_.size(); ++p) {
             const Page& page = pages_[p];
-            if (page.other) {
-                report_.warnings.push_back("no text layer for '" + page.source +
-                                           "': text is recognised on JPEG pages only");
-                continue;
-            }
             // Tell the recogniser the density the file states, if plausible.
             const double dpi = page.picture.xDpi;
-            todo.push_back({page.path, page.frame.Width, page.frame.Height,
+            todo.push_back({page.path, page.type, page.index, page.frame.Width, page.frame.Height,
                             page.picture.orientation,
                             dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300});
             pageOf.push_back(p);

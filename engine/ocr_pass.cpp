@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ordered_pool.h"
+#include "engine/picture_pages.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
 
@@ -30,6 +31,40 @@ int ScaleForBudget(int width, int height, std::uint64_t budget) {
         if (w * h * kBytesPerPixel <= budget) return d;
     }
     return 0;
+}
+
+// A box filter's average of `scale` x `scale` pixels, sides rounded up.
+Bitmap Reduced(const Bitmap& source, int scale) {
+    if (scale <= 1) return source;
+    Bitmap out((source.Width() + scale - 1) / scale, (source.Height() + scale - 1) / scale);
+    for (int y = 0; y < out.Height(); ++y) {
+        std::uint8_t* px = out.Row(y);
+        for (int x = 0; x < out.Width(); ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0, n = 0;
+                for (int v = y * scale; v < std::min(source.Height(), (y + 1) * scale); ++v)
+                    for (int u = x * scale; u < std::min(source.Width(), (x + 1) * scale); ++u, ++n)
+                        sum += source.Row(v)[u * 3 + c];
+                px[x * 3 + c] = static_cast<std::uint8_t>((sum + n / 2) / n);
+            }
+    }
+    return out;
+}
+
+// The page's picture at 1/`scale` of its size: a JPEG through libjpeg's
+// reduced decode, the other formats decoded whole (laid on white) and then
+// reduced.
+Bitmap DecodeForReading(const PageToRecognize& page, int scale) {
+    Bitmap picture;
+    if (page.type == FileType::Jpeg) {
+        DecodeJpegFile(page.path, picture, 0, scale);
+        return picture;
+    }
+    {
+        const DecodedPicture decoded = DecodeOtherPage(page.path, page.type, page.index);
+        picture = ToBitmap(decoded, true);
+    }
+    return Reduced(picture, scale);
 }
 
 }  // namespace
@@ -59,8 +94,7 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
                               std::to_string(height) + " pixels is too large to read text in";
                 return page;
             }
-            Bitmap picture;
-            DecodeJpegFile(pages[k].path, picture, 0, scale);
+            Bitmap picture = DecodeForReading(pages[k], scale);
             if (pages[k].orientation != 1) picture = TurnUpright(picture, pages[k].orientation);
             page.width = picture.Width();
             page.height = picture.Height();

@@ -6,16 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_type.h"
 #include "engine/page_setup.h"
 #include "engine/text_layer.h"
 #include "ocr/recognizer.h"
 
 namespace tolvane {
 
-// A page to recognise: the JPEG it embeds, how to turn it upright, and the
-// density to tell the recogniser.
+// A page to recognise: the picture it comes from (a JPEG, or page `index`
+// of a picture of another format), how to turn it upright, and the density
+// to tell the recogniser.
 struct PageToRecognize {
     std::string path;
+    FileType type = FileType::Jpeg;
+    int index = 0;
     std::int32_t width = 0, height = 0;  // the stored frame's, as probed
     std::int32_t orientation = 1;
     int dpi = 300;

@@ -688,6 +688,15 @@ DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, bool a
     return TiffPage(tiff);
 }
 
+DecodedPicture DecodeOtherPage(const std::string& path, FileType type, int index) {
+    if (type != FileType::Tiff) return DecodeSingle(path, type, false);
+    TiffReader tiff(path);
+    for (int k = 0; k < index; ++k)
+        if (!tiff.Next())
+            throw PictureError(path, "page " + std::to_string(index + 1) + " is damaged");
+    return TiffPage(tiff);
+}
+
 void DecodeOtherPages(const std::string& path, FileType type, const PictureSettings& settings,
                       const std::function<void(DecodedPicture&)>& page) {
     if (type != FileType::Tiff) {

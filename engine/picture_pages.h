@@ -74,6 +74,10 @@ std::vector<std::string> DescribePicturePages(const std::string& path, FileType 
 // decoder, with the orientation that stands it upright (for PNG and WebP
 // only with `autoRotate`). Throws PictureError.
 DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, bool autoRotate = false);
+// Page `index` (from 0) of a picture of another format (a TIFF's; the
+// others have only page 0), as DecodeOtherPicture decodes it. Throws
+// PictureError.
+DecodedPicture DecodeOtherPage(const std::string& path, FileType type, int index);
 // Calls `page` with every page of the picture in turn (a TIFF's, the others
 // have one), decoded as DecodeOtherPicture does, until `settings.stop` says
 // so. Throws PictureError.

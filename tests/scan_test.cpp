@@ -108,4 +108,35 @@ TEST_F(ScanTest, AutoDecidesEachPageAndSaysWhich) {
     EXPECT_LT(difference / static_cast<double>(page.rgb.size()), 4.0);
 }
 
+// Recognition reads every page whatever its format (a PNG, a TIFF's colour
+// and Group 4 pages), in a scan run the full picture rather than the
+// bilevel one, and places the words alike on each.
+TEST_F(ScanTest, RecognitionReadsEveryFormatAndPlacesTheWordsAlike) {
+    const std::vector<std::string> files = {Make("scan-text", "letter.jpg"),
+                                            Make("scan-text-png", "letter.png"),
+                                            Make("scan-text-tiff", "pages.tif")};
+    const std::string pdf = dir / "text.pdf";
+    const RunResult r = Convert("--all-formats --scan auto --ocr eng", pdf, files);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("no text layer"), std::string::npos) << r.out;
+    // Where poppler finds the first "invoice" on each page.
+    const RunResult boxes = RunCommand("pdftotext -bbox " + Quote(pdf) + " -");
+    std::vector<std::pair<double, double>> first;
+    std::size_t at = 0;
+    while ((at = boxes.out.find("<page ", at)) != std::string::npos) {
+        const std::size_t next = boxes.out.find("<page ", at + 1);
+        const std::size_t word = boxes.out.find(">invoice<", at);
+        ASSERT_TRUE(word != std::string::npos && word < next) << boxes.out;
+        const std::size_t x = boxes.out.rfind("xMin=\"", word),
+                          y = boxes.out.rfind("yMin=\"", word);
+        first.emplace_back(std::stod(boxes.out.substr(x + 6)), std::stod(boxes.out.substr(y + 6)));
+        at += 1;
+    }
+    ASSERT_EQ(first.size(), 4u) << boxes.out;
+    for (const auto& [x, y] : first) {
+        EXPECT_NEAR(x, first[0].first, 2);
+        EXPECT_NEAR(y, first[0].second, 2);
+    }
+}
+
 }  // namespace

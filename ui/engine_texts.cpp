@@ -132,8 +132,6 @@ const char* const kPatterns[] = {
                       "language (such as eng, or eng+deu)"),
     // Notes of a run that went through.
     QT_TRANSLATE_NOOP("EngineTexts", "'%1' was coded again as JPEG at quality %2"),
-    QT_TRANSLATE_NOOP("EngineTexts",
-                      "no text layer for '%1': text is recognised on JPEG pages only"),
     QT_TRANSLATE_NOOP("EngineTexts", "no text layer for '%1': %2"),
     QT_TRANSLATE_NOOP("EngineTexts", "a picture of %1 x %2 pixels is too large to read text in"),
     QT_TRANSLATE_NOOP("EngineTexts", "the recogniser gave up"),

@@ -199,6 +199,14 @@ def scan(what, out):
     im = im.filter(ImageFilter.GaussianBlur(0.5))
     if what == "text-png":
         im.save(out, format="PNG", dpi=(150, 150))
+    elif what == "text-tiff":
+        # A colour page (LZW), then the same page black and white (Group 4),
+        # joined by libtiff's own tiffcp.
+        import subprocess
+        bw = im.convert("L").point(lambda v: 255 if v > 110 else 0).convert("1")
+        im.save(out + ".1.tif", compression="tiff_lzw", dpi=(150, 150))
+        bw.save(out + ".2.tif", compression="group4", dpi=(150, 150))
+        subprocess.run(["tiffcp", out + ".1.tif", out + ".2.tif", out], check=True)
     else:
         im.save(out, format="JPEG", quality=90, dpi=(150, 150))
 
