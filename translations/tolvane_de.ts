@@ -403,10 +403,6 @@
         <translation>„%1“ wurde als JPEG mit Qualität %2 neu kodiert</translation>
     </message>
     <message>
-        <source>no text layer for &apos;%1&apos;: text is recognised on JPEG pages only</source>
-        <translation>keine Textebene für „%1“: Text wird nur auf JPEG-Seiten erkannt</translation>
-    </message>
-    <message>
         <source>no text layer for &apos;%1&apos;: %2</source>
         <translation>keine Textebene für „%1“: %2</translation>
     </message>
@@ -590,6 +586,18 @@
         <source>Input/output error</source>
         <translation>Ein-/Ausgabefehler</translation>
     </message>
+    <message>
+        <source>black and white: pages %1</source>
+        <translation>schwarzweiß: Seiten %1</translation>
+    </message>
+    <message>
+        <source>gray: pages %1</source>
+        <translation>in Graustufen: Seiten %1</translation>
+    </message>
+    <message>
+        <source>kept as they were: pages %1</source>
+        <translation>unverändert: Seiten %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -668,6 +676,10 @@
     <message>
         <source>and</source>
         <translation>und</translation>
+    </message>
+    <message>
+        <source>The PDF takes %1, %2% less than its pictures (%3).</source>
+        <translation>Das PDF belegt %1, %2 % weniger als seine Bilder (%3).</translation>
     </message>
 </context>
 <context>
@@ -1281,10 +1293,6 @@
         <translation>Bilder</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
         <source>Searchable text:</source>
         <translation>Durchsuchbarer Text:</translation>
     </message>
@@ -1299,6 +1307,46 @@
     <message>
         <source>No text recognition language is installed. Install one to make searchable PDFs, for English the package tesseract-ocr-eng (others are tesseract-ocr-deu, tesseract-ocr-fra, ...); this list then shows it.</source>
         <translation>Es ist keine Sprache für die Texterkennung installiert. Installieren Sie eine, um durchsuchbare PDFs zu erstellen, für Deutsch das Paket tesseract-ocr-deu (andere sind tesseract-ocr-eng, tesseract-ocr-fra, …); diese Liste zeigt sie dann.</translation>
+    </message>
+    <message>
+        <source>Make scanned documents small</source>
+        <translation>Gescannte Dokumente klein machen</translation>
+    </message>
+    <message>
+        <source>Scanned documents: off, every page black and white, every page gray, or decided for each page</source>
+        <translation>Gescannte Dokumente: aus, jede Seite schwarzweiß, jede Seite in Graustufen oder für jede Seite entschieden</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Decide for each page</source>
+        <translation>Für jede Seite entscheiden</translation>
+    </message>
+    <message>
+        <source>Black and white pages take a twentieth of a colour scan; Decide for each page keeps photos in colour and makes text on paper black and white</source>
+        <translation>Schwarzweiße Seiten belegen ein Zwanzigstel eines Farbscans; „Für jede Seite entscheiden“ lässt Fotos farbig und macht Text auf Papier schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Pages keep the size the Page tab gives them; searchable text is read from the full picture.</source>
+        <translation>Die Seiten behalten die Größe, die ihnen die Registerkarte „Seite“ gibt; durchsuchbarer Text wird aus dem vollständigen Bild gelesen.</translation>
+    </message>
+    <message>
+        <source>What small scans keep</source>
+        <translation>Was kleine Scans behalten</translation>
+    </message>
+    <message>
+        <source>Paper and text</source>
+        <translation>Papier und Text</translation>
+    </message>
+    <message>
+        <source>Make scanned documents small:</source>
+        <translation>Gescannte Dokumente klein machen:</translation>
     </message>
 </context>
 <context>

@@ -403,10 +403,6 @@
         <translation>«%1» se ha vuelto a codificar como JPEG con calidad %2</translation>
     </message>
     <message>
-        <source>no text layer for &apos;%1&apos;: text is recognised on JPEG pages only</source>
-        <translation>sin capa de texto para «%1»: el texto solo se reconoce en páginas JPEG</translation>
-    </message>
-    <message>
         <source>no text layer for &apos;%1&apos;: %2</source>
         <translation>sin capa de texto para «%1»: %2</translation>
     </message>
@@ -590,6 +586,18 @@
         <source>Input/output error</source>
         <translation>Error de entrada/salida</translation>
     </message>
+    <message>
+        <source>black and white: pages %1</source>
+        <translation>en blanco y negro: páginas %1</translation>
+    </message>
+    <message>
+        <source>gray: pages %1</source>
+        <translation>en escala de grises: páginas %1</translation>
+    </message>
+    <message>
+        <source>kept as they were: pages %1</source>
+        <translation>sin cambios: páginas %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -668,6 +676,10 @@
     <message>
         <source>and</source>
         <translation>y</translation>
+    </message>
+    <message>
+        <source>The PDF takes %1, %2% less than its pictures (%3).</source>
+        <translation>El PDF ocupa %1, un %2&#xa0;% menos que sus imágenes (%3).</translation>
     </message>
 </context>
 <context>
@@ -1281,10 +1293,6 @@
         <translation>Imágenes</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
         <source>Searchable text:</source>
         <translation>Texto buscable:</translation>
     </message>
@@ -1299,6 +1307,46 @@
     <message>
         <source>No text recognition language is installed. Install one to make searchable PDFs, for English the package tesseract-ocr-eng (others are tesseract-ocr-deu, tesseract-ocr-fra, ...); this list then shows it.</source>
         <translation>No hay ningún idioma de reconocimiento de texto instalado. Instale uno para crear PDF buscables, para el español el paquete tesseract-ocr-spa (otros son tesseract-ocr-eng, tesseract-ocr-deu, …); esta lista lo mostrará entonces.</translation>
+    </message>
+    <message>
+        <source>Make scanned documents small</source>
+        <translation>Reducir los documentos escaneados</translation>
+    </message>
+    <message>
+        <source>Scanned documents: off, every page black and white, every page gray, or decided for each page</source>
+        <translation>Documentos escaneados: desactivado, cada página en blanco y negro, cada página en escala de grises, o decidido para cada página</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Decide for each page</source>
+        <translation>Decidir para cada página</translation>
+    </message>
+    <message>
+        <source>Black and white pages take a twentieth of a colour scan; Decide for each page keeps photos in colour and makes text on paper black and white</source>
+        <translation>Una página en blanco y negro ocupa la vigésima parte de un escaneo en color; «Decidir para cada página» mantiene las fotos en color y pasa el texto sobre papel a blanco y negro</translation>
+    </message>
+    <message>
+        <source>Pages keep the size the Page tab gives them; searchable text is read from the full picture.</source>
+        <translation>Las páginas conservan el tamaño que les da la pestaña «Página»; el texto buscable se lee de la imagen completa.</translation>
+    </message>
+    <message>
+        <source>What small scans keep</source>
+        <translation>Qué conservan los escaneos reducidos</translation>
+    </message>
+    <message>
+        <source>Paper and text</source>
+        <translation>Papel y texto</translation>
+    </message>
+    <message>
+        <source>Make scanned documents small:</source>
+        <translation>Reducir los documentos escaneados:</translation>
     </message>
 </context>
 <context>

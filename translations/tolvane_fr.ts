@@ -403,10 +403,6 @@
         <translation>«&#xa0;%1&#xa0;» a été recodé en JPEG à la qualité %2</translation>
     </message>
     <message>
-        <source>no text layer for &apos;%1&apos;: text is recognised on JPEG pages only</source>
-        <translation>pas de couche de texte pour «&#xa0;%1&#xa0;»&#xa0;: le texte n’est reconnu que sur les pages JPEG</translation>
-    </message>
-    <message>
         <source>no text layer for &apos;%1&apos;: %2</source>
         <translation>pas de couche de texte pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
@@ -590,6 +586,18 @@
         <source>Input/output error</source>
         <translation>Erreur d’entrée/sortie</translation>
     </message>
+    <message>
+        <source>black and white: pages %1</source>
+        <translation>en noir et blanc&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>gray: pages %1</source>
+        <translation>en niveaux de gris&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>kept as they were: pages %1</source>
+        <translation>laissées telles quelles&#xa0;: pages %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -668,6 +676,10 @@
     <message>
         <source>and</source>
         <translation>et</translation>
+    </message>
+    <message>
+        <source>The PDF takes %1, %2% less than its pictures (%3).</source>
+        <translation>Le PDF occupe %1, soit %2&#xa0;% de moins que ses images (%3).</translation>
     </message>
 </context>
 <context>
@@ -1281,10 +1293,6 @@
         <translation>Images</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
         <source>Searchable text:</source>
         <translation>Texte cherchable&#xa0;:</translation>
     </message>
@@ -1299,6 +1307,46 @@
     <message>
         <source>No text recognition language is installed. Install one to make searchable PDFs, for English the package tesseract-ocr-eng (others are tesseract-ocr-deu, tesseract-ocr-fra, ...); this list then shows it.</source>
         <translation>Aucune langue de reconnaissance du texte n’est installée. Installez-en une pour créer des PDF cherchables, pour le français le paquet tesseract-ocr-fra (d’autres sont tesseract-ocr-eng, tesseract-ocr-deu, …)&#xa0;; cette liste l’affichera alors.</translation>
+    </message>
+    <message>
+        <source>Make scanned documents small</source>
+        <translation>Alléger les documents numérisés</translation>
+    </message>
+    <message>
+        <source>Scanned documents: off, every page black and white, every page gray, or decided for each page</source>
+        <translation>Documents numérisés&#xa0;: désactivé, chaque page en noir et blanc, chaque page en niveaux de gris, ou au cas par cas</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Decide for each page</source>
+        <translation>Décider pour chaque page</translation>
+    </message>
+    <message>
+        <source>Black and white pages take a twentieth of a colour scan; Decide for each page keeps photos in colour and makes text on paper black and white</source>
+        <translation>Une page en noir et blanc occupe un vingtième d’une numérisation en couleur&#xa0;; «&#xa0;Décider pour chaque page&#xa0;» garde les photos en couleur et passe le texte sur papier en noir et blanc</translation>
+    </message>
+    <message>
+        <source>Pages keep the size the Page tab gives them; searchable text is read from the full picture.</source>
+        <translation>Les pages gardent la taille que leur donne l’onglet «&#xa0;Page&#xa0;»&#xa0;; le texte cherchable est lu sur l’image complète.</translation>
+    </message>
+    <message>
+        <source>What small scans keep</source>
+        <translation>Ce que gardent les numérisations allégées</translation>
+    </message>
+    <message>
+        <source>Paper and text</source>
+        <translation>Papier et texte</translation>
+    </message>
+    <message>
+        <source>Make scanned documents small:</source>
+        <translation>Alléger les documents numérisés&#xa0;:</translation>
     </message>
 </context>
 <context>

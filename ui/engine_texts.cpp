@@ -147,6 +147,10 @@ const char* const kPatterns[] = {
                       "entries"),
     QT_TRANSLATE_NOOP("EngineTexts", "metadata"),
     QT_TRANSLATE_NOOP("EngineTexts", "output intent's colour profile"),
+    // What a scan run deciding for each page did.
+    QT_TRANSLATE_NOOP("EngineTexts", "black and white: pages %1"),
+    QT_TRANSLATE_NOOP("EngineTexts", "gray: pages %1"),
+    QT_TRANSLATE_NOOP("EngineTexts", "kept as they were: pages %1"),
     // A run that failed.
     QT_TRANSLATE_NOOP("EngineTexts",
                       "verification failed: the image of page %1 differs from '%2' (the file "

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 
 #include "engine/convert.h"
@@ -53,7 +54,18 @@ QString WarningsNote(const tolvane::ConvertReport& report) {
         note += "\n" + QCoreApplication::translate("RunMessages", "and %1 more")
                            .arg(report.warnings.size() - kListed);
     if (!report.verified.empty()) note += "\n" + EngineText(report.verified);
+    for (const std::string& line : report.scanned) note += "\n" + EngineText(line);
     return note.isEmpty() ? note : "\n" + note;
+}
+
+QString SavingNote(std::int64_t pictureBytes, std::int64_t pdfBytes) {
+    if (pictureBytes <= 0 || pdfBytes <= 0 || pdfBytes >= pictureBytes) return {};
+    const QLocale locale;
+    const auto less = static_cast<int>(100 - pdfBytes * 100 / pictureBytes);
+    return "\n\n" + QCoreApplication::translate(
+                        "RunMessages", "The PDF takes %1, %2% less than its pictures (%3).")
+                        .arg(locale.formattedDataSize(pdfBytes), locale.toString(less),
+                             locale.formattedDataSize(pictureBytes));
 }
 
 RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& report,

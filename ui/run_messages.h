@@ -20,6 +20,9 @@ QString SkippedNote(const tolvane::ConvertReport& report);
 // Warnings of the run (pages without a text layer) and what was verified.
 QString WarningsNote(const tolvane::ConvertReport& report);
 
+// How much smaller a scan run's PDF came out than its pictures.
+QString SavingNote(std::int64_t pictureBytes, std::int64_t pdfBytes);
+
 struct RunMessage {
     bool shown = false;  // some results say nothing
     dialogs::Kind kind = dialogs::Kind::Information;

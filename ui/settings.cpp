@@ -1,6 +1,7 @@
 #include "ui/settings.h"
 
 #include <QSettings>
+#include <algorithm>
 #include <cmath>
 
 #include "ocr/recognizer.h"
@@ -84,6 +85,10 @@ tolvane::ConvertOptions PageSettings::ToOptions() const {
     o.keepIcc = keepIcc;
     o.skipUnusable = skipUnusable;
     o.pdfa = pdfa;
+    constexpr tolvane::ScanMode kScanModes[] = {tolvane::ScanMode::Off,
+                                                tolvane::ScanMode::BlackAndWhite,
+                                                tolvane::ScanMode::Gray, tolvane::ScanMode::Decide};
+    o.scan = kScanModes[std::clamp(scan, 0, 3)];
     o.page.margin = marginMm * kPointsPerMm;
     if (!pageSize.isEmpty()) {
         std::string error;
@@ -120,6 +125,7 @@ void PageSettings::Load(QSettings& s) {
     keepIcc = SettingBool(s, "keepIcc", defaults.keepIcc);
     skipUnusable = SettingBool(s, "skipUnusable", defaults.skipUnusable);
     pdfa = SettingInt(s, "pdfa", 0, 2, defaults.pdfa);
+    scan = SettingInt(s, "scan", 0, 3, defaults.scan);
     remember = SettingBool(s, "remember", defaults.remember);
     s.endGroup();
 }
@@ -140,6 +146,7 @@ void PageSettings::Save(QSettings& s) const {
     s.setValue("keepIcc", keepIcc);
     s.setValue("skipUnusable", skipUnusable);
     s.setValue("pdfa", pdfa);
+    s.setValue("scan", scan);
     s.setValue("remember", remember);
     s.endGroup();
 }

@@ -38,6 +38,9 @@ struct PageSettings {
     bool keepIcc = false;       // colour profiles go along
     bool skipUnusable = false;  // files that cannot be used are left out and listed
     int pdfa = 0;               // an archival PDF: 1 PDF/A-1b, 2 PDF/A-2b; 0 none
+    // Scanned documents made small: 1 black and white, 2 gray, 3 decided
+    // for each page; 0 off.
+    int scan = 0;
     // Also remember the size mode, the three fields and the last folders.
     bool remember = false;
 
@@ -80,10 +83,11 @@ class TSettingsDialog : public QDialog {
     QCheckBox *CheckAutoRotate, *CheckAcceptGray, *CheckBookmarks, *CheckVerify, *CheckRemember,
         *CheckKeepProportions, *CheckNaturalOrder, *CheckAllFormats, *CheckKeepIcc,
         *CheckSkipUnusable;
-    QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr, *ComboPdfa;
+    QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr, *ComboPdfa, *ComboScan;
     QDoubleSpinBox* SpinMargin;
-    QLabel* LabelOcrHint;  // what to install when no language is there
-    QTabWidget* Tabs;      // the groups: page, pictures, text, the PDF file
+    QLabel* LabelOcrHint;   // what to install when no language is there
+    QLabel* LabelScanHint;  // what a small scan keeps
+    QTabWidget* Tabs;       // the groups: page, pictures, text, the PDF file
 
     // Lists the installed languages again, keeping the choice where it
     // still can be: done when the dialog opens and whenever it becomes the

@@ -125,6 +125,20 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     ComboPdfa->setToolTip(
         tr("Adds the metadata and the colour profile archives ask for; under PDF/A-1b, pictures "
            "with transparency are laid on white and 16-bit pictures brought to 8 bits"));
+    ComboScan = new QComboBox;
+    Name(ComboScan, "ComboScan", tr("Make scanned documents small"));
+    ComboScan->setAccessibleDescription(
+        tr("Scanned documents: off, every page black and white, every page gray, or decided for "
+           "each page"));
+    ComboScan->addItems({tr("Off"), tr("Black and white"), tr("Gray"), tr("Decide for each page")});
+    ComboScan->setToolTip(
+        tr("Black and white pages take a twentieth of a colour scan; Decide for each page keeps "
+           "photos in colour and makes text on paper black and white"));
+    LabelScanHint = new QLabel(
+        tr("Pages keep the size the Page tab gives them; searchable text is read from the full "
+           "picture."));
+    Name(LabelScanHint, "LabelScanHint", tr("What small scans keep"));
+    LabelScanHint->setWordWrap(true);
     CheckRemember =
         NewCheck("CheckRemember", tr("Also remember the size mode, the fields and the folders"),
                  tr("Remember the window's settings"));
@@ -158,7 +172,11 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
            {{}, CheckKeepIcc},
            {{}, CheckSkipUnusable},
            {{}, CheckNaturalOrder}});
-    group("TabText", tr("Text"), {{tr("Searchable text:"), ComboOcr}, {{}, LabelOcrHint}});
+    group("TabText", tr("Paper and text"),
+          {{tr("Make scanned documents small:"), ComboScan},
+           {{}, LabelScanHint},
+           {tr("Searchable text:"), ComboOcr},
+           {{}, LabelOcrHint}});
     group("TabPdf", tr("PDF file"),
           {{{}, CheckBookmarks},
            {tr("Archival PDF (PDF/A-1b / PDF/A-2b):"), ComboPdfa},
@@ -172,10 +190,10 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     layout->addWidget(Tabs);
     layout->addWidget(CheckRemember);
     layout->addWidget(buttons);
-    QWidget* order[] = {
-        CheckAutoRotate, ComboPageSize,   ComboOrientation, SpinMargin,        CheckKeepProportions,
-        CheckAllFormats, CheckAcceptGray, CheckKeepIcc,     CheckSkipUnusable, CheckNaturalOrder,
-        ComboOcr,        CheckBookmarks,  ComboPdfa,        CheckVerify,       CheckRemember};
+    QWidget* order[] = {CheckAutoRotate,      ComboPageSize,     ComboOrientation, SpinMargin,
+                        CheckKeepProportions, CheckAllFormats,   CheckAcceptGray,  CheckKeepIcc,
+                        CheckSkipUnusable,    CheckNaturalOrder, ComboScan,        ComboOcr,
+                        CheckBookmarks,       ComboPdfa,         CheckVerify,      CheckRemember};
     for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 
     CheckAutoRotate->setChecked(settings.autoRotate);
@@ -195,6 +213,7 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     CheckKeepIcc->setChecked(settings.keepIcc);
     CheckSkipUnusable->setChecked(settings.skipUnusable);
     ComboPdfa->setCurrentIndex(settings.pdfa);
+    ComboScan->setCurrentIndex(settings.scan);
     CheckVerify->setChecked(settings.verify);
     CheckRemember->setChecked(settings.remember);
     connect(ComboPageSize, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabled(); });
@@ -251,6 +270,7 @@ PageSettings TSettingsDialog::Settings() const {
     s.keepIcc = CheckKeepIcc->isChecked();
     s.skipUnusable = CheckSkipUnusable->isChecked();
     s.pdfa = ComboPdfa->currentIndex();
+    s.scan = ComboScan->currentIndex();
     s.remember = CheckRemember->isChecked();
     return s;
 }

@@ -93,7 +93,13 @@ void TForm1::ImgBtnConvertClick() {
     const bool refusedIsGray = result == tolvane::crNoFiles && !Settings.acceptGray &&
                                !report.failedFile.empty() &&
                                tolvane::IsGrayscaleJpeg(report.failedFile);
-    const RunMessage message = ResultMessage(result, report, refusedIsGray);
+    RunMessage message = ResultMessage(result, report, refusedIsGray);
+    if (result == tolvane::crDone && Settings.scan != 0) {
+        std::int64_t pictures = 0;
+        for (const std::string& path : paths)
+            pictures += QFileInfo(QString::fromStdString(path)).size();
+        message.text += SavingNote(pictures, QFileInfo(output).size());
+    }
     if (!message.refusedFile.isEmpty()) ListView1->SelectPath(message.refusedFile);
     if (!message.shown) return;
     if (message.offerOpen) {

@@ -1391,14 +1391,14 @@ class TestMainWindow : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QStringList titles;
         for (int t = 0; t < dialog.Tabs->count(); ++t) titles << dialog.Tabs->tabText(t);
-        QCOMPARE(titles, (QStringList{"Page", "Pictures", "Text", "PDF file"}));
+        QCOMPARE(titles, (QStringList{"Page", "Pictures", "Paper and text", "PDF file"}));
         // Each group in turn, by Tab from its first control: its controls
         // in order, then the settings that are not in a group.
         const QStringList groups[] = {{"CheckAutoRotate", "ComboPageSize", "ComboOrientation",
                                        "SpinMargin", "CheckKeepProportions"},
                                       {"CheckAllFormats", "CheckAcceptGray", "CheckKeepIcc",
                                        "CheckSkipUnusable", "CheckNaturalOrder"},
-                                      {"ComboOcr"},
+                                      {"ComboScan", "ComboOcr"},
                                       {"CheckBookmarks", "ComboPdfa", "CheckVerify"}};
         for (int t = 0; t < dialog.Tabs->count(); ++t) {
             dialog.Tabs->setCurrentIndex(t);
@@ -1558,6 +1558,40 @@ class TestMainWindow : public QObject {
         const auto bytes = ReadFile(pdf);
         QCOMPARE(CountOf(bytes, "<pdfaid:part>1</pdfaid:part>"), 1);
         QVERIFY(bytes == ReadFile(expected));
+    }
+
+    void theScanSettingMakesSmallPagesAndSaysHowSmall() {
+        // "Decide for each page" in the dialog makes the engine's file, says
+        // which page went which way and how much smaller the PDF came out.
+        WriteJpeg(*dir / "letter.jpg",
+                  {.width = 300, .height = 400, .pixel = [](int x, int y, std::uint8_t* out) {
+                       const bool ink = (y / 12) % 3 == 0 && x > 30 && x < 270 && (x / 7) % 4 != 0;
+                       out[0] = out[1] = out[2] =
+                           ink ? 30 : static_cast<std::uint8_t>(240 - x / 10);
+                   }});
+        AddItems({"letter.jpg"});
+        form->ComboBox2->setCurrentIndex(1);  // Original size
+        form->ExecSettings = [](TSettingsDialog& d) -> int {
+            d.ComboScan->setCurrentIndex(d.ComboScan->findText("Decide for each page"));
+            return QDialog::Accepted;
+        };
+        form->ImgBtnSettingsClick();
+        QCOMPARE(form->Settings.scan, 3);
+        const std::string pdf = *dir / "scan.pdf", expected = *dir / "expected.pdf";
+        answer = QString::fromStdString(pdf);
+        messages.clear();
+        form->ImgBtnConvertClick();
+        tolvane::ConvertOptions options;
+        options.scan = tolvane::ScanMode::Decide;
+        QCOMPARE(tolvane::ConvertJpegsToPdf({dir->path() + "/letter.jpg"}, expected, nullptr, false,
+                                            100, 0, 0, 0, nullptr, options),
+                 tolvane::crDone);
+        QVERIFY(ReadFile(pdf) == ReadFile(expected));
+        QCOMPARE(CountOf(ReadFile(pdf), "/CCITTFaxDecode"), 1);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].text.contains("\nblack and white: pages 1") &&
+                     messages[0].text.contains("less than its pictures"),
+                 qPrintable(messages[0].text));
     }
 
     void settingsFileValuesAreCheckedBeforeUse() {
