@@ -159,8 +159,8 @@ void SayNotes(const StdinSpool& spool) {
         std::fprintf(stderr, "tolvane-cli: warning: %s\n", spool.Shown(w).c_str());
     if (!g_report.verified.empty())
         std::fprintf(stderr, "tolvane-cli: %s\n", spool.Shown(g_report.verified).c_str());
-    for (const std::string& line : g_report.scanned)
-        std::fprintf(stderr, "tolvane-cli: scanned, %s\n", line.c_str());
+    for (const std::string& line : g_report.notes)
+        std::fprintf(stderr, "tolvane-cli: %s\n", line.c_str());
     for (const SkippedSource& s : g_report.skipped)
         std::fprintf(stderr, "tolvane-cli: skipped '%s': %s\n", spool.Shown(s.path).c_str(),
                      s.reason.c_str());

@@ -377,6 +377,12 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
     app.add_flag("--accept-gray", o.convert.acceptGray,
                  "embed one-component (grayscale) JPEGs unchanged as gray pages")
         ->group(kPages);
+    app.add_flag("--auto-orient", o.convert.autoOrient,
+                 "turn pages whose text stands sideways or upside down upright (Tesseract's "
+                 "orientation detection, package tesseract-ocr-osd; after --auto-rotate, before "
+                 "--rotate); only sure answers turn a page, the others are named on stderr; the "
+                 "pictures' bytes stay unchanged")
+        ->group(kPages);
     app.add_option("--scan", raw.scan,
                    "make scanned documents small: bw codes every page black and white (CCITT "
                    "Group 4, a threshold that follows tinted paper and uneven light), gray as "

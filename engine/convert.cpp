@@ -47,6 +47,9 @@ std::string NotAJpeg(bool acceptGray) {
            (acceptGray ? "1, 3 or 4" : "3 or 4") + " colour components)";
 }
 
+// Tesseract's confidence above which a page's orientation is taken.
+constexpr double kSureOrientation = 8.0;
+
 // Sizes count modulo 2^32, as the progress callback's 32-bit totals do.
 std::int32_t Low32(std::uint32_t value) {
     return static_cast<std::int32_t>(value);
@@ -323,11 +326,7 @@ class Job {
         std::vector<std::size_t> pageOf;  // todo[k] is pages_[pageOf[k]]
         for (std::size_t p = 0; p < pages_.size(); ++p) {
             const Page& page = pages_[p];
-            // Tell the recogniser the density the file states, if plausible.
-            const double dpi = page.picture.xDpi;
-            todo.push_back({page.path, page.type, page.index, page.frame.Width, page.frame.Height,
-                            page.picture.orientation,
-                            dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300});
+            todo.push_back(ToRecognize(page));
             pageOf.push_back(p);
         }
         const auto count = static_cast<std::int32_t>(todo.size());
@@ -618,6 +617,36 @@ class Job {
 
     PictureSettings PictureSettingsOfRun() const { return {options_, &StopRequested}; }
 
+    // A page as recognition reads it: its picture, upright as the page
+    // stands it, and the density the file states, if plausible.
+    static PageToRecognize ToRecognize(const Page& page) {
+        const double dpi = page.picture.xDpi;
+        return {page.path,
+                page.type,
+                page.index,
+                page.frame.Width,
+                page.frame.Height,
+                page.picture.orientation,
+                dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300};
+    }
+
+    // Page numbers from 1, as "1-3, 5", of the pages marked in `marked`.
+    static std::string PageList(const std::vector<bool>& marked) {
+        std::string pages;
+        for (std::size_t p = 0; p < marked.size();) {
+            if (!marked[p]) {
+                ++p;
+                continue;
+            }
+            std::size_t last = p;
+            while (last + 1 < marked.size() && marked[last + 1]) ++last;
+            pages += (pages.empty() ? "" : ", ") + std::to_string(p + 1) +
+                     (last > p ? "-" + std::to_string(last + 1) : "");
+            p = last + 1;
+        }
+        return pages;
+    }
+
     // A picture page's stream: its prepared file, or the parts of the
     // user's file it names, which must be the file that was read.
     void CopyPicture(PdfOutput& out, PdfObjects& objects, const Page& page, std::int32_t p,
@@ -683,29 +712,49 @@ class Job {
 
   public:
     // "Decide for each page": which pages went which way, a line for each
-    // way ("black and white: pages 1-3, 5").
-    std::vector<std::string> ScanSummary() const {
-        if (options_.scan != ScanMode::Decide) return {};
-        static const char* const kNames[] = {"kept as they were", "black and white", "gray"};
-        std::vector<std::string> summary;
+    // way ("scanned black and white: pages 1-3, 5").
+    void SayHowPagesWereScanned() {
+        if (options_.scan != ScanMode::Decide) return;
+        static const char* const kNames[] = {"kept in colour", "scanned black and white",
+                                             "scanned gray"};
         for (const ScanOutcome kind :
              {ScanOutcome::BlackAndWhite, ScanOutcome::Gray, ScanOutcome::AsItWas}) {
-            std::string pages;
-            for (std::size_t p = 0; p < scanned_.size();) {
-                if (scanned_[p] != kind) {
-                    ++p;
-                    continue;
-                }
-                std::size_t last = p;
-                while (last + 1 < scanned_.size() && scanned_[last + 1] == kind) ++last;
-                pages += (pages.empty() ? "" : ", ") + std::to_string(p + 1) +
-                         (last > p ? "-" + std::to_string(last + 1) : "");
-                p = last + 1;
-            }
-            if (!pages.empty())
-                summary.push_back(std::string(kNames[static_cast<int>(kind)]) + ": pages " + pages);
+            std::vector<bool> these;
+            for (const ScanOutcome outcome : scanned_) these.push_back(outcome == kind);
+            if (const std::string pages = PageList(these); !pages.empty())
+                report_.notes.push_back(std::string(kNames[static_cast<int>(kind)]) + ": pages " +
+                                        pages);
         }
-        return summary;
+    }
+
+    // Pages whose text stands turned are turned upright, where the answer
+    // is sure; the report names both kinds. Returns 0, or crStopped.
+    std::int32_t OrientByText() {
+        std::vector<PageToRecognize> todo;
+        for (const Page& page : pages_) todo.push_back(ToRecognize(page));
+        std::vector<bool> turned(pages_.size()), unsure(pages_.size());
+        const bool finished = OrientPages(
+            todo, ResizeWorkers(), &StopRequested,
+            [&](std::size_t k, const TextOrientation& found) {
+                Page& page = pages_[k];
+                if (!found.whyNot.empty())
+                    report_.warnings.push_back("cannot tell which way '" + page.source +
+                                               "' stands: " + found.whyNot);
+                if (!found.found || found.confidence < kSureOrientation) {
+                    unsure[k] = found.whyNot.empty();
+                    return;
+                }
+                if (found.turn == 0) return;
+                page.picture.orientation = TurnedOrientation(page.picture.orientation, found.turn);
+                page.place = PlacePicture(options_.page, page.picture);
+                turned[k] = true;
+            });
+        if (const std::string pages = PageList(turned); !pages.empty())
+            report_.notes.push_back("turned upright by their text: pages " + pages);
+        if (const std::string pages = PageList(unsure); !pages.empty())
+            report_.notes.push_back(
+                "left as they stand, their text gave no sure orientation: pages " + pages);
+        return finished ? 0 : crStopped;
     }
 };
 
@@ -799,6 +848,10 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
         if (const std::string why = WhyNotOcrLanguages(Options.ocrLanguages); !why.empty())
             throw std::runtime_error(why);
 
+    // So is turning pages by their text without the data it needs.
+    if (Options.autoOrient)
+        if (const std::string why = WhyNoPageOrientation(); !why.empty())
+            throw std::runtime_error(why);
     // So is an archival document without its colour profile.
     std::vector<std::uint8_t> outputProfile;
     if (Options.pdfa) outputProfile = ReadArchivalProfile(kSrgbProfilePath, kSrgbProfilePackage, 3);
@@ -823,7 +876,8 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     if (code != 0) return job.Finished(code);
     job.Measure();
     if ((code = job.Probe()) != 0) return job.Finished(code);
-    report.scanned = job.ScanSummary();
+    job.SayHowPagesWereScanned();
+    if (Options.autoOrient && (code = job.OrientByText()) != 0) return job.Finished(code);
     if (const std::string why = job.TurnPagesByHand(); !why.empty()) {
         job.Finished(crNoFiles);
         throw std::runtime_error(why);

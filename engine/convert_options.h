@@ -59,6 +59,10 @@ struct ConvertOptions {
     // of files (every page of a TIFF), before `turns`; empty: none.
     std::vector<std::int32_t> fileTurns;
     ScanMode scan = ScanMode::Off;
+    // Pages whose text stands sideways or upside down are turned upright
+    // (by /Rotate, after the EXIF orientation and before turns by hand),
+    // where Tesseract's orientation detection is sure.
+    bool autoOrient = false;
 };
 
 }  // namespace tolvane

@@ -21,6 +21,8 @@ constexpr std::uint64_t kBytesPerPixel = 8;
 // more: text beyond about 400 dpi gains nothing, and an A4 page at 400 dpi
 // is 15 megapixels.
 constexpr std::uint64_t kRecognitionMemory = std::uint64_t{384} << 20;
+// Finding a page's orientation reads it at no more pixels than this.
+constexpr std::uint64_t kOrientationPixels = 4'000'000;
 
 // The smallest of libjpeg's reduced scales (1/1, 1/2, 1/4, 1/8) at which a
 // picture of width x height fits `budget`; 0 when none does.
@@ -113,6 +115,47 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
     for (std::size_t k = 0; k < pages.size(); ++k) {
         if (stopRequested()) return false;
         RecognizedPage page = pool.Take(k);
+        if (stopRequested()) return false;
+        onPage(k, page);
+    }
+    return true;
+}
+
+bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
+                 const std::function<bool()>& stopRequested,
+                 const std::function<void(std::size_t, const TextOrientation&)>& onPage) {
+    if (pages.empty()) return true;
+    workers = std::clamp(workers, 1, static_cast<int>(pages.size()));
+    std::vector<std::unique_ptr<PageOrienter>> orienters(static_cast<std::size_t>(workers));
+    auto orient = [&](std::size_t k, int worker) {
+        TextOrientation page;
+        if (stopRequested()) return page;
+        try {
+            auto& orienter = orienters[static_cast<std::size_t>(worker)];
+            if (!orienter) orienter = std::make_unique<PageOrienter>();
+            // The lines' direction shows at a few megapixels: an A4 page at
+            // 150 dpi is 2.
+            int scale = 1;
+            while (scale < 8 && static_cast<std::uint64_t>(pages[k].width / scale) *
+                                        static_cast<std::uint64_t>(pages[k].height / scale) >
+                                    kOrientationPixels)
+                scale *= 2;
+            Bitmap picture = DecodeForReading(pages[k], scale);
+            if (pages[k].orientation != 1) picture = TurnUpright(picture, pages[k].orientation);
+            page.found = orienter->Detect(picture, std::max(70, pages[k].dpi / scale), page.turn,
+                                          page.confidence);
+        } catch (const std::bad_alloc&) {
+            page.whyNot = "not enough memory";
+        } catch (const std::exception& e) {
+            page.whyNot = e.what();
+        }
+        return page;
+    };
+    const PicturesAtOnce shared(workers);
+    OrderedPool<TextOrientation> pool(pages.size(), workers, orient);
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        if (stopRequested()) return false;
+        const TextOrientation page = pool.Take(k);
         if (stopRequested()) return false;
         onPage(k, page);
     }

@@ -43,6 +43,23 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
                     int workers, const std::function<bool()>& stopRequested,
                     const std::function<void(std::size_t, RecognizedPage&)>& onPage);
 
+// Which way a page's text stands: the clockwise turn that stands it upright
+// and how sure the answer is, or no answer.
+struct TextOrientation {
+    bool found = false;
+    int turn = 0;
+    double confidence = 0;
+    std::string whyNot;  // when no answer came (not a page without text)
+};
+
+// Finds each page's orientation (of the picture as `orientation` stands
+// it) on up to `workers` threads, handing each to `onPage` on the calling
+// thread in page order; false when stopped. Tesseract's orientation data
+// must be installed (see WhyNoPageOrientation).
+bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
+                 const std::function<bool()>& stopRequested,
+                 const std::function<void(std::size_t, const TextOrientation&)>& onPage);
+
 // Recognised words, from the upright picture's pixels to the page as shown.
 std::vector<PageWord> PlaceWords(const RecognizedPage& found, const PagePlacement& place);
 

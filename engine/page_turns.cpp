@@ -107,4 +107,17 @@ std::int32_t TurnByHand(const PageTurn& turn, std::int32_t rotate, std::int32_t 
     return ((turn.angle - rotate) % 360 + 360) % 360;
 }
 
+std::int32_t TurnedOrientation(std::int32_t orientation, std::int32_t clockwise) {
+    // Each orientation as a mirror (or none) followed by a clockwise turn.
+    static constexpr std::int32_t kPlain[] = {1, 6, 3, 8}, kMirrored[] = {2, 7, 4, 5};
+    bool mirrored = false;
+    int quarter = 0;
+    for (int q = 0; q < 4; ++q) {
+        if (kPlain[q] == orientation) quarter = q;
+        if (kMirrored[q] == orientation) mirrored = true, quarter = q;
+    }
+    quarter = (quarter + ((clockwise / 90) % 4 + 4) % 4) % 4;
+    return mirrored ? kMirrored[quarter] : kPlain[quarter];
+}
+
 }  // namespace tolvane

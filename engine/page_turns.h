@@ -28,4 +28,8 @@ bool PagesNamed(const std::string& pages, std::int32_t count, std::vector<std::i
 // at `rotate` (its /Rotate) and was turned by `hand` so far.
 std::int32_t TurnByHand(const PageTurn& turn, std::int32_t rotate, std::int32_t hand);
 
+// The EXIF orientation (1 to 8) of a picture that stands as `orientation`
+// says and is then turned `clockwise` degrees (0, 90, 180 or 270) further.
+std::int32_t TurnedOrientation(std::int32_t orientation, std::int32_t clockwise);
+
 }  // namespace tolvane

@@ -49,9 +49,11 @@ struct ConvertReport {
     std::vector<SkippedSource> skipped;  // "Same size": sources that gave no copy
     std::vector<std::string> warnings;   // what went wrong without ending the run
     std::string verified;                // with verification: what was checked
-    // A scan run deciding for each page: which pages went which way, a line
-    // for each ("black and white: pages 1-3, 5").
-    std::vector<std::string> scanned;
+    // What the run did to pages that the user may want to look at, a line
+    // each: how a scan run deciding for each page coded them ("scanned black
+    // and white: pages 1-3, 5"), which pages were turned upright by their
+    // text, which were left as they stand.
+    std::vector<std::string> notes;
 };
 
 }  // namespace tolvane

@@ -30,11 +30,25 @@ class Engine {
                            std::vector<OcrWord>& words, const std::function<bool()>& cancelled) = 0;
 };
 
-// The module's one entry point: an engine for `languages` with the data in
-// `dataFolder`, or nullptr with the reason in `error`.
+// Finds which way the text of a page stands, from Tesseract's script and
+// orientation data ("osd"); use one per thread.
+class Orienter {
+  public:
+    virtual ~Orienter() = default;
+    // The clockwise turn (0, 90, 180 or 270) that stands the text of an
+    // 8-bit gray picture scanned at `dpi` upright, and how sure it is
+    // (Tesseract's confidence); false when the page gave no answer.
+    virtual bool Detect(const std::uint8_t* gray, int width, int height, int stride, int dpi,
+                        int& turn, double& confidence) = 0;
+};
+
+// The module's entry points: an engine for `languages` with the data in
+// `dataFolder`, or an orienter, or nullptr with the reason in `error`.
 using CreateEngineFunction = Engine* (*)(const char* dataFolder, const char* languages,
                                          std::string* error);
 inline constexpr char kCreateEngineSymbol[] = "tolvane_ocr_create_engine_v1";
+using CreateOrienterFunction = Orienter* (*)(const char* dataFolder, std::string* error);
+inline constexpr char kCreateOrienterSymbol[] = "tolvane_ocr_create_orienter_v1";
 
 }  // namespace ocr_module
 }  // namespace tolvane

@@ -34,6 +34,7 @@ std::string ModulePath() {
 
 struct Loaded {
     ocr_module::CreateEngineFunction entry = nullptr;
+    ocr_module::CreateOrienterFunction orienter = nullptr;
     std::string why;
 };
 
@@ -56,18 +57,30 @@ Loaded Load() {
     }
     loaded.entry = reinterpret_cast<ocr_module::CreateEngineFunction>(
         ::dlsym(module, ocr_module::kCreateEngineSymbol));
-    if (!loaded.entry) loaded.why = "'" + path + "' is not Tolvane's text recognition module";
+    loaded.orienter = reinterpret_cast<ocr_module::CreateOrienterFunction>(
+        ::dlsym(module, ocr_module::kCreateOrienterSymbol));
+    if (!loaded.entry || !loaded.orienter)
+        loaded.why = "'" + path + "' is not Tolvane's text recognition module";
+    return loaded;
+}
+
+const Loaded& LoadedModule() {
+    static std::once_flag once;
+    static Loaded loaded;
+    std::call_once(once, [] { loaded = Load(); });
     return loaded;
 }
 
 }  // namespace
 
 ocr_module::CreateEngineFunction OcrModuleEntry(std::string& why) {
-    static std::once_flag once;
-    static Loaded loaded;
-    std::call_once(once, [] { loaded = Load(); });
-    why = loaded.why;
-    return loaded.entry;
+    why = LoadedModule().why;
+    return LoadedModule().why.empty() ? LoadedModule().entry : nullptr;
+}
+
+ocr_module::CreateOrienterFunction OcrOrienterEntry(std::string& why) {
+    why = LoadedModule().why;
+    return LoadedModule().why.empty() ? LoadedModule().orienter : nullptr;
 }
 
 std::string WhyNoOcrModule() {

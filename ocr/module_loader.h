@@ -11,5 +11,7 @@ namespace tolvane {
 // it cannot be opened, with the reason (naming the package that brings it)
 // in `why`.
 ocr_module::CreateEngineFunction OcrModuleEntry(std::string& why);
+// The same for the module's orienter.
+ocr_module::CreateOrienterFunction OcrOrienterEntry(std::string& why);
 
 }  // namespace tolvane

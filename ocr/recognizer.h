@@ -36,6 +36,27 @@ std::string WhyNoOcrModule();
 // 'deu': install the package tesseract-ocr-deu").
 std::string WhyNotOcrLanguages(const std::string& languages);
 
+// Empty when pages can be stood upright by their text (the module loads and
+// Tesseract's script and orientation data is installed); else why not,
+// naming the package to install.
+std::string WhyNoPageOrientation();
+
+// Finds which way a page's text stands; use one per thread.
+class PageOrienter {
+  public:
+    // Throws OcrError when the module or the data cannot be loaded.
+    PageOrienter();
+    ~PageOrienter();
+    PageOrienter(const PageOrienter&) = delete;
+    PageOrienter& operator=(const PageOrienter&) = delete;
+    // The clockwise turn that stands `picture`'s text upright, and how sure
+    // it is; false when the page gave no answer.
+    bool Detect(const Bitmap& picture, int dpi, int& turn, double& confidence);
+
+  private:
+    std::unique_ptr<ocr_module::Orienter> orienter_;
+};
+
 // One Tesseract engine; use one per thread.
 class TextRecognizer {
   public:

@@ -79,8 +79,59 @@ class TesseractEngine : public ocr_module::Engine {
     bool ok_ = false;
 };
 
+class TesseractOrienter : public ocr_module::Orienter {
+  public:
+    explicit TesseractOrienter(const char* dataFolder) {
+#if defined(_OPENMP)
+        omp_set_max_active_levels(0);
+#endif
+        api_.SetVariable("debug_file", "/dev/null");
+        ok_ = api_.Init(dataFolder, "osd", tesseract::OEM_TESSERACT_ONLY) == 0;
+        api_.SetVariable("debug_file", "/dev/null");
+        api_.SetPageSegMode(tesseract::PSM_OSD_ONLY);
+    }
+    ~TesseractOrienter() override {
+        api_.End();
+    }
+    bool ok() const {
+        return ok_;
+    }
+
+    bool Detect(const std::uint8_t* gray, int width, int height, int stride, int dpi, int& turn,
+                double& confidence) override {
+        api_.SetImage(gray, width, height, 1, stride);
+        api_.SetSourceResolution(dpi);
+        int degrees = 0;
+        float sure = 0, scriptSure = 0;
+        const char* script = nullptr;
+        const bool found = api_.DetectOrientationScript(&degrees, &sure, &script, &scriptSure);
+        api_.Clear();
+        if (!found) return false;
+        // Tesseract says how far the text stands turned counter-clockwise.
+        turn = (360 - degrees % 360) % 360;
+        confidence = sure;
+        return true;
+    }
+
+  private:
+    tesseract::TessBaseAPI api_;
+    bool ok_ = false;
+};
+
 }  // namespace
 }  // namespace tolvane
+
+extern "C" __attribute__((visibility("default"))) tolvane::ocr_module::Orienter*
+tolvane_ocr_create_orienter_v1(const char* dataFolder, std::string* error) {
+    try {
+        auto orienter = std::make_unique<tolvane::TesseractOrienter>(dataFolder);
+        if (orienter->ok()) return orienter.release();
+        if (error) *error = "cannot load the orientation data 'osd'";
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    return nullptr;
+}
 
 extern "C" __attribute__((visibility("default"))) tolvane::ocr_module::Engine*
 tolvane_ocr_create_engine_v1(const char* dataFolder, const char* languages, std::string* error) {

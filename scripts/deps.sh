@@ -7,7 +7,7 @@ TOLVANE_RUN_PACKAGES=(
     libjpeg62-turbo-dev qt6-base-dev libexif-dev libcli11-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libpng-dev libwebp-dev libheif-dev libtiff-dev zlib1g-dev
-    libtesseract-dev tesseract-ocr-eng
+    libtesseract-dev tesseract-ocr-eng tesseract-ocr-osd
     icc-profiles-free libgs-common
     dpkg-dev file
 )

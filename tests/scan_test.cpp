@@ -77,7 +77,8 @@ TEST_F(ScanTest, BlackAndWhiteIsASmallBilevelPageThatStillReads) {
     // Tesseract reads the drawn page.
     const std::string png = dir / "bw.png";
     ASSERT_EQ(RunCommand("mutool draw -q -r 150 -o " + Quote(png) + " " + Quote(bw)).exitCode, 0);
-    const RunResult read = RunCommand("tesseract " + Quote(png) + " - 2>/dev/null");
+    const RunResult read =
+        RunCommand("OMP_THREAD_LIMIT=1 tesseract " + Quote(png) + " - 2>/dev/null");
     for (const char* word : {"invoice", "payment", "delivery", "insurance", "statement"})
         EXPECT_NE(read.out.find(word), std::string::npos) << word << "\n" << read.out;
 }
@@ -92,9 +93,9 @@ TEST_F(ScanTest, AutoDecidesEachPageAndSaysWhich) {
     const std::string pdf = dir / "auto.pdf";
     const RunResult r = Convert("--scan auto --all-formats --verify", pdf, files);
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("scanned, black and white: pages 1, 4"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("scanned, gray: pages 2"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("scanned, kept as they were: pages 3"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("scanned black and white: pages 1, 4"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("scanned gray: pages 2"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("kept in colour: pages 3"), std::string::npos) << r.out;
     const std::vector<std::uint8_t> bytes = ReadFile(pdf), colour = ReadFile(files[2]);
     EXPECT_NE(std::search(bytes.begin(), bytes.end(), colour.begin(), colour.end()), bytes.end());
     const std::string text(bytes.begin(), bytes.end());
@@ -137,6 +138,52 @@ TEST_F(ScanTest, RecognitionReadsEveryFormatAndPlacesTheWordsAlike) {
         EXPECT_NEAR(x, first[0].first, 2);
         EXPECT_NEAR(y, first[0].second, 2);
     }
+}
+
+// Pages stored sideways or upside down stand upright by their text, turned
+// by /Rotate with their bytes unchanged; a photo without text is left as
+// it stands and named. Without the orientation data the run is refused
+// before anything is written.
+TEST_F(ScanTest, AutoOrientStandsPagesUprightByTheirText) {
+    const std::vector<std::string> files = {
+        Make("scan-text", "upright.jpg"), Make("scan-text-90", "left.jpg"),
+        Make("scan-text-180", "upside-down.jpg"), Make("scan-text-270", "right.jpg"),
+        Make("scan-photo", "photo.jpg")};
+    const std::string pdf = dir / "upright.pdf";
+    const RunResult r = Convert("--auto-orient --verify", pdf, files);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("verified"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("turned upright by their text: pages 2-4"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("left as they stand, their text gave no sure orientation: pages 5"),
+              std::string::npos)
+        << r.out;
+    for (int page = 1; page <= 4; ++page) {
+        const Image drawn = Draw(pdf, page);
+        EXPECT_LT(drawn.width, drawn.height) << page;
+        if (page != 2 && page != 3) continue;  // read back: one sideways, one upside down
+        const std::string png = dir / ("page" + std::to_string(page) + ".png");
+        ASSERT_EQ(RunCommand("mutool draw -q -r 100 -o " + Quote(png) + " " + Quote(pdf) + " " +
+                             std::to_string(page))
+                      .exitCode,
+                  0);
+        const RunResult read =
+            RunCommand("OMP_THREAD_LIMIT=1 tesseract " + Quote(png) + " - 2>/dev/null");
+        EXPECT_NE(read.out.find("delivery address"), std::string::npos) << page << read.out;
+    }
+
+    // Tesseract's data without "osd": refused, naming the package, no PDF.
+    const std::string data = dir / "tessdata", refused = dir / "refused.pdf";
+    ASSERT_EQ(RunCommand("mkdir " + Quote(data) + " && ln -s /usr/share/tesseract-ocr/5/tessdata/" +
+                         "eng.traineddata " + Quote(data))
+                  .exitCode,
+              0);
+    const RunResult without =
+        RunCommand("TESSDATA_PREFIX=" + Quote(dir.path()) + " " + Quote(kCli) +
+                   " --auto-orient -o " + Quote(refused) + " " + Quote(files[0]) + " 2>&1");
+    EXPECT_NE(without.exitCode, 0);
+    EXPECT_NE(without.out.find("install the package tesseract-ocr-osd"), std::string::npos)
+        << without.out;
+    EXPECT_FALSE(Exists(refused));
 }
 
 }  // namespace

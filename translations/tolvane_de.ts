@@ -587,16 +587,36 @@
         <translation>Ein-/Ausgabefehler</translation>
     </message>
     <message>
-        <source>black and white: pages %1</source>
-        <translation>schwarzweiß: Seiten %1</translation>
+        <source>scanned black and white: pages %1</source>
+        <translation>schwarzweiß gescannt: Seiten %1</translation>
     </message>
     <message>
-        <source>gray: pages %1</source>
-        <translation>in Graustufen: Seiten %1</translation>
+        <source>scanned gray: pages %1</source>
+        <translation>in Graustufen gescannt: Seiten %1</translation>
     </message>
     <message>
-        <source>kept as they were: pages %1</source>
-        <translation>unverändert: Seiten %1</translation>
+        <source>kept in colour: pages %1</source>
+        <translation>farbig belassen: Seiten %1</translation>
+    </message>
+    <message>
+        <source>turned upright by their text: pages %1</source>
+        <translation>nach ihrem Text aufgerichtet: Seiten %1</translation>
+    </message>
+    <message>
+        <source>left as they stand, their text gave no sure orientation: pages %1</source>
+        <translation>belassen, wie sie stehen, ihr Text ergab keine sichere Ausrichtung: Seiten %1</translation>
+    </message>
+    <message>
+        <source>cannot tell which way &apos;%1&apos; stands: %2</source>
+        <translation>es lässt sich nicht erkennen, wie „%1“ steht: %2</translation>
+    </message>
+    <message>
+        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: install the package tesseract-ocr-osd</source>
+        <translation>Seiten nach ihrem Text aufzurichten braucht die Ausrichtungsdaten von Tesseract: Installieren Sie das Paket tesseract-ocr-osd</translation>
+    </message>
+    <message>
+        <source>cannot load the orientation data &apos;osd&apos;</source>
+        <translation>die Ausrichtungsdaten „osd“ lassen sich nicht laden</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1367,14 @@
     <message>
         <source>Make scanned documents small:</source>
         <translation>Gescannte Dokumente klein machen:</translation>
+    </message>
+    <message>
+        <source>Turn pages upright by their text</source>
+        <translation>Seiten nach ihrem Text aufrichten</translation>
+    </message>
+    <message>
+        <source>Pages scanned sideways or upside down are turned so their text stands upright; the pictures&apos; bytes stay unchanged</source>
+        <translation>Seitlich oder kopfüber gescannte Seiten werden so gedreht, dass ihr Text aufrecht steht; die Bytes der Bilder bleiben unverändert</translation>
     </message>
 </context>
 <context>

@@ -587,16 +587,36 @@
         <translation>Error de entrada/salida</translation>
     </message>
     <message>
-        <source>black and white: pages %1</source>
-        <translation>en blanco y negro: páginas %1</translation>
+        <source>scanned black and white: pages %1</source>
+        <translation>escaneadas en blanco y negro: páginas %1</translation>
     </message>
     <message>
-        <source>gray: pages %1</source>
-        <translation>en escala de grises: páginas %1</translation>
+        <source>scanned gray: pages %1</source>
+        <translation>escaneadas en escala de grises: páginas %1</translation>
     </message>
     <message>
-        <source>kept as they were: pages %1</source>
-        <translation>sin cambios: páginas %1</translation>
+        <source>kept in colour: pages %1</source>
+        <translation>mantenidas en color: páginas %1</translation>
+    </message>
+    <message>
+        <source>turned upright by their text: pages %1</source>
+        <translation>enderezadas según su texto: páginas %1</translation>
+    </message>
+    <message>
+        <source>left as they stand, their text gave no sure orientation: pages %1</source>
+        <translation>dejadas como están, su texto no dio una orientación segura: páginas %1</translation>
+    </message>
+    <message>
+        <source>cannot tell which way &apos;%1&apos; stands: %2</source>
+        <translation>no se puede saber en qué sentido está «%1»: %2</translation>
+    </message>
+    <message>
+        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: install the package tesseract-ocr-osd</source>
+        <translation>Enderezar las páginas según su texto necesita los datos de orientación de Tesseract: instale el paquete tesseract-ocr-osd</translation>
+    </message>
+    <message>
+        <source>cannot load the orientation data &apos;osd&apos;</source>
+        <translation>no se pueden cargar los datos de orientación «osd»</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1367,14 @@
     <message>
         <source>Make scanned documents small:</source>
         <translation>Reducir los documentos escaneados:</translation>
+    </message>
+    <message>
+        <source>Turn pages upright by their text</source>
+        <translation>Enderezar las páginas según su texto</translation>
+    </message>
+    <message>
+        <source>Pages scanned sideways or upside down are turned so their text stands upright; the pictures&apos; bytes stay unchanged</source>
+        <translation>Las páginas escaneadas de lado o del revés se giran para que su texto quede derecho; los bytes de las imágenes no cambian</translation>
     </message>
 </context>
 <context>

@@ -587,16 +587,36 @@
         <translation>Erreur d’entrée/sortie</translation>
     </message>
     <message>
-        <source>black and white: pages %1</source>
-        <translation>en noir et blanc&#xa0;: pages %1</translation>
+        <source>scanned black and white: pages %1</source>
+        <translation>numérisées en noir et blanc&#xa0;: pages %1</translation>
     </message>
     <message>
-        <source>gray: pages %1</source>
-        <translation>en niveaux de gris&#xa0;: pages %1</translation>
+        <source>scanned gray: pages %1</source>
+        <translation>numérisées en niveaux de gris&#xa0;: pages %1</translation>
     </message>
     <message>
-        <source>kept as they were: pages %1</source>
-        <translation>laissées telles quelles&#xa0;: pages %1</translation>
+        <source>kept in colour: pages %1</source>
+        <translation>gardées en couleur&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>turned upright by their text: pages %1</source>
+        <translation>redressées d’après leur texte&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>left as they stand, their text gave no sure orientation: pages %1</source>
+        <translation>laissées telles quelles, leur texte ne donnant pas d’orientation sûre&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>cannot tell which way &apos;%1&apos; stands: %2</source>
+        <translation>impossible de savoir dans quel sens est «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: install the package tesseract-ocr-osd</source>
+        <translation>Redresser les pages d’après leur texte nécessite les données d’orientation de Tesseract&#xa0;: installez le paquet tesseract-ocr-osd</translation>
+    </message>
+    <message>
+        <source>cannot load the orientation data &apos;osd&apos;</source>
+        <translation>impossible de charger les données d’orientation «&#xa0;osd&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1367,14 @@
     <message>
         <source>Make scanned documents small:</source>
         <translation>Alléger les documents numérisés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Turn pages upright by their text</source>
+        <translation>Redresser les pages d’après leur texte</translation>
+    </message>
+    <message>
+        <source>Pages scanned sideways or upside down are turned so their text stands upright; the pictures&apos; bytes stay unchanged</source>
+        <translation>Les pages numérisées de côté ou à l’envers sont tournées pour que leur texte soit droit&#xa0;; les octets des images restent inchangés</translation>
     </message>
 </context>
 <context>

@@ -148,9 +148,17 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineTexts", "metadata"),
     QT_TRANSLATE_NOOP("EngineTexts", "output intent's colour profile"),
     // What a scan run deciding for each page did.
-    QT_TRANSLATE_NOOP("EngineTexts", "black and white: pages %1"),
-    QT_TRANSLATE_NOOP("EngineTexts", "gray: pages %1"),
-    QT_TRANSLATE_NOOP("EngineTexts", "kept as they were: pages %1"),
+    QT_TRANSLATE_NOOP("EngineTexts", "scanned black and white: pages %1"),
+    QT_TRANSLATE_NOOP("EngineTexts", "scanned gray: pages %1"),
+    QT_TRANSLATE_NOOP("EngineTexts", "kept in colour: pages %1"),
+    QT_TRANSLATE_NOOP("EngineTexts", "turned upright by their text: pages %1"),
+    QT_TRANSLATE_NOOP("EngineTexts",
+                      "left as they stand, their text gave no sure orientation: pages %1"),
+    QT_TRANSLATE_NOOP("EngineTexts", "cannot tell which way '%1' stands: %2"),
+    QT_TRANSLATE_NOOP("EngineTexts",
+                      "turning pages upright by their text needs Tesseract's orientation data: "
+                      "install the package tesseract-ocr-osd"),
+    QT_TRANSLATE_NOOP("EngineTexts", "cannot load the orientation data 'osd'"),
     // A run that failed.
     QT_TRANSLATE_NOOP("EngineTexts",
                       "verification failed: the image of page %1 differs from '%2' (the file "

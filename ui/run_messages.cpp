@@ -54,7 +54,7 @@ QString WarningsNote(const tolvane::ConvertReport& report) {
         note += "\n" + QCoreApplication::translate("RunMessages", "and %1 more")
                            .arg(report.warnings.size() - kListed);
     if (!report.verified.empty()) note += "\n" + EngineText(report.verified);
-    for (const std::string& line : report.scanned) note += "\n" + EngineText(line);
+    for (const std::string& line : report.notes) note += "\n" + EngineText(line);
     return note.isEmpty() ? note : "\n" + note;
 }
 

@@ -89,6 +89,7 @@ tolvane::ConvertOptions PageSettings::ToOptions() const {
                                                 tolvane::ScanMode::BlackAndWhite,
                                                 tolvane::ScanMode::Gray, tolvane::ScanMode::Decide};
     o.scan = kScanModes[std::clamp(scan, 0, 3)];
+    o.autoOrient = autoOrient;
     o.page.margin = marginMm * kPointsPerMm;
     if (!pageSize.isEmpty()) {
         std::string error;
@@ -126,6 +127,7 @@ void PageSettings::Load(QSettings& s) {
     skipUnusable = SettingBool(s, "skipUnusable", defaults.skipUnusable);
     pdfa = SettingInt(s, "pdfa", 0, 2, defaults.pdfa);
     scan = SettingInt(s, "scan", 0, 3, defaults.scan);
+    autoOrient = SettingBool(s, "autoOrient", defaults.autoOrient);
     remember = SettingBool(s, "remember", defaults.remember);
     s.endGroup();
 }
@@ -147,6 +149,7 @@ void PageSettings::Save(QSettings& s) const {
     s.setValue("skipUnusable", skipUnusable);
     s.setValue("pdfa", pdfa);
     s.setValue("scan", scan);
+    s.setValue("autoOrient", autoOrient);
     s.setValue("remember", remember);
     s.endGroup();
 }

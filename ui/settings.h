@@ -41,6 +41,7 @@ struct PageSettings {
     // Scanned documents made small: 1 black and white, 2 gray, 3 decided
     // for each page; 0 off.
     int scan = 0;
+    bool autoOrient = false;  // pages stand upright by their text
     // Also remember the size mode, the three fields and the last folders.
     bool remember = false;
 
@@ -82,7 +83,7 @@ class TSettingsDialog : public QDialog {
 
     QCheckBox *CheckAutoRotate, *CheckAcceptGray, *CheckBookmarks, *CheckVerify, *CheckRemember,
         *CheckKeepProportions, *CheckNaturalOrder, *CheckAllFormats, *CheckKeepIcc,
-        *CheckSkipUnusable;
+        *CheckSkipUnusable, *CheckAutoOrient;
     QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr, *ComboPdfa, *ComboScan;
     QDoubleSpinBox* SpinMargin;
     QLabel* LabelOcrHint;   // what to install when no language is there

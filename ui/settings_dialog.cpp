@@ -125,6 +125,11 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     ComboPdfa->setToolTip(
         tr("Adds the metadata and the colour profile archives ask for; under PDF/A-1b, pictures "
            "with transparency are laid on white and 16-bit pictures brought to 8 bits"));
+    CheckAutoOrient = NewCheck(
+        "CheckAutoOrient", tr("Turn pages upright by their text"),
+        tr("Turn pages upright by their text"),
+        tr("Pages scanned sideways or upside down are turned so their text stands upright; the "
+           "pictures' bytes stay unchanged"));
     ComboScan = new QComboBox;
     Name(ComboScan, "ComboScan", tr("Make scanned documents small"));
     ComboScan->setAccessibleDescription(
@@ -175,6 +180,7 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     group("TabText", tr("Paper and text"),
           {{tr("Make scanned documents small:"), ComboScan},
            {{}, LabelScanHint},
+           {{}, CheckAutoOrient},
            {tr("Searchable text:"), ComboOcr},
            {{}, LabelOcrHint}});
     group("TabPdf", tr("PDF file"),
@@ -190,10 +196,11 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     layout->addWidget(Tabs);
     layout->addWidget(CheckRemember);
     layout->addWidget(buttons);
-    QWidget* order[] = {CheckAutoRotate,      ComboPageSize,     ComboOrientation, SpinMargin,
-                        CheckKeepProportions, CheckAllFormats,   CheckAcceptGray,  CheckKeepIcc,
-                        CheckSkipUnusable,    CheckNaturalOrder, ComboScan,        ComboOcr,
-                        CheckBookmarks,       ComboPdfa,         CheckVerify,      CheckRemember};
+    QWidget* order[] = {
+        CheckAutoRotate, ComboPageSize,   ComboOrientation, SpinMargin,        CheckKeepProportions,
+        CheckAllFormats, CheckAcceptGray, CheckKeepIcc,     CheckSkipUnusable, CheckNaturalOrder,
+        ComboScan,       CheckAutoOrient, ComboOcr,         CheckBookmarks,    ComboPdfa,
+        CheckVerify,     CheckRemember};
     for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 
     CheckAutoRotate->setChecked(settings.autoRotate);
@@ -214,6 +221,7 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     CheckSkipUnusable->setChecked(settings.skipUnusable);
     ComboPdfa->setCurrentIndex(settings.pdfa);
     ComboScan->setCurrentIndex(settings.scan);
+    CheckAutoOrient->setChecked(settings.autoOrient);
     CheckVerify->setChecked(settings.verify);
     CheckRemember->setChecked(settings.remember);
     connect(ComboPageSize, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabled(); });
@@ -271,6 +279,7 @@ PageSettings TSettingsDialog::Settings() const {
     s.skipUnusable = CheckSkipUnusable->isChecked();
     s.pdfa = ComboPdfa->currentIndex();
     s.scan = ComboScan->currentIndex();
+    s.autoOrient = CheckAutoOrient->isChecked();
     s.remember = CheckRemember->isChecked();
     return s;
 }

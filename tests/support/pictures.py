@@ -207,6 +207,10 @@ def scan(what, out):
         im.save(out + ".1.tif", compression="tiff_lzw", dpi=(150, 150))
         bw.save(out + ".2.tif", compression="group4", dpi=(150, 150))
         subprocess.run(["tiffcp", out + ".1.tif", out + ".2.tif", out], check=True)
+    elif what in ("text-90", "text-180", "text-270"):
+        # Stored turned counter-clockwise, with no tag to say so.
+        im.rotate(int(what[5:]), expand=True).save(out, format="JPEG", quality=90,
+                                                   dpi=(150, 150))
     else:
         im.save(out, format="JPEG", quality=90, dpi=(150, 150))
 

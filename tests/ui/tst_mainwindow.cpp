@@ -1398,7 +1398,7 @@ class TestMainWindow : public QObject {
                                        "SpinMargin", "CheckKeepProportions"},
                                       {"CheckAllFormats", "CheckAcceptGray", "CheckKeepIcc",
                                        "CheckSkipUnusable", "CheckNaturalOrder"},
-                                      {"ComboScan", "ComboOcr"},
+                                      {"ComboScan", "CheckAutoOrient", "ComboOcr"},
                                       {"CheckBookmarks", "ComboPdfa", "CheckVerify"}};
         for (int t = 0; t < dialog.Tabs->count(); ++t) {
             dialog.Tabs->setCurrentIndex(t);
@@ -1589,7 +1589,7 @@ class TestMainWindow : public QObject {
         QVERIFY(ReadFile(pdf) == ReadFile(expected));
         QCOMPARE(CountOf(ReadFile(pdf), "/CCITTFaxDecode"), 1);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].text.contains("\nblack and white: pages 1") &&
+        QVERIFY2(messages[0].text.contains("\nscanned black and white: pages 1") &&
                      messages[0].text.contains("less than its pictures"),
                  qPrintable(messages[0].text));
     }
