@@ -1567,7 +1567,7 @@ class TestMainWindow : public QObject {
                   {.width = 300, .height = 400, .pixel = [](int x, int y, std::uint8_t* out) {
                        const bool ink = (y / 12) % 3 == 0 && x > 30 && x < 270 && (x / 7) % 4 != 0;
                        out[0] = out[1] = out[2] =
-                           ink ? 30 : static_cast<std::uint8_t>(240 - x / 10);
+                           static_cast<std::uint8_t>(ink ? 30 : 240 - x / 10);
                    }});
         AddItems({"letter.jpg"});
         form->ComboBox2->setCurrentIndex(1);  // Original size
