@@ -383,6 +383,11 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
                  "--rotate); only sure answers turn a page, the others are named on stderr; the "
                  "pictures' bytes stay unchanged")
         ->group(kPages);
+    app.add_flag("--deskew", o.convert.deskew,
+                 "straighten crooked pages (up to 10 degrees, found from their lines of text): "
+                 "each is drawn turned straight on a page of its size, white where its corners "
+                 "turn away, its text layer with it; the pictures' bytes stay unchanged")
+        ->group(kPages);
     app.add_option("--scan", raw.scan,
                    "make scanned documents small: bw codes every page black and white (CCITT "
                    "Group 4, a threshold that follows tinted paper and uneven light), gray as "

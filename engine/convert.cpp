@@ -77,6 +77,7 @@ struct Page {
     std::size_t file = 0;            // its file's place in the run's list
     FileType type = FileType::Jpeg;  // what its file is
     std::int32_t index = 0;          // its page in its file (a TIFF's)
+    bool straightened = false;       // drawn turned, as a crooked page is straightened
     std::uint32_t measured = 0;      // what Measure counted for it
 };
 
@@ -572,7 +573,7 @@ class Job {
         for (std::int32_t p = 0; p < layout.pages; ++p) {
             if (StopRequested()) return false;
             const Page& page = pages_[static_cast<std::size_t>(p)];
-            const bool turned = page.place.rotate != 0;
+            const bool turned = page.place.rotate != 0 || page.straightened;
             WritePageContent(objects, p, page.place,
                              layout.text ? TextLayerOperators(page.words, codes_,
                                                               turned ? page.place.toMedia : nullptr)
@@ -727,6 +728,24 @@ class Job {
         }
     }
 
+    // Crooked pages are drawn straight; the report names them. Returns 0,
+    // or crStopped.
+    std::int32_t Straighten() {
+        std::vector<PageToRecognize> todo;
+        for (const Page& page : pages_) todo.push_back(ToRecognize(page));
+        std::vector<bool> straightened(pages_.size());
+        const bool finished =
+            MeasureSkews(todo, ResizeWorkers(), &StopRequested, [&](std::size_t k, double degrees) {
+                if (degrees == 0) return;
+                TurnDrawing(pages_[k].place, -degrees);
+                pages_[k].straightened = true;
+                straightened[k] = true;
+            });
+        if (const std::string pages = PageList(straightened); !pages.empty())
+            report_.notes.push_back("straightened: pages " + pages);
+        return finished ? 0 : crStopped;
+    }
+
     // Pages whose text stands turned are turned upright, where the answer
     // is sure; the report names both kinds. Returns 0, or crStopped.
     std::int32_t OrientByText() {
@@ -878,6 +897,7 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     if ((code = job.Probe()) != 0) return job.Finished(code);
     job.SayHowPagesWereScanned();
     if (Options.autoOrient && (code = job.OrientByText()) != 0) return job.Finished(code);
+    if (Options.deskew && (code = job.Straighten()) != 0) return job.Finished(code);
     if (const std::string why = job.TurnPagesByHand(); !why.empty()) {
         job.Finished(crNoFiles);
         throw std::runtime_error(why);

@@ -63,6 +63,10 @@ struct ConvertOptions {
     // (by /Rotate, after the EXIF orientation and before turns by hand),
     // where Tesseract's orientation detection is sure.
     bool autoOrient = false;
+    // Crooked pages (up to 10 degrees) are drawn turned straight on a page
+    // of their size, their text layer with them; the pictures' bytes stay
+    // unchanged.
+    bool deskew = false;
 };
 
 }  // namespace tolvane

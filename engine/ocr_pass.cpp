@@ -10,6 +10,7 @@
 #include "engine/picture_pages.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
+#include "resize/paper.h"
 
 namespace tolvane {
 namespace {
@@ -158,6 +159,38 @@ bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
         const TextOrientation page = pool.Take(k);
         if (stopRequested()) return false;
         onPage(k, page);
+    }
+    return true;
+}
+
+bool MeasureSkews(const std::vector<PageToRecognize>& pages, int workers,
+                  const std::function<bool()>& stopRequested,
+                  const std::function<void(std::size_t, double)>& onPage) {
+    if (pages.empty()) return true;
+    workers = std::clamp(workers, 1, static_cast<int>(pages.size()));
+    auto measure = [&](std::size_t k, int) {
+        if (stopRequested()) return 0.0;
+        try {
+            // Lines of text show at 100 dpi and more.
+            int scale = 1;
+            while (scale < 4 && pages[k].dpi / (scale * 2) >= 100) scale *= 2;
+            Bitmap picture = DecodeForReading(pages[k], scale);
+            if (pages[k].orientation != 1) picture = TurnUpright(picture, pages[k].orientation);
+            GrayPage gray(picture.Width(), picture.Height());
+            picture.SetFormat(PixelFormat::Gray8);
+            for (int y = 0; y < picture.Height(); ++y) gray.SetRow(y, picture.Row(y), 1, 1);
+            return SkewOfText(gray, pages[k].dpi / scale);
+        } catch (const std::exception&) {
+            return 0.0;
+        }
+    };
+    const PicturesAtOnce shared(workers);
+    OrderedPool<double> pool(pages.size(), workers, measure);
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        if (stopRequested()) return false;
+        const double degrees = pool.Take(k);
+        if (stopRequested()) return false;
+        onPage(k, degrees);
     }
     return true;
 }

@@ -276,4 +276,21 @@ std::string WhyNotAPageSize(const PageSetup& setup, const PagePlacement& place,
            " pt, outside 1 pt to 200 in a side";
 }
 
+void TurnDrawing(PagePlacement& place, double degrees) {
+    const double a = degrees * 3.14159265358979323846 / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    const double cx = place.mediaWidth / 2, cy = place.mediaHeight / 2;
+    const double turn[6] = {c, s, -s, c, cx - cx * c + cy * s, cy - cx * s - cy * c};
+    // Drawn through `m` first, then turned: m x turn, as PDF composes them.
+    auto then = [&turn](double* m) {
+        const double r[6] = {
+            m[0] * turn[0] + m[1] * turn[2],           m[0] * turn[1] + m[1] * turn[3],
+            m[2] * turn[0] + m[3] * turn[2],           m[2] * turn[1] + m[3] * turn[3],
+            m[4] * turn[0] + m[5] * turn[2] + turn[4], m[4] * turn[1] + m[5] * turn[3] + turn[5]};
+        std::copy_n(r, 6, m);
+    };
+    then(place.matrix);
+    then(place.toMedia);
+}
+
 }  // namespace tolvane

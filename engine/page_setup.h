@@ -46,6 +46,12 @@ struct PagePlacement {
 // drawn through the matrix.
 PagePlacement PlacePicture(const PageSetup& setup, const PictureOnPage& picture);
 
+// Turns what the page draws (its picture, and its text through `toMedia`)
+// by `degrees` counter-clockwise about the page's centre, as a crooked
+// page is straightened; the page keeps its size, white where the picture's
+// corners turn away.
+void TurnDrawing(PagePlacement& place, double degrees);
+
 // A page as large as its picture at a density must still be a page readers
 // show: 1 pt to 200 in a side. Empty when it is, or when the size is not the
 // density's doing (a page size, or 72 dpi: one pixel a point, as without a

@@ -50,4 +50,9 @@ PaperKind ClassifyPaper(const GrayPage& page, double dpi);
 void BilevelRows(const GrayPage& page, double dpi,
                  const std::function<void(const std::uint8_t* bits)>& row);
 
+// How far the page's lines of text stand turned, in degrees counter-clockwise
+// as the page is shown (up to 10 either way), by the projection of its ink
+// along each angle; 0 when it has too little text to tell, or is straight.
+double SkewOfText(const GrayPage& page, double dpi);
+
 }  // namespace tolvane

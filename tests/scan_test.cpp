@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "tests/support/test_support.h"
 
@@ -184,6 +185,59 @@ TEST_F(ScanTest, AutoOrientStandsPagesUprightByTheirText) {
     EXPECT_NE(without.out.find("install the package tesseract-ocr-osd"), std::string::npos)
         << without.out;
     EXPECT_FALSE(Exists(refused));
+}
+
+// The angle (degrees, as MuPDF draws the page) at which the ink of a drawn
+// page falls most sharply into rows: a projection-profile measure of skew.
+double DrawnSkew(const Image& page) {
+    std::vector<std::pair<int, int>> ink;
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x)
+            if (page.rgb[static_cast<std::size_t>(y * page.width + x) * 3] < 100)
+                ink.emplace_back(x, y);
+    double best = 0, bestScore = -1;
+    for (double a = -4; a <= 4.001; a += 0.05) {
+        const double t = std::tan(a * 3.14159265358979 / 180);
+        std::vector<int> rows(static_cast<std::size_t>(page.height + 2 * page.width / 10 + 2));
+        for (const auto& [x, y] : ink)
+            ++rows[static_cast<std::size_t>(std::lround(y + x * t) + page.width / 10 + 1)];
+        double score = 0;
+        for (std::size_t r = 1; r < rows.size(); ++r) score += std::pow(rows[r] - rows[r - 1], 2);
+        if (score > bestScore) best = a, bestScore = score;
+    }
+    return best;
+}
+
+// Crooked pages are drawn straight (a sideways one after --auto-orient
+// stands it up), their bytes unchanged, their words where the straight
+// page has them.
+TEST_F(ScanTest, DeskewDrawsCrookedPagesStraight) {
+    const std::vector<std::string> files = {Make("scan-text", "straight.jpg"),
+                                            Make("scan-text-skew", "crooked.jpg"),
+                                            Make("scan-text-skew-90", "crooked-sideways.jpg")};
+    const std::string pdf = dir / "straight.pdf";
+    const RunResult r = Convert("--deskew --auto-orient --verify --ocr eng", pdf, files);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("verified"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("straightened: pages 2-3"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("turned upright by their text: pages 3"), std::string::npos) << r.out;
+    EXPECT_NEAR(DrawnSkew(Draw(files[1], 1)), 2.5, 0.3);  // the measure sees the crooked one
+    for (int page = 1; page <= 3; ++page) {
+        const Image drawn = Draw(pdf, page);
+        EXPECT_LT(drawn.width, drawn.height) << page;
+        EXPECT_LT(std::abs(DrawnSkew(drawn)), 0.3) << page;
+    }
+    // The first "invoice" stands where the straight page has it.
+    const RunResult boxes = RunCommand("pdftotext -bbox " + Quote(pdf) + " -");
+    std::vector<double> top;
+    for (std::size_t at = 0; (at = boxes.out.find(">invoice<", at)) != std::string::npos; ++at) {
+        if (top.size() == 3) break;
+        const std::size_t page = boxes.out.rfind("<page ", at);
+        if (!top.empty() && boxes.out.find(">invoice<", page) != at) continue;
+        top.push_back(std::stod(boxes.out.substr(boxes.out.rfind("yMin=\"", at) + 6)));
+    }
+    ASSERT_GE(top.size(), 2u) << boxes.out;
+    EXPECT_NEAR(top[1], top[0], 4);
 }
 
 }  // namespace

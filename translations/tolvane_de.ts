@@ -618,6 +618,10 @@
         <source>cannot load the orientation data &apos;osd&apos;</source>
         <translation>die Ausrichtungsdaten „osd“ lassen sich nicht laden</translation>
     </message>
+    <message>
+        <source>straightened: pages %1</source>
+        <translation>gerade gerichtet: Seiten %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1375,6 +1379,14 @@
     <message>
         <source>Pages scanned sideways or upside down are turned so their text stands upright; the pictures&apos; bytes stay unchanged</source>
         <translation>Seitlich oder kopfüber gescannte Seiten werden so gedreht, dass ihr Text aufrecht steht; die Bytes der Bilder bleiben unverändert</translation>
+    </message>
+    <message>
+        <source>Straighten crooked pages</source>
+        <translation>Schiefe Seiten gerade richten</translation>
+    </message>
+    <message>
+        <source>Pages fed or photographed at a slant are drawn straight on a page of their size; the pictures&apos; bytes stay unchanged</source>
+        <translation>Schräg eingezogene oder fotografierte Seiten werden gerade auf eine Seite ihrer Größe gezeichnet; die Bytes der Bilder bleiben unverändert</translation>
     </message>
 </context>
 <context>

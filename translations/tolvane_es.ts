@@ -618,6 +618,10 @@
         <source>cannot load the orientation data &apos;osd&apos;</source>
         <translation>no se pueden cargar los datos de orientación «osd»</translation>
     </message>
+    <message>
+        <source>straightened: pages %1</source>
+        <translation>enderezadas: páginas %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1375,6 +1379,14 @@
     <message>
         <source>Pages scanned sideways or upside down are turned so their text stands upright; the pictures&apos; bytes stay unchanged</source>
         <translation>Las páginas escaneadas de lado o del revés se giran para que su texto quede derecho; los bytes de las imágenes no cambian</translation>
+    </message>
+    <message>
+        <source>Straighten crooked pages</source>
+        <translation>Enderezar las páginas torcidas</translation>
+    </message>
+    <message>
+        <source>Pages fed or photographed at a slant are drawn straight on a page of their size; the pictures&apos; bytes stay unchanged</source>
+        <translation>Las páginas escaneadas o fotografiadas torcidas se dibujan derechas en una página de su tamaño; los bytes de las imágenes no cambian</translation>
     </message>
 </context>
 <context>

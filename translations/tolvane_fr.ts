@@ -618,6 +618,10 @@
         <source>cannot load the orientation data &apos;osd&apos;</source>
         <translation>impossible de charger les données d’orientation «&#xa0;osd&#xa0;»</translation>
     </message>
+    <message>
+        <source>straightened: pages %1</source>
+        <translation>redressées&#xa0;: pages %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1375,6 +1379,14 @@
     <message>
         <source>Pages scanned sideways or upside down are turned so their text stands upright; the pictures&apos; bytes stay unchanged</source>
         <translation>Les pages numérisées de côté ou à l’envers sont tournées pour que leur texte soit droit&#xa0;; les octets des images restent inchangés</translation>
+    </message>
+    <message>
+        <source>Straighten crooked pages</source>
+        <translation>Redresser les pages de travers</translation>
+    </message>
+    <message>
+        <source>Pages fed or photographed at a slant are drawn straight on a page of their size; the pictures&apos; bytes stay unchanged</source>
+        <translation>Les pages numérisées ou photographiées de travers sont dessinées droites sur une page de leur taille&#xa0;; les octets des images restent inchangés</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,7 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineTexts", "scanned gray: pages %1"),
     QT_TRANSLATE_NOOP("EngineTexts", "kept in colour: pages %1"),
     QT_TRANSLATE_NOOP("EngineTexts", "turned upright by their text: pages %1"),
+    QT_TRANSLATE_NOOP("EngineTexts", "straightened: pages %1"),
     QT_TRANSLATE_NOOP("EngineTexts",
                       "left as they stand, their text gave no sure orientation: pages %1"),
     QT_TRANSLATE_NOOP("EngineTexts", "cannot tell which way '%1' stands: %2"),

@@ -90,6 +90,7 @@ tolvane::ConvertOptions PageSettings::ToOptions() const {
                                                 tolvane::ScanMode::Gray, tolvane::ScanMode::Decide};
     o.scan = kScanModes[std::clamp(scan, 0, 3)];
     o.autoOrient = autoOrient;
+    o.deskew = deskew;
     o.page.margin = marginMm * kPointsPerMm;
     if (!pageSize.isEmpty()) {
         std::string error;
@@ -128,6 +129,7 @@ void PageSettings::Load(QSettings& s) {
     pdfa = SettingInt(s, "pdfa", 0, 2, defaults.pdfa);
     scan = SettingInt(s, "scan", 0, 3, defaults.scan);
     autoOrient = SettingBool(s, "autoOrient", defaults.autoOrient);
+    deskew = SettingBool(s, "deskew", defaults.deskew);
     remember = SettingBool(s, "remember", defaults.remember);
     s.endGroup();
 }
@@ -150,6 +152,7 @@ void PageSettings::Save(QSettings& s) const {
     s.setValue("pdfa", pdfa);
     s.setValue("scan", scan);
     s.setValue("autoOrient", autoOrient);
+    s.setValue("deskew", deskew);
     s.setValue("remember", remember);
     s.endGroup();
 }

@@ -42,6 +42,7 @@ struct PageSettings {
     // for each page; 0 off.
     int scan = 0;
     bool autoOrient = false;  // pages stand upright by their text
+    bool deskew = false;      // crooked pages are drawn straight
     // Also remember the size mode, the three fields and the last folders.
     bool remember = false;
 
@@ -83,7 +84,7 @@ class TSettingsDialog : public QDialog {
 
     QCheckBox *CheckAutoRotate, *CheckAcceptGray, *CheckBookmarks, *CheckVerify, *CheckRemember,
         *CheckKeepProportions, *CheckNaturalOrder, *CheckAllFormats, *CheckKeepIcc,
-        *CheckSkipUnusable, *CheckAutoOrient;
+        *CheckSkipUnusable, *CheckAutoOrient, *CheckDeskew;
     QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr, *ComboPdfa, *ComboScan;
     QDoubleSpinBox* SpinMargin;
     QLabel* LabelOcrHint;   // what to install when no language is there

@@ -130,6 +130,10 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
         tr("Turn pages upright by their text"),
         tr("Pages scanned sideways or upside down are turned so their text stands upright; the "
            "pictures' bytes stay unchanged"));
+    CheckDeskew =
+        NewCheck("CheckDeskew", tr("Straighten crooked pages"), tr("Straighten crooked pages"),
+                 tr("Pages fed or photographed at a slant are drawn straight on a page "
+                    "of their size; the pictures' bytes stay unchanged"));
     ComboScan = new QComboBox;
     Name(ComboScan, "ComboScan", tr("Make scanned documents small"));
     ComboScan->setAccessibleDescription(
@@ -181,6 +185,7 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
           {{tr("Make scanned documents small:"), ComboScan},
            {{}, LabelScanHint},
            {{}, CheckAutoOrient},
+           {{}, CheckDeskew},
            {tr("Searchable text:"), ComboOcr},
            {{}, LabelOcrHint}});
     group("TabPdf", tr("PDF file"),
@@ -196,11 +201,11 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     layout->addWidget(Tabs);
     layout->addWidget(CheckRemember);
     layout->addWidget(buttons);
-    QWidget* order[] = {
-        CheckAutoRotate, ComboPageSize,   ComboOrientation, SpinMargin,        CheckKeepProportions,
-        CheckAllFormats, CheckAcceptGray, CheckKeepIcc,     CheckSkipUnusable, CheckNaturalOrder,
-        ComboScan,       CheckAutoOrient, ComboOcr,         CheckBookmarks,    ComboPdfa,
-        CheckVerify,     CheckRemember};
+    QWidget* order[] = {CheckAutoRotate,      ComboPageSize,     ComboOrientation, SpinMargin,
+                        CheckKeepProportions, CheckAllFormats,   CheckAcceptGray,  CheckKeepIcc,
+                        CheckSkipUnusable,    CheckNaturalOrder, ComboScan,        CheckAutoOrient,
+                        CheckDeskew,          ComboOcr,          CheckBookmarks,   ComboPdfa,
+                        CheckVerify,          CheckRemember};
     for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 
     CheckAutoRotate->setChecked(settings.autoRotate);
@@ -222,6 +227,7 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     ComboPdfa->setCurrentIndex(settings.pdfa);
     ComboScan->setCurrentIndex(settings.scan);
     CheckAutoOrient->setChecked(settings.autoOrient);
+    CheckDeskew->setChecked(settings.deskew);
     CheckVerify->setChecked(settings.verify);
     CheckRemember->setChecked(settings.remember);
     connect(ComboPageSize, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabled(); });
@@ -280,6 +286,7 @@ PageSettings TSettingsDialog::Settings() const {
     s.pdfa = ComboPdfa->currentIndex();
     s.scan = ComboScan->currentIndex();
     s.autoOrient = CheckAutoOrient->isChecked();
+    s.deskew = CheckDeskew->isChecked();
     s.remember = CheckRemember->isChecked();
     return s;
 }

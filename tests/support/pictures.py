@@ -207,6 +207,13 @@ def scan(what, out):
         im.save(out + ".1.tif", compression="tiff_lzw", dpi=(150, 150))
         bw.save(out + ".2.tif", compression="group4", dpi=(150, 150))
         subprocess.run(["tiffcp", out + ".1.tif", out + ".2.tif", out], check=True)
+    elif what in ("text-skew", "text-skew-90"):
+        # Fed crooked: turned 2.5 degrees (-1.5 and stored sideways).
+        angle = 2.5 if what == "text-skew" else -1.5
+        im = im.rotate(angle, resample=Image.BICUBIC, fillcolor=(246, 238, 214))
+        if what == "text-skew-90":
+            im = im.rotate(90, expand=True)
+        im.save(out, format="JPEG", quality=90, dpi=(150, 150))
     elif what in ("text-90", "text-180", "text-270"):
         # Stored turned counter-clockwise, with no tag to say so.
         im.rotate(int(what[5:]), expand=True).save(out, format="JPEG", quality=90,

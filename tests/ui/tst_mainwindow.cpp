@@ -1398,7 +1398,7 @@ class TestMainWindow : public QObject {
                                        "SpinMargin", "CheckKeepProportions"},
                                       {"CheckAllFormats", "CheckAcceptGray", "CheckKeepIcc",
                                        "CheckSkipUnusable", "CheckNaturalOrder"},
-                                      {"ComboScan", "CheckAutoOrient", "ComboOcr"},
+                                      {"ComboScan", "CheckAutoOrient", "CheckDeskew", "ComboOcr"},
                                       {"CheckBookmarks", "ComboPdfa", "CheckVerify"}};
         for (int t = 0; t < dialog.Tabs->count(); ++t) {
             dialog.Tabs->setCurrentIndex(t);
