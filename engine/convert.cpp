@@ -631,14 +631,18 @@ class Job {
                 dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300};
     }
 
-    // Page numbers from 1, as "1-3, 5", of the pages marked in `marked`.
+    // Page numbers from 1, as "1-3, 5", of the pages marked in `marked`;
+    // after a dozen runs of pages, "..." stands for the rest.
     static std::string PageList(const std::vector<bool>& marked) {
+        constexpr int kRunsListed = 12;
         std::string pages;
+        int runs = 0;
         for (std::size_t p = 0; p < marked.size();) {
             if (!marked[p]) {
                 ++p;
                 continue;
             }
+            if (++runs > kRunsListed) return pages + ", ...";
             std::size_t last = p;
             while (last + 1 < marked.size() && marked[last + 1]) ++last;
             pages += (pages.empty() ? "" : ", ") + std::to_string(p + 1) +

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
+#include "resize/picture_decode.h"
 #include "resize/tiff_reader.h"
 
 namespace tolvane {
@@ -42,7 +43,6 @@ PictureImage GrayImage(const GrayPage& page, int quality, const std::string& sou
     image.colorSpace = "/DeviceGray";
     image.filter = "/DCTDecode";
     image.data = stem + ".jpg";
-    image.reencoded = true;
     try {
         EncodeGrayJpegFile(page.Row(0), page.Width(), page.Height(),
                            static_cast<std::size_t>(page.Width()), image.data, quality);
@@ -52,17 +52,34 @@ PictureImage GrayImage(const GrayPage& page, int quality, const std::string& sou
     return image;
 }
 
-// Collects a JPEG's rows as gray.
+// Collects a JPEG's rows as gray; declines a picture larger than a picture
+// may be held (its size is then checked again to say why).
 class GraySink : public JpegRowSink {
   public:
+    explicit GraySink(const std::string& path) : path_(path) {}
     bool Begin(int width, int height) override {
-        page_.emplace(width, height);
+        width_ = width;
+        height_ = height;
+        try {
+            CheckPictureSize(path_, static_cast<std::uint64_t>(width),
+                             static_cast<std::uint64_t>(height), 1);
+            page_.emplace(width, height);
+        } catch (const std::exception&) {
+            return false;
+        }
         return true;
+    }
+    void Refuse() const {
+        CheckPictureSize(path_, static_cast<std::uint64_t>(width_),
+                         static_cast<std::uint64_t>(height_), 1);
+        throw PictureError(path_, "not enough memory");
     }
     void Row(int y, const std::uint8_t* bgr) override { page_->SetRow(y, bgr, 3, 3, true); }
     GrayPage Take() { return std::move(*page_); }
 
   private:
+    const std::string& path_;
+    int width_ = 0, height_ = 0;
     std::optional<GrayPage> page_;
 };
 
@@ -96,8 +113,8 @@ GrayPage GrayOfPicture(const DecodedPicture& picture) {
 }
 
 GrayPage GrayOfJpeg(const std::string& path) {
-    GraySink sink;
-    DecodeJpegRows(path, sink);
+    GraySink sink(path);
+    if (!DecodeJpegRows(path, sink)) sink.Refuse();
     return sink.Take();
 }
 

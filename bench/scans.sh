@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Scanned paper: twenty 300 dpi A4 colour scans of text (bench/make_scans.py:
+# tinted, shaded paper, skewed 0.5 to 3 degrees, some stored sideways or
+# upside down, noise and a red stamp) through
+#   tolvane-cli --scan bw --deskew --auto-orient --ocr eng
+# beside ocrmypdf --deskew --rotate-pages -O3 on an image-only PDF of the same
+# pages, in one run: size and time of both, and the word recall of each text
+# layer against the words put on the pages. Then --scan bw alone: its share
+# of the scans' bytes, and the text Tesseract reads back from its drawn pages.
+# Goals: smaller than ocrmypdf's output, at most a third of its time, recall
+# at least ocrmypdf's; --scan bw at most 8% of the scans' bytes.
+source "$(dirname "$0")/common.sh"
+tolvane_install_packages hyperfine tesseract-ocr tesseract-ocr-osd ocrmypdf poppler-utils \
+    mupdf-tools python3-pil fonts-dejavu-core
+bench_build
+scans="$CORPUS/scans300"
+if [ ! -f "$scans/.complete" ]; then
+    rm -rf "$scans" && mkdir -p "$scans"
+    echo "making twenty 300 dpi A4 scans ..." >&2
+    /usr/bin/python3 "$ROOT/bench/make_scans.py" "$scans" 20 300
+    touch "$scans/.complete"
+fi
+out=$(mktemp -d "$ROOT/build/bench-out.XXXXXX")
+trap 'rm -rf "$out"' EXIT
+files=("$scans"/scan*.jpg)
+# ocrmypdf reads a PDF: the scans as they are, one per page at 300 dpi.
+"$CLI" --dpi auto -o "$out/images.pdf" "${files[@]}"
+
+hyperfine --runs "${RUNS:-2}" --export-json "$out/scans.json" \
+    -n tolvane "$CLI --scan bw --deskew --auto-orient --ocr eng --dpi auto -o $out/tolvane.pdf ${files[*]}" \
+    -n ocrmypdf "ocrmypdf -q -l eng --deskew --rotate-pages -O3 --output-type pdf $out/images.pdf $out/ocrmypdf.pdf"
+"$CLI" --scan bw --dpi auto -o "$out/bw.pdf" "${files[@]}"
+
+# Word recall: the share of the words put on the pages that a text layer
+# gives back (each word counted as often as it was put there).
+recall() {
+    pdftotext "$1" - | python3 -c '
+import collections, re, sys
+truth = collections.Counter(open(sys.argv[1]).read().split())
+found = collections.Counter(re.findall(r"[a-z]+", sys.stdin.read().lower()))
+print(f"{sum(min(n, found[w]) for w, n in truth.items()) / sum(truth.values()):.3f}")' "$scans/words.txt"
+}
+# What Tesseract reads back from the drawn black-and-white pages.
+mutool draw -q -r 300 -o "$out/drawn-%02d.png" "$out/bw.pdf"
+for p in "$out"/drawn-*.png; do OMP_THREAD_LIMIT=1 tesseract "$p" - --psm 1 2>/dev/null; done >"$out/read.txt"
+readback=$(python3 -c '
+import collections, re, sys
+truth = collections.Counter(open(sys.argv[1]).read().split())
+found = collections.Counter(re.findall(r"[a-z]+", open(sys.argv[2]).read().lower()))
+print(f"{sum(min(n, found[w]) for w, n in truth.items()) / sum(truth.values()):.3f}")' "$scans/words.txt" "$out/read.txt")
+
+size() { stat -c %s "$1"; }
+scanned=$(cat "${files[@]}" | wc -c)
+echo
+echo "time: ocrmypdf / tolvane            = $(ratio "$out/scans.json" ocrmypdf tolvane)   (target >= 3)"
+echo "size: tolvane $(size "$out/tolvane.pdf") bytes, ocrmypdf $(size "$out/ocrmypdf.pdf") bytes   (target: smaller)"
+echo "recall: tolvane $(recall "$out/tolvane.pdf"), ocrmypdf $(recall "$out/ocrmypdf.pdf")   (target: at least ocrmypdf's)"
+echo "--scan bw: $(python3 -c "print(f'{$(size "$out/bw.pdf") / $scanned * 100:.1f}')")% of the scans' $scanned bytes   (target <= 8%)"
+echo "--scan bw read back by Tesseract from the drawn pages: recall $readback"
