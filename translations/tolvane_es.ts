@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>turned upright by their text: pages %1</source>
-        <translation>enderezadas según su texto: páginas %1</translation>
+        <translation>puestas al derecho según su texto: páginas %1</translation>
     </message>
     <message>
         <source>left as they stand, their text gave no sure orientation: pages %1</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>turning pages upright by their text needs Tesseract&apos;s orientation data: install the package tesseract-ocr-osd</source>
-        <translation>Enderezar las páginas según su texto necesita los datos de orientación de Tesseract: instale el paquete tesseract-ocr-osd</translation>
+        <translation>Poner las páginas al derecho según su texto necesita los datos de orientación de Tesseract: instale el paquete tesseract-ocr-osd</translation>
     </message>
     <message>
         <source>cannot load the orientation data &apos;osd&apos;</source>
@@ -1374,11 +1374,11 @@
     </message>
     <message>
         <source>Turn pages upright by their text</source>
-        <translation>Enderezar las páginas según su texto</translation>
+        <translation>Poner las páginas al derecho según su texto</translation>
     </message>
     <message>
         <source>Pages scanned sideways or upside down are turned so their text stands upright; the pictures&apos; bytes stay unchanged</source>
-        <translation>Las páginas escaneadas de lado o del revés se giran para que su texto quede derecho; los bytes de las imágenes no cambian</translation>
+        <translation>Las páginas escaneadas de lado o del revés se giran para que su texto quede al derecho; los bytes de las imágenes no cambian</translation>
     </message>
     <message>
         <source>Straighten crooked pages</source>

@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>turned upright by their text: pages %1</source>
-        <translation>redressées d’après leur texte&#xa0;: pages %1</translation>
+        <translation>remises à l’endroit d’après leur texte&#xa0;: pages %1</translation>
     </message>
     <message>
         <source>left as they stand, their text gave no sure orientation: pages %1</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>turning pages upright by their text needs Tesseract&apos;s orientation data: install the package tesseract-ocr-osd</source>
-        <translation>Redresser les pages d’après leur texte nécessite les données d’orientation de Tesseract&#xa0;: installez le paquet tesseract-ocr-osd</translation>
+        <translation>Remettre les pages à l’endroit d’après leur texte nécessite les données d’orientation de Tesseract&#xa0;: installez le paquet tesseract-ocr-osd</translation>
     </message>
     <message>
         <source>cannot load the orientation data &apos;osd&apos;</source>
@@ -1374,11 +1374,11 @@
     </message>
     <message>
         <source>Turn pages upright by their text</source>
-        <translation>Redresser les pages d’après leur texte</translation>
+        <translation>Remettre les pages à l’endroit d’après leur texte</translation>
     </message>
     <message>
         <source>Pages scanned sideways or upside down are turned so their text stands upright; the pictures&apos; bytes stay unchanged</source>
-        <translation>Les pages numérisées de côté ou à l’envers sont tournées pour que leur texte soit droit&#xa0;; les octets des images restent inchangés</translation>
+        <translation>Les pages numérisées de côté ou à l’envers sont tournées pour que leur texte soit à l’endroit&#xa0;; les octets des images restent inchangés</translation>
     </message>
     <message>
         <source>Straighten crooked pages</source>
