@@ -31,23 +31,26 @@ hyperfine --runs "${RUNS:-2}" --export-json "$out/scans.json" \
     -n ocrmypdf "ocrmypdf -q -l eng --deskew --rotate-pages -O3 --output-type pdf $out/images.pdf $out/ocrmypdf.pdf"
 "$CLI" --scan bw --dpi auto -o "$out/bw.pdf" "${files[@]}"
 
-# Word recall: the share of the words put on the pages that a text layer
-# gives back (each word counted as often as it was put there).
-recall() {
-    pdftotext "$1" - | python3 -c '
+# Word recall: the share of the words put on the pages that a text gives
+# back (each word counted as often as it was put there).
+words_in() {
+    python3 -c '
 import collections, re, sys
 truth = collections.Counter(open(sys.argv[1]).read().split())
-found = collections.Counter(re.findall(r"[a-z]+", sys.stdin.read().lower()))
-print(f"{sum(min(n, found[w]) for w, n in truth.items()) / sum(truth.values()):.3f}")' "$scans/words.txt"
+found = collections.Counter(re.findall(r"[a-z]+", open(sys.argv[2]).read().lower()))
+print(f"{sum(min(n, found[w]) for w, n in truth.items()) / sum(truth.values()):.3f}")' "$scans/words.txt" "$1"
+}
+recall() {
+    pdftotext "$1" "$1.txt" && words_in "$1.txt"
 }
 # What Tesseract reads back from the drawn black-and-white pages.
 mutool draw -q -r 300 -o "$out/drawn-%02d.png" "$out/bw.pdf"
 for p in "$out"/drawn-*.png; do OMP_THREAD_LIMIT=1 tesseract "$p" - --psm 1 2>/dev/null; done >"$out/read.txt"
-readback=$(python3 -c '
-import collections, re, sys
-truth = collections.Counter(open(sys.argv[1]).read().split())
-found = collections.Counter(re.findall(r"[a-z]+", open(sys.argv[2]).read().lower()))
-print(f"{sum(min(n, found[w]) for w, n in truth.items()) / sum(truth.values()):.3f}")' "$scans/words.txt" "$out/read.txt")
+# The same read from the colour scans themselves: what the bilevel pages
+# are measured against.
+for p in "${files[@]}"; do OMP_THREAD_LIMIT=1 tesseract "$p" - --psm 1 2>/dev/null; done >"$out/read-scans.txt"
+readback=$(words_in "$out/read.txt")
+readscans=$(words_in "$out/read-scans.txt")
 
 size() { stat -c %s "$1"; }
 scanned=$(cat "${files[@]}" | wc -c)
@@ -56,4 +59,4 @@ echo "time: ocrmypdf / tolvane            = $(ratio "$out/scans.json" ocrmypdf t
 echo "size: tolvane $(size "$out/tolvane.pdf") bytes, ocrmypdf $(size "$out/ocrmypdf.pdf") bytes   (target: smaller)"
 echo "recall: tolvane $(recall "$out/tolvane.pdf"), ocrmypdf $(recall "$out/ocrmypdf.pdf")   (target: at least ocrmypdf's)"
 echo "--scan bw: $(python3 -c "print(f'{$(size "$out/bw.pdf") / $scanned * 100:.1f}')")% of the scans' $scanned bytes   (target <= 8%)"
-echo "--scan bw read back by Tesseract from the drawn pages: recall $readback"
+echo "read back by Tesseract: recall $readback from the drawn --scan bw pages, $readscans from the scans themselves"
