@@ -121,6 +121,7 @@ GrayPage GrayOfJpeg(const std::string& path) {
 std::optional<PictureImage> ScanImage(const GrayPage& page, ScanMode mode, int quality, double dpi,
                                       const std::string& source, const std::string& stem,
                                       ScanOutcome& outcome) {
+    dpi = PaperDpi(page.Width(), page.Height(), dpi);
     if (mode == ScanMode::Decide) {
         const PaperKind kind = ClassifyPaper(page, dpi);
         if (kind == PaperKind::Colour) {

@@ -20,7 +20,7 @@ GrayPage GrayOfJpeg(const std::string& path);
 // The page image of `page` as `mode` (not Off) asks, its data written to a
 // new file named `stem` and a suffix; nothing (AsItWas) when the mode is
 // Decide and the page has colours worth keeping. `dpi` is the picture's
-// density (0 when unknown: the threshold then takes 300). Throws
+// stated density (0 when none; see PaperDpi). Throws
 // PictureError naming `source`.
 std::optional<PictureImage> ScanImage(const GrayPage& page, ScanMode mode, int quality, double dpi,
                                       const std::string& source, const std::string& stem,

@@ -15,6 +15,8 @@ constexpr double kColourShareWorthKeeping = 0.01;
 // Sauvola's threshold: the window's mean lowered where its contrast is low.
 constexpr double kSauvolaK = 0.34;
 constexpr double kSauvolaRange = 128.0;
+// Darker than this share of the paper around it is ink in any window.
+constexpr float kInkShare = 0.45f;
 
 // The window's half side in pixels at `dpi`: about a twelfth of an inch,
 // so that a window always holds paper around strokes of ordinary text.
@@ -23,7 +25,67 @@ int HalfWindow(double dpi) {
     return std::max(7, static_cast<int>(std::lround(dpi / 12)));
 }
 
+// The paper under each block of 8 x 8 pixels: the brightest block mean
+// within `reach` blocks each way (max-filtered along rows, then columns),
+// wherever the light falls.
+constexpr int kBlock = 8;
+struct PaperMap {
+    int columns = 0, rows = 0;
+    std::vector<float> level;
+    float At(int x, int y) const {
+        return level[static_cast<std::size_t>((y / kBlock) * columns + x / kBlock)];
+    }
+};
+
+PaperMap PaperUnder(const GrayPage& page, int reach) {
+    const int w = page.Width(), h = page.Height();
+    PaperMap map;
+    map.columns = (w + kBlock - 1) / kBlock;
+    map.rows = (h + kBlock - 1) / kBlock;
+    const auto cells = static_cast<std::size_t>(map.columns) * static_cast<std::size_t>(map.rows);
+    std::vector<float> mean(cells);
+    for (int by = 0; by < map.rows; ++by)
+        for (int bx = 0; bx < map.columns; ++bx) {
+            int sum = 0, n = 0;
+            for (int y = by * kBlock; y < std::min(h, (by + 1) * kBlock); ++y) {
+                const std::uint8_t* row = page.Row(y);
+                for (int x = bx * kBlock; x < std::min(w, (bx + 1) * kBlock); ++x, ++n)
+                    sum += row[x];
+            }
+            mean[static_cast<std::size_t>(by * map.columns + bx)] =
+                static_cast<float>(sum) / static_cast<float>(n);
+        }
+    std::vector<float> across(cells);
+    for (int by = 0; by < map.rows; ++by)
+        for (int bx = 0; bx < map.columns; ++bx) {
+            float most = 0;
+            for (int x = std::max(0, bx - reach); x <= std::min(map.columns - 1, bx + reach); ++x)
+                most = std::max(most, mean[static_cast<std::size_t>(by * map.columns + x)]);
+            across[static_cast<std::size_t>(by * map.columns + bx)] = most;
+        }
+    map.level.resize(cells);
+    for (int by = 0; by < map.rows; ++by)
+        for (int bx = 0; bx < map.columns; ++bx) {
+            float most = 0;
+            for (int y = std::max(0, by - reach); y <= std::min(map.rows - 1, by + reach); ++y)
+                most = std::max(most, across[static_cast<std::size_t>(y * map.columns + bx)]);
+            map.level[static_cast<std::size_t>(by * map.columns + bx)] = most;
+        }
+    return map;
+}
+
+double SaneDpi(double dpi) {
+    return dpi >= 50 && dpi <= 4800 ? dpi : 300;
+}
+
 }  // namespace
+
+double PaperDpi(int width, int height, double stated) {
+    const double longer = std::max(width, height);
+    if (stated >= 100 && stated <= 2400 && longer / stated >= 2 && longer / stated <= 20)
+        return stated;
+    return std::clamp(longer / 11.69, 75.0, 1200.0);
+}
 
 GrayPage::GrayPage(int width, int height)
     : width_(std::max(width, 0)),
@@ -56,50 +118,28 @@ double GrayPage::ColourShare() const {
 }
 
 PaperKind ClassifyPaper(const GrayPage& page, double dpi) {
-    // Each pixel against its paper: the brightest block mean around it
-    // (blocks of 8 x 8, over about a fifth of an inch each way) stands for
-    // the paper under it, wherever the light falls. Text on paper then has
-    // its pixels near the paper or well below it, few in between; a photo
-    // has them all the way down.
+    // Each pixel against the paper under it (see PaperUnder, over about a
+    // fifth of an inch): text on paper has its pixels near the paper or well
+    // below it, few in between; a photo has them all the way down.
     const int w = page.Width(), h = page.Height();
     if (w == 0 || h == 0) return PaperKind::Gray;
-    constexpr int kBlock = 8;
-    const int bw = (w + kBlock - 1) / kBlock, bh = (h + kBlock - 1) / kBlock;
-    std::vector<float> mean(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh));
-    for (int by = 0; by < bh; ++by)
-        for (int bx = 0; bx < bw; ++bx) {
-            int sum = 0, n = 0;
-            for (int y = by * kBlock; y < std::min(h, (by + 1) * kBlock); ++y) {
-                const std::uint8_t* row = page.Row(y);
-                for (int x = bx * kBlock; x < std::min(w, (bx + 1) * kBlock); ++x, ++n)
-                    sum += row[x];
-            }
-            mean[static_cast<std::size_t>(by * bw + bx)] =
-                static_cast<float>(sum) / static_cast<float>(n);
-        }
-    if (!(dpi >= 50 && dpi <= 4800)) dpi = 300;
-    const int reach = std::max(2, static_cast<int>(std::lround(dpi / 5 / kBlock)));
-    std::uint64_t paper = 0, between = 0, all = 0;
-    for (int by = 0; by < bh; ++by)
-        for (int bx = 0; bx < bw; ++bx) {
-            float background = 0;
-            for (int y = std::max(0, by - reach); y <= std::min(bh - 1, by + reach); ++y)
-                for (int x = std::max(0, bx - reach); x <= std::min(bw - 1, bx + reach); ++x)
-                    background = std::max(background, mean[static_cast<std::size_t>(y * bw + x)]);
+    const int reach = std::max(2, static_cast<int>(std::lround(SaneDpi(dpi) / 5 / kBlock)));
+    const PaperMap paper = PaperUnder(page, reach);
+    std::uint64_t near = 0, between = 0, all = 0;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = page.Row(y);
+        for (int x = 0; x < w; ++x) {
+            const float background = paper.At(x, y);
             if (background < 32) continue;  // no paper here (a dark border)
-            for (int y = by * kBlock; y < std::min(h, (by + 1) * kBlock); ++y) {
-                const std::uint8_t* row = page.Row(y);
-                for (int x = bx * kBlock; x < std::min(w, (bx + 1) * kBlock); ++x) {
-                    const float level = row[x] / background;
-                    paper += level >= 0.8f ? 1 : 0;
-                    between += level > 0.45f && level < 0.8f ? 1 : 0;
-                    ++all;
-                }
-            }
+            const float level = row[x] / background;
+            near += level >= 0.8f ? 1 : 0;
+            between += level > 0.45f && level < 0.8f ? 1 : 0;
+            ++all;
         }
+    }
     const double share = all ? 1.0 / static_cast<double>(all) : 0;
     const bool text =
-        static_cast<double>(paper) * share >= 0.6 && static_cast<double>(between) * share <= 0.07;
+        static_cast<double>(near) * share >= 0.6 && static_cast<double>(between) * share <= 0.07;
     if (text) return PaperKind::Text;
     return page.ColourShare() > kColourShareWorthKeeping ? PaperKind::Colour : PaperKind::Gray;
 }
@@ -108,6 +148,11 @@ void BilevelRows(const GrayPage& page, double dpi,
                  const std::function<void(const std::uint8_t* bits)>& row) {
     const int w = page.Width(), h = page.Height();
     const int r = HalfWindow(dpi);
+    // Sauvola's window sees only ink inside a stroke wider than itself (a
+    // bold heading, a filled box), and would leave it hollow: a pixel far
+    // below the paper within an inch around it is ink whatever its window.
+    const PaperMap paper =
+        PaperUnder(page, std::max(2, static_cast<int>(std::lround(SaneDpi(dpi) / kBlock))));
     // Column sums over the window's rows, moved down a row at a time; the
     // window's sums then slide along the row.
     std::vector<std::uint32_t> sum(static_cast<std::size_t>(w));
@@ -156,7 +201,7 @@ void BilevelRows(const GrayPage& page, double dpi,
             const double m = static_cast<double>(s) / n;
             const double deviation = std::sqrt(std::max(0.0, static_cast<double>(q) / n - m * m));
             const double threshold = m * (1 + kSauvolaK * (deviation / kSauvolaRange - 1));
-            if (p[x] <= threshold)
+            if (p[x] <= threshold || p[x] < kInkShare * paper.At(x, y))
                 bits[static_cast<std::size_t>(x) >> 3] |=
                     static_cast<std::uint8_t>(0x80u >> (x & 7));
         }

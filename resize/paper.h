@@ -36,6 +36,11 @@ class GrayPage {
     std::uint64_t colourful_ = 0;
 };
 
+// The density to take a picture of paper at: the one its file states when
+// that makes a page of paper's size, else as if its longer side were an A4
+// page's (phones state 72 dpi for any photo).
+double PaperDpi(int width, int height, double stated);
+
 // What a page of paper best becomes.
 enum class PaperKind {
     Text,    // text on paper: few tones between the paper and the ink

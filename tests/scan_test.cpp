@@ -75,6 +75,13 @@ TEST_F(ScanTest, BlackAndWhiteIsASmallBilevelPageThatStillReads) {
     EXPECT_EQ(other, 0u);
     for (int side : {0, 1}) EXPECT_GT(white[side], all[side] * 85 / 100) << side;
 
+    // A stroke wider than the threshold's window stays solid.
+    const std::string bold = Make("scan-bold", "bold.jpg"), boldPdf = dir / "bold.pdf";
+    ASSERT_EQ(Convert("--scan bw", boldPdf, {bold}).exitCode, 0);
+    const Image solid = Draw(boldPdf, 1);
+    for (const auto& [x, y] : {std::pair{310, 550}, std::pair{150, 420}, std::pair{480, 680}})
+        EXPECT_EQ(solid.rgb[static_cast<std::size_t>(y * solid.width + x) * 3], 0) << x << "," << y;
+
     // Tesseract reads the drawn page.
     const std::string png = dir / "bw.png";
     ASSERT_EQ(RunCommand("mutool draw -q -r 150 -o " + Quote(png) + " " + Quote(bw)).exitCode, 0);

@@ -187,6 +187,13 @@ def scan(what, out):
         return
     im = Image.new("RGB", (w, h), (246, 238, 214))
     d = ImageDraw.Draw(im)
+    if what == "bold":
+        # Strokes wider than any threshold window: a heading and a filled box.
+        big = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 160)
+        d.text((40, 60), "BIG", font=big, fill=(20, 20, 30))
+        d.rectangle((120, 400, 500, 700), fill=(30, 30, 30))
+        im.save(out, format="JPEG", quality=90, dpi=(150, 150))
+        return
     font = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 25)
     for k, y in enumerate(range(80, h - 120, 44)):
         d.text((60, y), " ".join(SCAN_WORDS[(k + i) % len(SCAN_WORDS)] for i in range(3)),
