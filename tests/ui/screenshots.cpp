@@ -111,6 +111,13 @@ int main(int argc, char** argv) {
         dialog.move(form.mapToGlobal(QPoint(300, 150)));
         Settle();
         Capture(form.frameGeometry(), "page-settings.png");
+        // Paper: small scans, upright and straight pages, searchable text.
+        dialog.Tabs->setCurrentIndex(2);
+        dialog.ComboScan->setCurrentIndex(3);
+        dialog.CheckAutoOrient->setChecked(true);
+        dialog.CheckDeskew->setChecked(true);
+        Settle();
+        Capture(form.frameGeometry(), "page-settings-paper.png");
         return int(QDialog::Rejected);
     };
     form.ImgBtnSettingsClick();
