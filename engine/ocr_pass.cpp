@@ -70,6 +70,30 @@ Bitmap DecodeForReading(const PageToRecognize& page, int scale) {
     return Reduced(picture, scale);
 }
 
+// The page's picture at 1/`scale`, upright as the page stands it.
+Bitmap UprightForReading(const PageToRecognize& page, int scale) {
+    Bitmap picture = DecodeForReading(page, scale);
+    if (page.orientation != 1) picture = TurnUpright(picture, page.orientation);
+    return picture;
+}
+
+// Runs `work` (page, worker) on every page on up to `workers` threads and
+// hands each result to `onPage` on the calling thread in page order; false
+// when stopped.
+template <class Result, class Work, class OnPage>
+bool EachPageInOrder(std::size_t count, int workers, const std::function<bool()>& stopRequested,
+                     Work work, OnPage onPage) {
+    const PicturesAtOnce shared(workers);
+    OrderedPool<Result> pool(count, workers, work);
+    for (std::size_t k = 0; k < count; ++k) {
+        if (stopRequested()) return false;
+        Result result = pool.Take(k);
+        if (stopRequested()) return false;
+        onPage(k, result);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string& languages,
@@ -97,8 +121,7 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
                               std::to_string(height) + " pixels is too large to read text in";
                 return page;
             }
-            Bitmap picture = DecodeForReading(pages[k], scale);
-            if (pages[k].orientation != 1) picture = TurnUpright(picture, pages[k].orientation);
+            const Bitmap picture = UprightForReading(pages[k], scale);
             page.width = picture.Width();
             page.height = picture.Height();
             const int dpi = std::max(70, pages[k].dpi / scale);
@@ -111,15 +134,7 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
         }
         return page;
     };
-    const PicturesAtOnce shared(workers);
-    OrderedPool<RecognizedPage> pool(pages.size(), workers, recognise);
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        if (stopRequested()) return false;
-        RecognizedPage page = pool.Take(k);
-        if (stopRequested()) return false;
-        onPage(k, page);
-    }
-    return true;
+    return EachPageInOrder<RecognizedPage>(pages.size(), workers, stopRequested, recognise, onPage);
 }
 
 bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
@@ -141,8 +156,7 @@ bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
                                         static_cast<std::uint64_t>(pages[k].height / scale) >
                                     kOrientationPixels)
                 scale *= 2;
-            Bitmap picture = DecodeForReading(pages[k], scale);
-            if (pages[k].orientation != 1) picture = TurnUpright(picture, pages[k].orientation);
+            const Bitmap picture = UprightForReading(pages[k], scale);
             page.found = orienter->Detect(picture, std::max(70, pages[k].dpi / scale), page.turn,
                                           page.confidence);
         } catch (const std::bad_alloc&) {
@@ -152,15 +166,7 @@ bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
         }
         return page;
     };
-    const PicturesAtOnce shared(workers);
-    OrderedPool<TextOrientation> pool(pages.size(), workers, orient);
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        if (stopRequested()) return false;
-        const TextOrientation page = pool.Take(k);
-        if (stopRequested()) return false;
-        onPage(k, page);
-    }
-    return true;
+    return EachPageInOrder<TextOrientation>(pages.size(), workers, stopRequested, orient, onPage);
 }
 
 bool MeasureSkews(const std::vector<PageToRecognize>& pages, int workers,
@@ -174,8 +180,7 @@ bool MeasureSkews(const std::vector<PageToRecognize>& pages, int workers,
             // Lines of text show at 100 dpi and more.
             int scale = 1;
             while (scale < 4 && pages[k].dpi / (scale * 2) >= 100) scale *= 2;
-            Bitmap picture = DecodeForReading(pages[k], scale);
-            if (pages[k].orientation != 1) picture = TurnUpright(picture, pages[k].orientation);
+            Bitmap picture = UprightForReading(pages[k], scale);
             GrayPage gray(picture.Width(), picture.Height());
             picture.SetFormat(PixelFormat::Gray8);
             for (int y = 0; y < picture.Height(); ++y) gray.SetRow(y, picture.Row(y), 1, 1);
@@ -184,15 +189,7 @@ bool MeasureSkews(const std::vector<PageToRecognize>& pages, int workers,
             return 0.0;
         }
     };
-    const PicturesAtOnce shared(workers);
-    OrderedPool<double> pool(pages.size(), workers, measure);
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        if (stopRequested()) return false;
-        const double degrees = pool.Take(k);
-        if (stopRequested()) return false;
-        onPage(k, degrees);
-    }
-    return true;
+    return EachPageInOrder<double>(pages.size(), workers, stopRequested, measure, onPage);
 }
 
 // Recognised words, from the upright picture's pixels to the page as shown.

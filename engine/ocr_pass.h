@@ -1,5 +1,6 @@
-// Text recognition of a run's pages, several at once on the worker pool, in
-// page order as far as the caller can see.
+// Reading a run's pages, several at once on the worker pool, in page order
+// as far as the caller can see: their text (recognition), which way their
+// text stands, and how crooked it is.
 #pragma once
 
 #include <functional>
