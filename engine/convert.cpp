@@ -266,17 +266,13 @@ class Job {
             ready ? ready->images
                   : PreparePicturePages(page.path, FileType::Jpeg, PictureSettingsOfRun(),
                                         copies_->Path(), "alone" + std::to_string(prepared_++));
-        if (images.empty()) {
-            scanned_.push_back(ScanOutcome::AsItWas);
-            return;
-        }
+        if (images.empty()) return;
         total_ -= page.measured;
         total_ += static_cast<std::uint32_t>(images.front().Length());
         page.other = std::move(images.front());
         page.frame.IsGray = 1;
         page.frame.IsCmyk = 0;
         page.profile = -1;
-        scanned_.push_back(page.other->scanned);
     }
 
     // The pages of a PNG, WebP, HEIF or TIFF; their data in the run's folder.
@@ -293,7 +289,6 @@ class Job {
         for (std::size_t k = 0; k < images.size(); ++k) {
             PictureImage& image = images[k];
             total_ += static_cast<std::uint32_t>(image.Length());
-            if (options_.scan != ScanMode::Off) scanned_.push_back(image.scanned);
             Page page = NewPage(source.path, source.source, source.file);
             page.type = type;
             page.index = static_cast<std::int32_t>(k);
@@ -323,18 +318,12 @@ class Job {
     // The text layer: every page recognised, several at once. Returns 0, or
     // crStopped.
     std::int32_t Recognise() {
-        std::vector<PageToRecognize> todo;
-        std::vector<std::size_t> pageOf;  // todo[k] is pages_[pageOf[k]]
-        for (std::size_t p = 0; p < pages_.size(); ++p) {
-            const Page& page = pages_[p];
-            todo.push_back(ToRecognize(page));
-            pageOf.push_back(p);
-        }
+        const std::vector<PageToRecognize> todo = PagesToRead();
         const auto count = static_cast<std::int32_t>(todo.size());
         const bool finished =
             RecognizePages(todo, options_.ocrLanguages, ResizeWorkers(), &StopRequested,
                            [&](std::size_t k, RecognizedPage& found) {
-                               Page& page = pages_[pageOf[k]];
+                               Page& page = pages_[k];
                                if (found.recognised)
                                    page.words = PlaceWords(found, page.place);
                                else
@@ -618,17 +607,17 @@ class Job {
 
     PictureSettings PictureSettingsOfRun() const { return {options_, &StopRequested}; }
 
-    // A page as recognition reads it: its picture, upright as the page
-    // stands it, and the density the file states, if plausible.
-    static PageToRecognize ToRecognize(const Page& page) {
-        const double dpi = page.picture.xDpi;
-        return {page.path,
-                page.type,
-                page.index,
-                page.frame.Width,
-                page.frame.Height,
-                page.picture.orientation,
-                dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300};
+    // The pages as recognition reads them: each one's picture, upright as
+    // the page stands it, and the density its file states, if plausible.
+    std::vector<PageToRecognize> PagesToRead() const {
+        std::vector<PageToRecognize> pages;
+        for (const Page& page : pages_) {
+            const double dpi = page.picture.xDpi;
+            pages.push_back({page.path, page.type, page.index, page.frame.Width, page.frame.Height,
+                             page.picture.orientation,
+                             dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300});
+        }
+        return pages;
     }
 
     // Page numbers from 1, as "1-3, 5", of the pages marked in `marked`;
@@ -712,8 +701,6 @@ class Job {
     // An archival document's profiles and the streams written from memory.
     std::vector<std::uint8_t> outputProfile_, cmykProfile_;
     std::vector<WrittenStream> written_;
-    // A scan run: what each page became, in page order.
-    std::vector<ScanOutcome> scanned_;
 
   public:
     // "Decide for each page": which pages went which way, a line for each
@@ -724,8 +711,11 @@ class Job {
                                              "scanned gray"};
         for (const ScanOutcome kind :
              {ScanOutcome::BlackAndWhite, ScanOutcome::Gray, ScanOutcome::AsItWas}) {
+            // A page that was not coded small has no image of its own, or
+            // one that stayed as it was.
             std::vector<bool> these;
-            for (const ScanOutcome outcome : scanned_) these.push_back(outcome == kind);
+            for (const Page& page : pages_)
+                these.push_back((page.other ? page.other->scanned : ScanOutcome::AsItWas) == kind);
             if (const std::string pages = PageList(these); !pages.empty())
                 report_.notes.push_back(std::string(kNames[static_cast<int>(kind)]) + ": pages " +
                                         pages);
@@ -735,8 +725,7 @@ class Job {
     // Crooked pages are drawn straight; the report names them. Returns 0,
     // or crStopped.
     std::int32_t Straighten() {
-        std::vector<PageToRecognize> todo;
-        for (const Page& page : pages_) todo.push_back(ToRecognize(page));
+        const std::vector<PageToRecognize> todo = PagesToRead();
         std::vector<bool> straightened(pages_.size());
         const bool finished =
             MeasureSkews(todo, ResizeWorkers(), &StopRequested, [&](std::size_t k, double degrees) {
@@ -753,8 +742,7 @@ class Job {
     // Pages whose text stands turned are turned upright, where the answer
     // is sure; the report names both kinds. Returns 0, or crStopped.
     std::int32_t OrientByText() {
-        std::vector<PageToRecognize> todo;
-        for (const Page& page : pages_) todo.push_back(ToRecognize(page));
+        const std::vector<PageToRecognize> todo = PagesToRead();
         std::vector<bool> turned(pages_.size()), unsure(pages_.size());
         const bool finished = OrientPages(
             todo, ResizeWorkers(), &StopRequested,
