@@ -455,15 +455,9 @@ void CcittImage(TiffReader& tiff, int fd, const CcittPage& ccitt, const std::str
         image.data = stem + ".fax";
         WriteReversed(fd, ccitt, path, image.data);
     } else {
-        image.data = stem + ".tif";
-        std::uint64_t offset = 0, length = 0;
-        G4Writer g4(image.data, path, ccitt.width, ccitt.height);
-        tiff.BilevelRows([&](const std::uint8_t* row) { g4.Row(row); });
-        g4.Finish(offset, length);
-        image.ranges = {{offset, length}};
-        FileHandle made = OpenForReading(image.data);
-        if (!made) throw PictureError::CannotRead("the page", path, " in the run's folder");
-        image.dataIdentity = IdentityOf(made.get());
+        image = G4StripImage(ccitt.width, ccitt.height, stem + ".tif", path, [&](const auto& row) {
+            tiff.BilevelRows([&row](const std::uint8_t* bits) { row(bits); });
+        });
         k = -1;
     }
     const bool recoded = k != ccitt.k;
@@ -474,6 +468,20 @@ void CcittImage(TiffReader& tiff, int fd, const CcittPage& ccitt, const std::str
                         (ccitt.blackIs1 ? " /BlackIs1 true" : "") + " >>";
     image.xDpi = ccitt.xDpi;
     image.yDpi = ccitt.yDpi;
+}
+
+// A page of a scan run coded small, or nothing when it stays as it is.
+std::optional<PictureImage> Scanned(const GrayPage& gray, const PictureSettings& settings,
+                                    double xDpi, double yDpi, const std::string& path,
+                                    const std::string& stem) {
+    ScanOutcome outcome = ScanOutcome::AsItWas;
+    std::optional<PictureImage> image = ScanImage(
+        gray, settings.options.scan, settings.options.otherQuality, xDpi, path, stem, outcome);
+    if (image) {
+        image->xDpi = xDpi;
+        image->yDpi = yDpi;
+    }
+    return image;
 }
 
 std::vector<PictureImage> TiffPages(const std::string& path, const PictureSettings& settings,
@@ -488,7 +496,21 @@ std::vector<PictureImage> TiffPages(const std::string& path, const PictureSettin
         CcittPage ccitt;
         const std::string name = stem + "-" + std::to_string(tiff.Index());
         if (tiff.Ccitt(ccitt)) {
+            // Black and white already, and as small as a scan run makes it.
             CcittImage(tiff, fd.get(), ccitt, path, name, image);
+            if (settings.options.scan != ScanMode::Off) image.scanned = ScanOutcome::BlackAndWhite;
+        } else if (settings.options.scan != ScanMode::Off) {
+            // A scan run: coded small, or as it was when it stays so.
+            const DecodedPicture picture = tiff.Decode();
+            if (auto made = Scanned(GrayOfPicture(picture), settings, picture.xDpi, picture.yDpi,
+                                    path, name)) {
+                image = std::move(*made);
+            } else {
+                FlatePicture(picture, path, name, image, Flattens(settings));
+                image.xDpi = picture.xDpi;
+                image.yDpi = picture.yDpi;
+                image.icc = picture.icc;
+            }
         } else {
             // Decoded a band of rows at a time and coded as it comes.
             std::optional<FlateRows> rows;
@@ -583,6 +605,29 @@ std::vector<std::string> DescribePicturePages(const std::string& path, FileType 
             Describe(p, p.lossy ? "lossy, coded again as JPEG" : "lossless, goes in without loss")};
 }
 
+PictureImage G4StripImage(int width, int height, const std::string& data, const std::string& source,
+                          const BilevelRowSource& rows) {
+    PictureImage image;
+    image.width = width;
+    image.height = height;
+    image.bits = 1;
+    image.colours = 1;
+    image.colorSpace = "/DeviceGray";
+    image.filter = "/CCITTFaxDecode";
+    image.data = data;
+    std::uint64_t offset = 0, length = 0;
+    {
+        G4Writer g4(data, source, width, height);
+        rows([&g4](const std::uint8_t* row) { g4.Row(row); });
+        g4.Finish(offset, length);
+    }
+    image.ranges = {{offset, length}};
+    FileHandle made = OpenForReading(data);
+    if (!made) throw PictureError::CannotRead("the page", source, " in the run's folder");
+    image.dataIdentity = IdentityOf(made.get());
+    return image;
+}
+
 std::uint64_t PictureImage::Length() const {
     if (ranges.empty()) {
         FileHandle fd = OpenForReading(data);
@@ -611,56 +656,10 @@ DecodedPicture TiffPage(TiffReader& tiff) {
     return picture;
 }
 
-// A page of a scan run coded small, or nothing when it stays as it is.
-std::optional<PictureImage> Scanned(const GrayPage& gray, const PictureSettings& settings,
-                                    double xDpi, double yDpi, const std::string& path,
-                                    const std::string& stem) {
-    ScanOutcome outcome = ScanOutcome::AsItWas;
-    std::optional<PictureImage> image = ScanImage(
-        gray, settings.options.scan, settings.options.otherQuality, xDpi, path, stem, outcome);
-    if (image) {
-        image->xDpi = xDpi;
-        image->yDpi = yDpi;
-    }
-    return image;
-}
-
-std::vector<PictureImage> ScannedTiffPages(const std::string& path, const PictureSettings& settings,
-                                           const std::string& stem) {
-    FileHandle fd = OpenForReading(path);
-    if (!fd) throw PictureError::CannotOpen(path, WhyNotReadable(path));
-    TiffReader tiff(path);
-    std::vector<PictureImage> pages;
-    do {
-        if (settings.stop && settings.stop()) break;
-        PictureImage image;
-        CcittPage ccitt;
-        const std::string name = stem + "-" + std::to_string(tiff.Index());
-        if (tiff.Ccitt(ccitt)) {
-            CcittImage(tiff, fd.get(), ccitt, path, name, image);
-            image.scanned = ScanOutcome::BlackAndWhite;
-        } else {
-            const DecodedPicture picture = tiff.Decode();
-            if (auto made = Scanned(GrayOfPicture(picture), settings, picture.xDpi, picture.yDpi,
-                                    path, name)) {
-                image = std::move(*made);
-            } else {
-                FlatePicture(picture, path, name, image, Flattens(settings));
-                image.xDpi = picture.xDpi;
-                image.yDpi = picture.yDpi;
-                image.icc = picture.icc;
-            }
-        }
-        image.orientation = tiff.Orientation();
-        pages.push_back(std::move(image));
-    } while (tiff.Next());
-    return pages;
-}
-
 // The pages of a scan run; a JPEG's that stays as it is gives none.
 std::vector<PictureImage> ScannedPages(const std::string& path, FileType type,
                                        const PictureSettings& settings, const std::string& stem) {
-    if (type == FileType::Tiff) return ScannedTiffPages(path, settings, stem);
+    if (type == FileType::Tiff) return TiffPages(path, settings, stem);
     if (type == FileType::Jpeg) {
         JpegHeader header;
         FileHandle fd = OpenForReading(path);

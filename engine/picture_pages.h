@@ -45,6 +45,15 @@ struct PictureImage {
     std::uint64_t Length() const;
 };
 
+// A bilevel page of width x height coded as one CCITT Group 4 strip in a
+// new file `data`: `rows` hands every row (packed, the first pixel in the
+// high bit, 1 for black) to the callback it is given. The image names the
+// strip (its place in the file and the file's identity); its
+// /DecodeParms are the caller's. Throws PictureError naming `source`.
+using BilevelRowSource = std::function<void(const std::function<void(const std::uint8_t*)>&)>;
+PictureImage G4StripImage(int width, int height, const std::string& data, const std::string& source,
+                          const BilevelRowSource& rows);
+
 // How a run makes the pages of pictures of other formats: the job's own
 // options (`otherQuality` for a lossy picture coded again as JPEG,
 // `autoRotate` for PNG and WebP pictures' EXIF orientation) and its stop.

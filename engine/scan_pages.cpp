@@ -1,34 +1,16 @@
 #include "engine/scan_pages.h"
 
-#include "platform/files.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
-#include "resize/tiff_reader.h"
 
 namespace tolvane {
 namespace {
 
 PictureImage BilevelImage(const GrayPage& page, double dpi, const std::string& source,
                           const std::string& stem) {
-    PictureImage image;
-    image.width = page.Width();
-    image.height = page.Height();
-    image.bits = 1;
-    image.colours = 1;
-    image.colorSpace = "/DeviceGray";
-    image.filter = "/CCITTFaxDecode";
-    image.data = stem + ".tif";
-    std::uint64_t offset = 0, length = 0;
-    {
-        G4Writer g4(image.data, source, page.Width(), page.Height());
-        BilevelRows(page, dpi, [&](const std::uint8_t* bits) { g4.Row(bits); });
-        g4.Finish(offset, length);
-    }
-    image.ranges = {{offset, length}};
-    FileHandle made = OpenForReading(image.data);
-    if (!made) throw PictureError::CannotRead("the page", source, " in the run's folder");
-    image.dataIdentity = IdentityOf(made.get());
+    PictureImage image = G4StripImage(page.Width(), page.Height(), stem + ".tif", source,
+                                      [&](const auto& row) { BilevelRows(page, dpi, row); });
     image.decodeParms = "<< /K -1 /Columns " + std::to_string(page.Width()) + " /Rows " +
                         std::to_string(page.Height()) + " >>";
     return image;
