@@ -659,32 +659,13 @@ void EncodeYCbCrJpegFile(const YCbCrPlanes& planes, const std::string& path, int
     file.Keep();
 }
 
-void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality, JpegChroma chroma) {
-    Bitmap converted;
-    const Bitmap* source = &bitmap;
-    if (bitmap.Format() != PixelFormat::Bgr24) {
-        converted = bitmap;
-        converted.SetFormat(PixelFormat::Bgr24);
-        source = &converted;
-    }
-    std::vector<const std::uint8_t*> rows(static_cast<std::size_t>(source->Height()));
-    for (int y = 0; y < source->Height(); ++y) rows[static_cast<std::size_t>(y)] = source->Row(y);
+namespace {
 
-    NewJpegFile file(path);
-    jpeg_compress_struct cinfo{};
-    ErrorManager err{};
-    InitErrorManager(err);
-    cinfo.err = &err.pub;
-    const bool encoded =
-        StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(source->Width()),
-                   static_cast<JDIMENSION>(source->Height()), quality, chroma, file.get());
-    jpeg_destroy_compress(&cinfo);
-    if (!encoded) throw JpegWriteError(err.message);
-    file.Keep();
-}
-
-void EncodeGrayJpegFile(const std::uint8_t* pixels, int width, int height, std::size_t stride,
-                        const std::string& path, int quality) {
+// Codes rows `stride` bytes apart (blue, green, red, or with `gray` one
+// sample a pixel) into a new file at `path`: nothing partial is left when
+// it fails.
+void EncodeRowsToFile(const std::uint8_t* pixels, int width, int height, std::size_t stride,
+                      bool gray, const std::string& path, int quality, JpegChroma chroma) {
     std::vector<const std::uint8_t*> rows(static_cast<std::size_t>(std::max(height, 0)));
     for (int y = 0; y < height; ++y)
         rows[static_cast<std::size_t>(y)] = pixels + stride * static_cast<std::size_t>(y);
@@ -695,10 +676,29 @@ void EncodeGrayJpegFile(const std::uint8_t* pixels, int width, int height, std::
     cinfo.err = &err.pub;
     const bool encoded =
         StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(width),
-                   static_cast<JDIMENSION>(height), quality, JpegChroma::Halved, file.get(), true);
+                   static_cast<JDIMENSION>(height), quality, chroma, file.get(), gray);
     jpeg_destroy_compress(&cinfo);
     if (!encoded) throw JpegWriteError(err.message);
     file.Keep();
+}
+
+}  // namespace
+
+void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality, JpegChroma chroma) {
+    Bitmap converted;
+    const Bitmap* source = &bitmap;
+    if (bitmap.Format() != PixelFormat::Bgr24) {
+        converted = bitmap;
+        converted.SetFormat(PixelFormat::Bgr24);
+        source = &converted;
+    }
+    EncodeRowsToFile(source->Row(0), source->Width(), source->Height(), source->Stride(), false,
+                     path, quality, chroma);
+}
+
+void EncodeGrayJpegFile(const std::uint8_t* pixels, int width, int height, std::size_t stride,
+                        const std::string& path, int quality) {
+    EncodeRowsToFile(pixels, width, height, stride, true, path, quality, JpegChroma::Halved);
 }
 
 }  // namespace tolvane
