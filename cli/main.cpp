@@ -245,7 +245,11 @@ int main(int argc, char** argv) {
                                    o.height, o.filter, &g_report, o.convert);
     } catch (const std::exception& e) {
         ClearProgressLine();
-        std::fprintf(stderr, "tolvane-cli: %s\n", spool.Shown(e.what()).c_str());
+        // Files the run does not take are each named, with what takes them.
+        if (!g_report.refused.empty())
+            SayRefused(spool);
+        else
+            std::fprintf(stderr, "tolvane-cli: %s\n", spool.Shown(e.what()).c_str());
         return kExitUsage;
     }
     ClearProgressLine();

@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "platform/run_folder.h"
+#include "platform/write_place.h"
 #include "resize/picture_decode.h"
 
 namespace tolvane {
@@ -119,6 +120,8 @@ class Job {
         return code;
     }
 
+    const ConvertOptions& Options() const { return options_; }
+
     // The work list is a copy of the files.
     void TakeFiles(const std::vector<std::string>& files) {
         for (std::size_t k = 0; k < files.size(); ++k)
@@ -131,6 +134,10 @@ class Job {
     std::int32_t ResizeFiles(const std::vector<std::string>& files, std::uint8_t quality,
                              std::uint16_t width, std::uint16_t height,
                              std::uint8_t filterSelector) {
+        // A file that is not a picture the run takes ends the run before
+        // anything is decoded, every such file named (with unusable files
+        // left out, the pass leaves it out, named).
+        if (!options_.skipUnusable) RefuseWhatTheRunDoesNotTake(files);
         copies_.emplace(RunFolder::Create());
         std::vector<std::string> copyNames;
         ResizeLog log;
@@ -145,6 +152,25 @@ class Job {
         for (std::size_t k = 0; k < copyNames.size(); ++k)
             pages_.push_back(NewPage(copyNames[k], log.sources[k], log.indices[k]));
         return 0;
+    }
+
+    // Throws a PictureError naming the first file of `files` that is not a
+    // picture this run takes, with the report's refused list naming every
+    // one; missing files are left to the pass, which names and skips them.
+    void RefuseWhatTheRunDoesNotTake(const std::vector<std::string>& files) {
+        for (const std::string& path : files) {
+            if (!WhyNotReadable(path).empty()) continue;
+            const FileType type = SniffFileType(path);
+            if (type == FileType::Jpeg || (options_.allFormats && IsOtherPictureType(type)))
+                continue;
+            report_.refused.push_back({path,
+                                       options_.allFormats ? NotAPicture(type) : NotAJpegFile(type),
+                                       TakenWithWhat(path)});
+        }
+        if (report_.refused.empty()) return;
+        report_.failedFile = report_.refused.front().path;
+        report_.reason = report_.refused.front().reason;
+        throw PictureError(report_.failedFile, report_.reason);
     }
 
     // Total. Measuring only reads, so it shares the files with other
@@ -235,6 +261,11 @@ class Job {
             return why.empty() ? NotAJpeg(options_.acceptGray) : why;
         }
         page.probed = IdentityOf(file.get());
+        // Straightening decodes the picture: a frame of more pixels than a
+        // picture may have is refused now, before anything is allocated.
+        if (options_.deskew)
+            CheckPictureSize(page.path, static_cast<std::uint64_t>(info.Width),
+                             static_cast<std::uint64_t>(info.Height), 0);
         // A cut file is taken as it is (its bytes are what the user has),
         // said, or left out with the unusable ones. Copies are whole.
         if (page.path == page.source && JpegEndsEarly(file.get())) {
@@ -814,10 +845,11 @@ void VerifyWhileFlushing(Job& job, OutputFile& output, const std::string& output
 // Writes the PDF (and reads it back when asked) into a new file that takes
 // the output's place only when it is complete; a failure is the result
 // crAborted, said in the report.
-std::int32_t WriteOutput(Job& job, const std::string& outputPath, bool removeCopies, bool verify,
-                         ConvertReport& report) {
+std::int32_t WriteOutput(Job& job, const std::string& outputPath, std::optional<WritePlace> place,
+                         bool removeCopies, bool verify, ConvertReport& report) {
     // Outside the guarded region: a failure here reaches the caller.
-    OutputFile output = OutputFile::Create(outputPath);
+    OutputFile output =
+        place ? OutputFile::Create(outputPath, std::move(*place)) : OutputFile::Create(outputPath);
     std::int32_t code = crAborted;
     try {
         PdfOutput out(output.fd(), outputPath);
@@ -845,6 +877,37 @@ std::int32_t WriteOutput(Job& job, const std::string& outputPath, bool removeCop
     return code;
 }
 
+// Everything before the output is written: the work list (resized in
+// "Same size"), probed, turned and read as the options ask. Returns 0, or
+// the result code that ends the run; the run's folder failing throws
+// RunFolderError.
+std::int32_t PrepareRun(Job& job, const std::vector<std::string>& files, bool resize,
+                        std::uint8_t quality, std::uint16_t width, std::uint16_t height,
+                        std::uint8_t filterSelector) {
+    const ConvertOptions& options = job.Options();
+    std::int32_t code = 0;
+    if (resize) {
+        code = job.ResizeFiles(files, quality, width, height, filterSelector);
+    } else {
+        // What killed runs left goes with any run ("Same size" does it as it
+        // makes its own folder).
+        RemoveAbandonedRunFolders();
+        job.TakeFiles(files);
+    }
+    if (code != 0) return code;
+    job.Measure();
+    if ((code = job.Probe()) != 0) return code;
+    job.SayHowPagesWereScanned();
+    if (options.autoOrient && (code = job.OrientByText()) != 0) return code;
+    if (options.deskew && (code = job.Straighten()) != 0) return code;
+    if (const std::string why = job.TurnPagesByHand(); !why.empty()) {
+        job.Finished(crNoFiles);
+        throw std::runtime_error(why);
+    }
+    if (!options.ocrLanguages.empty() && (code = job.Recognise()) != 0) return code;
+    return 0;
+}
+
 }  // namespace
 
 std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std::string& OutputPath,
@@ -867,6 +930,20 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     std::vector<std::uint8_t> outputProfile;
     if (Options.pdfa) outputProfile = ReadArchivalProfile(kSrgbProfilePath, kSrgbProfilePackage, 3);
 
+    // Where the PDF goes is found now and held: nothing that appears at its
+    // name during the run is followed. A link that must not be followed is
+    // refused at once; any other trouble (a missing folder) is said where
+    // the output is created, after the pictures have been looked at.
+    std::optional<WritePlace> place;
+    if (OutputPath != "-") {
+        try {
+            place = FindWritePlace(OutputPath);
+        } catch (const UnsafeLinkError&) {
+            throw;
+        } catch (const std::system_error&) {
+        }
+    }
+
     ConvertReport unused;
     ConvertReport& report = Report ? *Report : unused;
     // The job keeps a reference to them.
@@ -876,28 +953,18 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     job.Progress(ConvertPhase::Starting, kConverting, 0, 0);
 
     std::int32_t code = 0;
-    if (Resize) {
-        code = job.ResizeFiles(Files, Quality, TargetWidth, TargetHeight, FilterSelector);
-    } else {
-        // What killed runs left goes with any run ("Same size" does it as it
-        // makes its own folder).
-        RemoveAbandonedRunFolders();
-        job.TakeFiles(Files);
+    try {
+        code = PrepareRun(job, Files, Resize, Quality, TargetWidth, TargetHeight, FilterSelector);
+    } catch (const RunFolderError& e) {
+        // The temp folder failed, not a picture: the run ends as writing
+        // does, with nothing written.
+        report.error = e.what();
+        return job.Finished(crAborted);
     }
     if (code != 0) return job.Finished(code);
-    job.Measure();
-    if ((code = job.Probe()) != 0) return job.Finished(code);
-    job.SayHowPagesWereScanned();
-    if (Options.autoOrient && (code = job.OrientByText()) != 0) return job.Finished(code);
-    if (Options.deskew && (code = job.Straighten()) != 0) return job.Finished(code);
-    if (const std::string why = job.TurnPagesByHand(); !why.empty()) {
-        job.Finished(crNoFiles);
-        throw std::runtime_error(why);
-    }
-    if (!Options.ocrLanguages.empty() && (code = job.Recognise()) != 0) return job.Finished(code);
     // Copies stay until they have been compared with what went in.
-    return job.Finished(
-        WriteOutput(job, OutputPath, Resize && !Options.verify, Options.verify, report));
+    return job.Finished(WriteOutput(job, OutputPath, std::move(place), Resize && !Options.verify,
+                                    Options.verify, report));
 }
 
 }  // namespace tolvane

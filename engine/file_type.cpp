@@ -60,7 +60,12 @@ std::string DescribeFileType(FileType type) {
 std::string WhyNotAJpeg(const std::string& path) {
     const FileType type = SniffFileType(path);
     if (type == FileType::Jpeg || type == FileType::Unknown) return {};
-    return "not a JPEG file (it is " + DescribeFileType(type) + ")";
+    return NotAJpegFile(type);
+}
+
+std::string NotAJpegFile(FileType type) {
+    const std::string what = DescribeFileType(type);
+    return what.empty() ? "not a JPEG file" : "not a JPEG file (it is " + what + ")";
 }
 
 }  // namespace tolvane

@@ -21,5 +21,7 @@ std::string DescribeFileType(FileType type);
 // "not a JPEG file (it is a PNG)" for a file of another known type; empty
 // for a JPEG or a file of a type this cannot tell.
 std::string WhyNotAJpeg(const std::string& path);
+// "not a JPEG file (it is a PNG)", or "not a JPEG file" for Unknown.
+std::string NotAJpegFile(FileType type);
 
 }  // namespace tolvane

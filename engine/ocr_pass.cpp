@@ -24,6 +24,9 @@ constexpr std::uint64_t kBytesPerPixel = 8;
 constexpr std::uint64_t kRecognitionMemory = std::uint64_t{384} << 20;
 // Finding a page's orientation reads it at no more pixels than this.
 constexpr std::uint64_t kOrientationPixels = 4'000'000;
+// Measuring a page's skew reads it at no more pixels than this: an A4 page
+// at 200 dpi is 4 megapixels, and lines of text show at 100 dpi.
+constexpr std::uint64_t kSkewPixels = 8'000'000;
 
 // The smallest of libjpeg's reduced scales (1/1, 1/2, 1/4, 1/8) at which a
 // picture of width x height fits `budget`; 0 when none does.
@@ -57,22 +60,22 @@ Bitmap Reduced(const Bitmap& source, int scale) {
 // The page's picture at 1/`scale` of its size: a JPEG through libjpeg's
 // reduced decode, the other formats decoded whole (laid on white) and then
 // reduced.
-Bitmap DecodeForReading(const PageToRecognize& page, int scale) {
+Bitmap DecodeForReading(const PageToRecognize& page, int scale, OtherPageReader& reader) {
     Bitmap picture;
     if (page.type == FileType::Jpeg) {
         DecodeJpegFile(page.path, picture, 0, scale);
         return picture;
     }
     {
-        const DecodedPicture decoded = DecodeOtherPage(page.path, page.type, page.index);
+        const DecodedPicture decoded = reader.Decode(page.path, page.type, page.index);
         picture = ToBitmap(decoded, true);
     }
     return Reduced(picture, scale);
 }
 
 // The page's picture at 1/`scale`, upright as the page stands it.
-Bitmap UprightForReading(const PageToRecognize& page, int scale) {
-    Bitmap picture = DecodeForReading(page, scale);
+Bitmap UprightForReading(const PageToRecognize& page, int scale, OtherPageReader& reader) {
+    Bitmap picture = DecodeForReading(page, scale, reader);
     if (page.orientation != 1) picture = TurnUpright(picture, page.orientation);
     return picture;
 }
@@ -84,7 +87,11 @@ template <class Result, class Work, class OnPage>
 bool EachPageInOrder(std::size_t count, int workers, const std::function<bool()>& stopRequested,
                      Work work, OnPage onPage) {
     const PicturesAtOnce shared(workers);
-    OrderedPool<Result> pool(count, workers, work);
+    // Each worker reads its pages in order through a reader of its own.
+    std::vector<OtherPageReader> readers(static_cast<std::size_t>(workers));
+    OrderedPool<Result> pool(count, workers, [&](std::size_t k, int worker) {
+        return work(k, worker, readers[static_cast<std::size_t>(worker)]);
+    });
     for (std::size_t k = 0; k < count; ++k) {
         if (stopRequested()) return false;
         Result result = pool.Take(k);
@@ -103,7 +110,7 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
     workers = std::clamp(workers, 1, static_cast<int>(pages.size()));
     // One engine per worker, made by the worker on its first page.
     std::vector<std::unique_ptr<TextRecognizer>> engines(static_cast<std::size_t>(workers));
-    auto recognise = [&](std::size_t k, int worker) {
+    auto recognise = [&](std::size_t k, int worker, OtherPageReader& reader) {
         RecognizedPage page;
         if (stopRequested()) return page;
         try {
@@ -121,7 +128,7 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
                               std::to_string(height) + " pixels is too large to read text in";
                 return page;
             }
-            const Bitmap picture = UprightForReading(pages[k], scale);
+            const Bitmap picture = UprightForReading(pages[k], scale, reader);
             page.width = picture.Width();
             page.height = picture.Height();
             const int dpi = std::max(70, pages[k].dpi / scale);
@@ -143,7 +150,7 @@ bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
     if (pages.empty()) return true;
     workers = std::clamp(workers, 1, static_cast<int>(pages.size()));
     std::vector<std::unique_ptr<PageOrienter>> orienters(static_cast<std::size_t>(workers));
-    auto orient = [&](std::size_t k, int worker) {
+    auto orient = [&](std::size_t k, int worker, OtherPageReader& reader) {
         TextOrientation page;
         if (stopRequested()) return page;
         try {
@@ -156,7 +163,7 @@ bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
                                         static_cast<std::uint64_t>(pages[k].height / scale) >
                                     kOrientationPixels)
                 scale *= 2;
-            const Bitmap picture = UprightForReading(pages[k], scale);
+            const Bitmap picture = UprightForReading(pages[k], scale, reader);
             page.found = orienter->Detect(picture, std::max(70, pages[k].dpi / scale), page.turn,
                                           page.confidence);
         } catch (const std::bad_alloc&) {
@@ -174,13 +181,19 @@ bool MeasureSkews(const std::vector<PageToRecognize>& pages, int workers,
                   const std::function<void(std::size_t, double)>& onPage) {
     if (pages.empty()) return true;
     workers = std::clamp(workers, 1, static_cast<int>(pages.size()));
-    auto measure = [&](std::size_t k, int) {
+    auto measure = [&](std::size_t k, int, OtherPageReader& reader) {
         if (stopRequested()) return 0.0;
         try {
-            // Lines of text show at 100 dpi and more.
+            // Lines of text show at 100 dpi and more; a picture larger than
+            // a page is read smaller still, and one too large even at 1/8
+            // (the job refuses those) is taken as straight unread.
+            const std::uint64_t width = static_cast<std::uint64_t>(pages[k].width);
+            const std::uint64_t height = static_cast<std::uint64_t>(pages[k].height);
             int scale = 1;
             while (scale < 4 && pages[k].dpi / (scale * 2) >= 100) scale *= 2;
-            Bitmap picture = UprightForReading(pages[k], scale);
+            while (scale < 8 && (width / scale) * (height / scale) > kSkewPixels) scale *= 2;
+            if ((width / scale) * (height / scale) > kSkewPixels) return 0.0;
+            Bitmap picture = UprightForReading(pages[k], scale, reader);
             GrayPage gray(picture.Width(), picture.Height());
             picture.SetFormat(PixelFormat::Gray8);
             for (int y = 0; y < picture.Height(); ++y) gray.SetRow(y, picture.Row(y), 1, 1);

@@ -12,12 +12,18 @@
 // A target that exists and is not a regular file (a pipe, a terminal, a
 // device, or a link to one) is written straight through, in order, without a
 // temporary; "-" is standard output.
+//
+// The target's place is found once (see write_place.h: a link another user
+// planted in a shared folder is refused), and every later step works in the
+// folder held then: a link that appears at the name during the run is
+// replaced, never followed.
 #pragma once
 
 #include <atomic>
 #include <string>
 
 #include "platform/files.h"
+#include "platform/write_place.h"
 
 namespace tolvane {
 
@@ -27,6 +33,9 @@ class OutputFile {
     // folder does not exist or cannot be written, or when `path` is a folder
     // or a file we may not replace. Nothing is written then.
     static OutputFile Create(const std::string& path);
+    // The same for a place found earlier (FindWritePlace); `path` is what
+    // the user named.
+    static OutputFile Create(const std::string& path, WritePlace place);
     // Whether Create would write `path` straight through ("-", or an existing
     // pipe, terminal or device, also behind a link): such output cannot be
     // read back.
@@ -53,16 +62,17 @@ class OutputFile {
 
   private:
     enum class Kind { Unnamed, Named, Direct };
-    OutputFile(Kind kind, std::string target, std::string temp, FileHandle file, bool replaces)
+    OutputFile(Kind kind, WritePlace place, std::string temp, FileHandle file, bool replaces)
         : kind_(kind),
-          target_(std::move(target)),
+          place_(std::move(place)),
           temp_(std::move(temp)),
           file_(std::move(file)),
           replaces_(replaces) {}
+    const std::string& Shown() const { return place_.shown; }
 
     Kind kind_;
-    std::string target_;
-    std::string temp_;  // Named: the temporary's path
+    WritePlace place_;  // Direct "-": no folder
+    std::string temp_;  // the temporary's name in the folder, once it has one
     FileHandle file_;
     bool replaces_ = false;  // an earlier file exists at the target
     std::atomic<bool> flushed_{false};

@@ -12,6 +12,7 @@
 #include "engine/jpeg_probe.h"
 #include "engine/scan_pages.h"
 #include "platform/byte_order.h"
+#include "platform/run_folder.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
@@ -65,10 +66,7 @@ class FlateFile {
             if (!WriteAll(fd_, buffer_, sizeof buffer_ - z_.avail_out)) Fail(errno);
         } while (z_.avail_out == 0);
     }
-    [[noreturn]] void Fail(int error) const {
-        throw PictureError::CannotWrite("the page", source_, " in the run's folder",
-                                        std::strerror(error));
-    }
+    [[noreturn]] void Fail(int error) const { throw RunFolderError("write", std::strerror(error)); }
 
     std::string path_, source_;
     int fd_ = -1;
@@ -201,8 +199,8 @@ void JpegPicture(const DecodedPicture& picture, const std::string& source, int q
     image.reencoded = true;
     try {
         EncodeJpegFile(ToBitmap(picture, false), image.data, quality, JpegChroma::Full);
-    } catch (const std::exception& e) {
-        throw PictureError::CannotWrite("the page", source, " in the run's folder", e.what());
+    } catch (const JpegWriteError& e) {
+        throw RunFolderError("write", e.what());
     }
     if (!picture.alpha) return;
     image.mask = stem + "-mask.bin";
@@ -227,7 +225,7 @@ bool RecodedPicture(const PictureFormat& format, const std::string& path, int qu
     try {
         if (!format.recodeAsJpeg(path, data, quality, described)) return false;
     } catch (const JpegWriteError& e) {
-        throw PictureError::CannotWrite("the page", path, " in the run's folder", e.what());
+        throw RunFolderError("write", e.what());
     }
     image.width = described.width;
     image.height = described.height;
@@ -413,10 +411,7 @@ std::vector<PictureImage> PngPages(const std::string& path, const PictureSetting
 // reversed (FillOrder 2 data, which a PDF reads the other way round).
 void WriteReversed(int from, const CcittPage& ccitt, const std::string& source,
                    const std::string& to) {
-    const auto fail = [&](int error) {
-        throw PictureError::CannotWrite("the page", source, " in the run's folder",
-                                        std::strerror(error));
-    };
+    const auto fail = [&](int error) { throw RunFolderError("write", std::strerror(error)); };
     FileHandle out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!out) fail(errno);
     std::uint8_t block[1 << 16];
@@ -623,7 +618,7 @@ PictureImage G4StripImage(int width, int height, const std::string& data, const 
     }
     image.ranges = {{offset, length}};
     FileHandle made = OpenForReading(data);
-    if (!made) throw PictureError::CannotRead("the page", source, " in the run's folder");
+    if (!made) throw RunFolderError("read back a page", WhyNotReadable(data));
     image.dataIdentity = IdentityOf(made.get());
     return image;
 }
@@ -688,12 +683,30 @@ DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, bool a
 }
 
 DecodedPicture DecodeOtherPage(const std::string& path, FileType type, int index) {
+    return OtherPageReader().Decode(path, type, index);
+}
+
+OtherPageReader::OtherPageReader() = default;
+OtherPageReader::~OtherPageReader() = default;
+OtherPageReader::OtherPageReader(OtherPageReader&&) noexcept = default;
+OtherPageReader& OtherPageReader::operator=(OtherPageReader&&) noexcept = default;
+
+DecodedPicture OtherPageReader::Decode(const std::string& path, FileType type, int index) {
     if (type != FileType::Tiff) return DecodeSingle(path, type, false);
-    TiffReader tiff(path);
-    for (int k = 0; k < index; ++k)
-        if (!tiff.Next())
-            throw PictureError(path, "page " + std::to_string(index + 1) + " is damaged");
-    return TiffPage(tiff);
+    try {
+        if (!tiff_ || path_ != path || tiff_->Index() > index) {
+            tiff_.reset();
+            tiff_ = std::make_unique<TiffReader>(path);
+            path_ = path;
+        }
+        while (tiff_->Index() < index)
+            if (!tiff_->Next())
+                throw PictureError(path, "page " + std::to_string(index + 1) + " is damaged");
+        return TiffPage(*tiff_);
+    } catch (...) {
+        tiff_.reset();  // the next page opens the file afresh
+        throw;
+    }
 }
 
 void DecodeOtherPages(const std::string& path, FileType type, const PictureSettings& settings,

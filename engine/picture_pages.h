@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "resize/picture_decode.h"
 
 namespace tolvane {
+
+class TiffReader;
 
 struct PictureImage {
     std::int32_t width = 0, height = 0;
@@ -87,6 +90,21 @@ DecodedPicture DecodeOtherPicture(const std::string& path, FileType type, bool a
 // others have only page 0), as DecodeOtherPicture decodes it. Throws
 // PictureError.
 DecodedPicture DecodeOtherPage(const std::string& path, FileType type, int index);
+// DecodeOtherPage for one reader of many pages: a TIFF stays open from one
+// page to the next, so pages taken in order walk its chain of pages once,
+// not once for every page.
+class OtherPageReader {
+  public:
+    OtherPageReader();
+    ~OtherPageReader();
+    OtherPageReader(OtherPageReader&&) noexcept;
+    OtherPageReader& operator=(OtherPageReader&&) noexcept;
+    DecodedPicture Decode(const std::string& path, FileType type, int index);
+
+  private:
+    std::string path_;
+    std::unique_ptr<TiffReader> tiff_;
+};
 // Calls `page` with every page of the picture in turn (a TIFF's, the others
 // have one), decoded as DecodeOtherPicture does, until `settings.stop` says
 // so. Throws PictureError.

@@ -13,6 +13,7 @@
 #include "engine/picture_pages.h"
 #include "platform/files.h"
 #include "platform/pump.h"
+#include "platform/run_folder.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
@@ -94,14 +95,10 @@ std::vector<std::string> ResizeOne(const std::string& source, const std::string&
     const FileType type = SniffFileType(source);
     if (settings.options.allFormats && IsOtherPictureType(type))
         return ResizeOther(source, type, copy, settings, whyNot);
-    // A file that is not a picture the run takes is left out, named.
-    if (type != FileType::Jpeg) {
-        if (whyNot) {
-            const std::string what = DescribeFileType(type);
-            *whyNot = what.empty() ? "not a JPEG file" : "not a JPEG file (it is " + what + ")";
-        }
-        return {};
-    }
+    // A file that is not a picture the run takes cannot be decoded (the
+    // job refuses such files before the pass; with unusable files left out,
+    // it is left out here, named).
+    if (type != FileType::Jpeg) throw PictureError(source, NotAJpegFile(type));
     int orientation = 1;
     if (settings.options.autoRotate) {
         JpegHeader header;
@@ -144,6 +141,8 @@ Outcome ResizeSource(const std::string& source, const std::string& copy,
         JpegDamageScope damage;
         outcome.copies = ResizeOne(source, copy, settings, &outcome.whyNot);
         if (!damage.Found().empty()) outcome.damage = damage.Found().front();
+    } catch (const RunFolderError&) {
+        throw;  // the machine's fault: no picture is left out for it
     } catch (const std::exception& e) {
         if (!settings.options.skipUnusable) throw;
         // The log names the file apart.

@@ -1,5 +1,6 @@
 #include "engine/scan_pages.h"
 
+#include "platform/run_folder.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
@@ -16,8 +17,7 @@ PictureImage BilevelImage(const GrayPage& page, double dpi, const std::string& s
     return image;
 }
 
-PictureImage GrayImage(const GrayPage& page, int quality, const std::string& source,
-                       const std::string& stem) {
+PictureImage GrayImage(const GrayPage& page, int quality, const std::string& stem) {
     PictureImage image;
     image.width = page.Width();
     image.height = page.Height();
@@ -28,8 +28,8 @@ PictureImage GrayImage(const GrayPage& page, int quality, const std::string& sou
     try {
         EncodeGrayJpegFile(page.Row(0), page.Width(), page.Height(),
                            static_cast<std::size_t>(page.Width()), image.data, quality);
-    } catch (const std::exception& e) {
-        throw PictureError::CannotWrite("the page", source, " in the run's folder", e.what());
+    } catch (const JpegWriteError& e) {
+        throw RunFolderError("write", e.what());
     }
     return image;
 }
@@ -118,7 +118,7 @@ std::optional<PictureImage> ScanImage(const GrayPage& page, ScanMode mode, int q
         image = BilevelImage(page, dpi, source, stem);
     } else {
         outcome = ScanOutcome::Gray;
-        image = GrayImage(page, quality, source, stem);
+        image = GrayImage(page, quality, stem);
     }
     image->scanned = outcome;
     return image;

@@ -99,6 +99,14 @@ int RemoveAbandoned(const std::string& folder, const std::string& prefix, bool o
 
 }  // namespace
 
+RunFolderError::RunFolderError(const std::string& what, const std::string& why)
+    : std::runtime_error([&] {
+          std::string folder = TempFolder();
+          if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+          return "cannot " + what + " in the temp folder '" + folder + "'" +
+                 (why.empty() ? std::string() : ": " + why);
+      }()) {}
+
 int RemoveAbandonedRunFolders(const std::string& userFolder) noexcept {
     try {
         return RemoveAbandoned(userFolder, kPrefix, true);
@@ -125,22 +133,24 @@ RunFolder RunFolder::Create() {
     // This user's folder, or where that name is taken by something that is
     // not ours, a folder straight in the temp folder, its name as hard to
     // guess as any.
-    const std::string user = PrivateTempFolder();
+    std::string user;
+    try {
+        user = PrivateTempFolder();
+    } catch (const std::system_error& e) {
+        throw RunFolderError("make a folder for this run", e.code().message());
+    }
     const std::string parentPath = user.empty() ? TempFolder() : user;
     const std::string prefix = user.empty() ? LoosePrefix() : std::string(kPrefix);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string path = parentPath + prefix + "XXXXXX";
         if (::mkdtemp(path.data()) == nullptr)
-            throw std::system_error(errno, std::generic_category(),
-                                    "cannot create a temp folder in '" + parentPath + "'");
+            throw RunFolderError("make a folder for this run", std::strerror(errno));
         // Between mkdtemp and the lock, another run's clean-up may take the
         // new folder for an abandoned one: then the lock fails or the folder
         // is gone by the time we hold it, and we start again.
         const std::string name = path.substr(parentPath.size());
         FileHandle parent(::open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!parent)
-            throw std::system_error(errno, std::generic_category(),
-                                    "cannot open '" + parentPath + "'");
+        if (!parent) throw RunFolderError("make a folder for this run", std::strerror(errno));
         FileHandle lock = LockFolder(parent.get(), name.c_str());
         struct stat held {
         }, named{};
@@ -150,7 +160,7 @@ RunFolder RunFolder::Create() {
             continue;
         return RunFolder(path + '/', std::move(lock));
     }
-    throw std::runtime_error("cannot create a temp folder in '" + parentPath + "'");
+    throw RunFolderError("make a folder for this run", std::strerror(EEXIST));
 }
 
 RunFolder::~RunFolder() {

@@ -10,16 +10,28 @@
 // lock nobody holds any more.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/files.h"
 
 namespace tolvane {
 
+// The run's own folder failed it: no space left, a read-only or vanished
+// temp folder, an input/output error. The machine's fault, never a
+// picture's: the run ends ("writing failed"), and no picture is left out
+// for it. The message names the temp folder and the reason: "cannot write
+// in the temp folder '/tmp': No space left on device".
+class RunFolderError : public std::runtime_error {
+  public:
+    // `what`: "write", "read back a page", ...
+    RunFolderError(const std::string& what, const std::string& why);
+};
+
 class RunFolder {
   public:
     // Removes the folders of runs that are gone, then makes a fresh one.
-    // Throws std::runtime_error (or std::system_error) when that fails.
+    // Throws RunFolderError when that fails.
     static RunFolder Create();
 
     RunFolder(RunFolder&&) noexcept = default;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/run_folder.h"
 #include "resize/jpeg_codec.h"
 #include "resize/resampler.h"
 
@@ -253,8 +254,8 @@ bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
         return Resize(SourcePath, CopyPath, Quality, TargetWidth, TargetHeight, FilterSelector,
                       whyNot, orientation, fitInside);
     } catch (const JpegWriteError& e) {
-        // The copy is ours, not the user's: the message names the source.
-        throw JpegError::CannotWrite("the resized copy", SourcePath, "", e.what());
+        // The copy is ours, not the user's: the machine failed, not the picture.
+        throw RunFolderError("write", e.what());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/run_folder.h"
 #include "platform/shared_library.h"
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
@@ -495,9 +496,7 @@ struct G4Writer::File {
     ~File() {
         if (tiff) Tiff::Get().TIFFClose(tiff);
     }
-    [[noreturn]] void Fail() const {
-        throw PictureError::CannotWrite("the page", source, " in the run's folder", messages.error);
-    }
+    [[noreturn]] void Fail() const { throw RunFolderError("write", messages.error); }
 };
 
 G4Writer::G4Writer(const std::string& path, const std::string& source, int width, int height)

@@ -111,16 +111,20 @@ TEST_F(CliTest, ResizesWithTheGivenSizeAndReportsDamagedSources) {
 
     const std::string png = dir / "png.jpg";
     WriteFile(png, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13});
-    // A file that is not a JPEG is skipped and named; alone, nothing is written.
-    r = Cli("-o " + Quote(dir / "other.pdf") + " --resize 32x0 " + Quote(png));
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out.rfind("tolvane-cli: skipped '" + png + "': not a JPEG file (it is a PNG)", 0),
-              0u)
-        << r.out;
-    EXPECT_FALSE(Exists(dir / "other.pdf"));
-    r = Cli("-o " + Quote(dir / "other.pdf") + " --resize 32x0 " + Quote(png) + " " + Quote(a));
+    // A file that is not a JPEG ends the run as one that cannot be decoded
+    // does, named with the option that takes it; left out when asked.
+    for (const std::string& files : {Quote(png), Quote(png) + " " + Quote(a)}) {
+        r = Cli("-o " + Quote(dir / "other.pdf") + " --resize 32x0 " + files);
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_EQ(r.out, "tolvane-cli: refused '" + png +
+                             "': not a JPEG file (it is a PNG); no PDF written\n"
+                             "tolvane-cli: --all-formats takes it\n");
+        EXPECT_FALSE(Exists(dir / "other.pdf"));
+    }
+    r = Cli("-o " + Quote(dir / "other.pdf") + " --resize 32x0 --skip-unusable " + Quote(png) +
+            " " + Quote(a));
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("skipped '" + png + "'"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out, "tolvane-cli: skipped '" + png + "': not a JPEG file (it is a PNG)\n");
 }
 
 TEST_F(CliTest, ACutJpegIsSaidAndLeftOutWhenAsked) {
@@ -429,8 +433,20 @@ TEST_F(CliRunTest, WriteErrorsNameTheUsersFiles) {
         std::string message;
     } cases[] = {
         {"", 2, "tolvane-cli: cannot write '" + out + "': File too large; no PDF written\n"},
-        {"--resize 0x0 --quality 100", 4,
-         "tolvane-cli: cannot write the resized copy of '" + big + "': File too large\n"},
+        // The temp folder failing is the machine's fault: the run ends as a
+        // failed write does, and no picture is left out for it.
+        {"--resize 0x0 --quality 100", 2,
+         "tolvane-cli: cannot write in the temp folder '" + tmp +
+             "': File too large; no PDF written\n"},
+        {"--resize 0x0 --quality 100 --skip-unusable", 2,
+         "tolvane-cli: cannot write in the temp folder '" + tmp +
+             "': File too large; no PDF written\n"},
+        {"--scan gray --quality 100 --skip-unusable", 2,
+         "tolvane-cli: cannot write in the temp folder '" + tmp +
+             "': File too large; no PDF written\n"},
+        {"--all-formats --scan gray --quality 100 --deskew --skip-unusable", 2,
+         "tolvane-cli: cannot write in the temp folder '" + tmp +
+             "': File too large; no PDF written\n"},
     };
     WriteFile(out, {'o', 'l', 'd'});
     for (const auto& c : cases) {
@@ -442,6 +458,16 @@ TEST_F(CliRunTest, WriteErrorsNameTheUsersFiles) {
         EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
         EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
     }
+    // A temp folder where nothing can be made (in /proc not even root can).
+    const RunResult r = RunCommand("TMPDIR=/proc " + Quote(kCli) + " -o " + Quote(out) +
+                                   " --resize 10x0 --skip-unusable " + Quote(big));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out.rfind("tolvane-cli: cannot make a folder for this run in the temp folder "
+                          "'/proc': ",
+                          0),
+              0u)
+        << r.out;
+    EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
 }
 
 TEST_F(CliTest, HelpDocumentsTheOptions) {

@@ -224,15 +224,15 @@ TEST_F(ResizeTest, AnyNumberOfWorkersGivesTheSameRun) {
     }
 
     // Two damaged sources: the first in list order is the one reported.
-    const std::string png = dir / "png.jpg", cut = dir / "cut.jpg";
-    WriteFile(png, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13});
+    const std::string cut2 = dir / "cut2.jpg", cut = dir / "cut.jpg";
     const auto bytes = MakeJpeg({.width = 64, .height = 64});
     WriteFile(cut, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 200));
+    WriteFile(cut2, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 150));
     for (int workers : {1, 2, 8}) {
         SCOPED_TRACE(workers);
         SetResizeWorkers(workers);
         try {
-            Convert({rgb, cut, gray, png}, 40, 0);
+            Convert({rgb, cut, gray, cut2}, 40, 0);
             ADD_FAILURE() << "no error";
         } catch (const JpegError& e) {
             EXPECT_EQ(std::string(e.what()).rfind("'" + cut + "'", 0), 0u) << e.what();
@@ -256,12 +256,34 @@ TEST_F(ResizeTest, DamagedSourcesRaiseErrorsNamingTheFile) {
         EXPECT_NE(std::string(e.what()).find(cut), std::string::npos) << e.what();
     }
     EXPECT_FALSE(Exists(out));
-    // A file that is no JPEG at all is left out, named, like a missing one.
+    // Files that are not JPEGs end the run before anything is decoded, as
+    // a source that cannot be decoded does: every one named, with what
+    // would take it. Left out when unusable files are, like a missing one.
+    const std::string empty = dir / "empty.jpg", good = dir / "good.jpg";
+    WriteFile(empty, {});
+    WriteJpeg(good, {.width = 16, .height = 16});
     ConvertReport report;
-    EXPECT_EQ(ConvertJpegsToPdf({png}, out, &Record, true, 100, 10, 10, 0, &report), crNoFiles);
+    g_calls.clear();
+    try {
+        ConvertJpegsToPdf({good, png, empty}, out, &Record, true, 100, 10, 10, 0, &report);
+        ADD_FAILURE() << "no error";
+    } catch (const PictureError& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + png + "': not a JPEG file (it is a PNG)");
+    }
+    ASSERT_EQ(report.refused.size(), 2u);
+    EXPECT_EQ(report.refused[0].takenWith, TakenWith::AllFormats);
+    EXPECT_EQ(report.refused[1].path, empty);
+    EXPECT_EQ(report.refused[1].reason, "not a JPEG file");
+    EXPECT_EQ(g_calls.size(), 1u);  // "converting..": nothing resized
+    EXPECT_FALSE(Exists(out));
+    report = {};
+    ConvertOptions skip;
+    skip.skipUnusable = true;
+    EXPECT_EQ(ConvertJpegsToPdf({png, good}, out, &Record, true, 100, 10, 10, 0, &report, skip),
+              crDone);
     ASSERT_EQ(report.skipped.size(), 1u);
     EXPECT_EQ(report.skipped[0].reason, "not a JPEG file (it is a PNG)");
-    EXPECT_FALSE(Exists(out));
+    ::unlink(out.c_str());
     // Corrupt entropy-coded data decodes to something or fails cleanly.
     try {
         Convert({noise}, 10, 10);

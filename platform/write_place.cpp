@@ -1,0 +1,141 @@
+#include "platform/write_place.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <deque>
+#include <optional>
+
+namespace tolvane {
+namespace {
+
+// As many links as the kernel follows in one path.
+constexpr int kMostLinks = 40;
+
+[[noreturn]] void ThrowCannotCreate(const std::string& path, int err) {
+    throw std::system_error(err, std::generic_category(), "cannot create '" + path + "'");
+}
+
+FileHandle OpenFolder(int at, const char* name) {
+    return FileHandle(::openat(at, name, O_PATH | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+}
+
+// Puts the components of `path` in front of `todo`, in order.
+void PushComponents(const std::string& path, std::deque<std::string>& todo) {
+    std::deque<std::string> parts;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        std::string part = path.substr(at, slash - at);
+        if (!part.empty() && part != ".") parts.push_back(std::move(part));
+        at = slash + 1;
+    }
+    todo.insert(todo.begin(), parts.begin(), parts.end());
+}
+
+// What the kernel's protected_symlinks allows: a link in a sticky folder
+// that others may write is followed only when its owner is the follower or
+// the folder's owner.
+bool MayFollow(const struct stat& link, const struct stat& folder) {
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+std::string ReadLink(int folder, const std::string& name, const std::string& path) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = ::readlinkat(folder, name.c_str(), target.data(), target.size());
+    if (n < 0) ThrowCannotCreate(path, errno);
+    if (static_cast<std::size_t>(n) >= target.size()) ThrowCannotCreate(path, ENAMETOOLONG);
+    target.resize(static_cast<std::size_t>(n));
+    return target;
+}
+
+// Where the descriptor `folder` is now, for messages; empty when unknown.
+std::string FolderPath(int folder) {
+    std::string path(PATH_MAX, '\0');
+    const std::string self = "/proc/self/fd/" + std::to_string(folder);
+    const ssize_t n = ::readlink(self.c_str(), path.data(), path.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= path.size()) return {};
+    path.resize(static_cast<std::size_t>(n));
+    return path;
+}
+
+}  // namespace
+
+UnsafeLinkError::UnsafeLinkError(const std::string& path)
+    : std::system_error(EPERM, std::generic_category(),
+                        "cannot create '" + path +
+                            "': it is a link that another user made in a folder open to all; "
+                            "not followed") {}
+
+WritePlace FindWritePlace(const std::string& path) {
+    if (path.empty()) ThrowCannotCreate(path, ENOENT);
+    if (path.back() == '/') ThrowCannotCreate(path, EISDIR);
+    std::deque<std::string> todo;
+    PushComponents(path, todo);
+    FileHandle folder = OpenFolder(AT_FDCWD, path.front() == '/' ? "/" : ".");
+    if (!folder) ThrowCannotCreate(path, errno);
+    int links = 0;
+    // The first link that stood as the last component: should what it
+    // leads to be missing, it is replaced itself, as a new file would be.
+    struct Link {
+        FileHandle folder;
+        std::string name;
+    };
+    std::optional<Link> firstLink;
+    while (!todo.empty()) {
+        const std::string part = std::move(todo.front());
+        todo.pop_front();
+        const bool last = todo.empty();
+        if (part == "..") {
+            if (last) ThrowCannotCreate(path, EISDIR);
+            folder = OpenFolder(folder.get(), "..");
+            if (!folder) ThrowCannotCreate(path, errno);
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(folder.get(), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT && firstLink)
+                return {std::move(firstLink->folder), firstLink->name, path};
+            if (!last || errno != ENOENT) ThrowCannotCreate(path, errno);
+            return {std::move(folder), part, path};  // a new file
+        }
+        if (S_ISLNK(st.st_mode)) {
+            struct stat where {};
+            if (::fstat(folder.get(), &where) != 0) ThrowCannotCreate(path, errno);
+            if (!MayFollow(st, where)) throw UnsafeLinkError(path);
+            if (++links > kMostLinks) ThrowCannotCreate(path, ELOOP);
+            const std::string target = ReadLink(folder.get(), part, path);
+            if (target.empty()) ThrowCannotCreate(path, ENOENT);
+            if (last && !firstLink) {
+                FileHandle here(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0));
+                if (!here) ThrowCannotCreate(path, errno);
+                firstLink = Link{std::move(here), part};
+            }
+            if (target.front() == '/') {
+                folder = OpenFolder(AT_FDCWD, "/");
+                if (!folder) ThrowCannotCreate(path, errno);
+            }
+            PushComponents(target, todo);
+            if (todo.empty()) ThrowCannotCreate(path, EISDIR);  // a link to "/"
+            continue;
+        }
+        if (last) {
+            if (S_ISDIR(st.st_mode)) ThrowCannotCreate(path, EISDIR);
+            std::string shown = path;
+            if (links > 0)
+                if (const std::string at = FolderPath(folder.get()); !at.empty())
+                    shown = (at == "/" ? "" : at) + "/" + part;
+            return {std::move(folder), part, std::move(shown)};
+        }
+        if (!S_ISDIR(st.st_mode)) ThrowCannotCreate(path, ENOTDIR);
+        folder = OpenFolder(folder.get(), part.c_str());
+        if (!folder) ThrowCannotCreate(path, errno);
+    }
+    ThrowCannotCreate(path, EISDIR);  // "/" or "." alone
+}
+
+}  // namespace tolvane
