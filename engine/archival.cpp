@@ -103,13 +103,36 @@ std::string XmpDate(std::time_t when) {
     return FormatTime(when, "%Y-%m-%dT%H:%M:%SZ");
 }
 
-DocumentInfo ArchivalInfo(const DocumentInfo& info) {
-    auto clean = [](const std::string& text) {
+DocumentInfo ArchivalInfo(const DocumentInfo& info, std::vector<std::string>* cut) {
+    // A string of a PDF/A file holds at most this many bytes: a plain one a
+    // byte a character, a UTF-16 one its byte order mark and two bytes a
+    // unit (four beyond U+FFFF).
+    constexpr std::size_t kMostBytes = 65535;
+    auto clean = [cut](const char* field, const std::string& text) {
+        std::u32string chars = Utf8ToUtf32(text);
+        bool plain = true;
+        for (char32_t& c : chars) {
+            if (c < 0x20 || c == 0x7F || c == 0xFFFE || c == 0xFFFF || (c >= 0xD800 && c <= 0xDFFF))
+                c = U' ';
+            if (c > 0x7E) plain = false;
+        }
         std::string out;
-        for (char32_t c : Utf8ToUtf32(text)) AppendUtf8(out, c < 0x20 || c == 0x7F ? U' ' : c);
+        std::size_t bytes = plain ? 0 : 2, kept = 0;
+        for (const char32_t c : chars) {
+            bytes += plain ? 1 : c >= 0x10000 ? 4 : 2;
+            if (bytes > kMostBytes) break;
+            AppendUtf8(out, c);
+            ++kept;
+        }
+        if (kept < chars.size() && cut)
+            cut->push_back(std::string("the document's ") + field +
+                           ": more than the 65,535 bytes a text of an archival PDF may hold; cut "
+                           "to its first " +
+                           std::to_string(kept) + " characters");
         return out;
     };
-    return {clean(info.title), clean(info.author), clean(info.subject), clean(info.keywords)};
+    return {clean("title", info.title), clean("author", info.author),
+            clean("subject", info.subject), clean("keywords", info.keywords)};
 }
 
 std::string XmpMetadata(int part, const DocumentInfo& info, const std::string& producer,

@@ -33,9 +33,11 @@ std::time_t ArchivalTime();
 std::string PdfDate(std::time_t when);
 std::string XmpDate(std::time_t when);
 
-// `info` made fit for both dictionaries alike: valid UTF-8, control
-// characters as spaces (XML cannot hold them).
-DocumentInfo ArchivalInfo(const DocumentInfo& info);
+// `info` made fit for both dictionaries alike: valid UTF-8, the characters
+// XML 1.0 cannot hold (control characters, U+FFFE, U+FFFF) as spaces, and
+// each text cut, at a character, to the 65,535 bytes a string of an
+// archival PDF may hold. `cut` (if given) has a warning for each text cut.
+DocumentInfo ArchivalInfo(const DocumentInfo& info, std::vector<std::string>* cut = nullptr);
 
 // The XMP packet of a PDF/A-`part` (1 or 2) level B document whose
 // information dictionary says `info`, `producer` and `when`.

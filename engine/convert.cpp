@@ -459,7 +459,8 @@ class Job {
         // An archival document says the same in its metadata as in its
         // information dictionary, which then always has its dates.
         const std::time_t when = ArchivalTime();
-        const DocumentInfo info = layout.archival ? ArchivalInfo(options_.info) : options_.info;
+        const DocumentInfo info =
+            layout.archival ? ArchivalInfo(options_.info, &report_.warnings) : options_.info;
         if (layout.info) WriteInfo(objects, info, layout.archival ? PdfDate(when) : std::string());
         if (layout.outline) {
             std::vector<std::string> titles;

@@ -76,6 +76,16 @@ TEST_F(ArchivalTest, EveryCombinationOfOptionsIsValid) {
         {"a4",
          "--page-size A4 --margin 15mm --auto-rotate " + In("turned.jpg") + " " + In("photo.jpg"),
          false},
+        // Characters XML 1.0 cannot hold, and texts past a PDF/A string's
+        // 65,535 bytes: Latin in the title, non-Latin in the keywords.
+        {"unxmlable",
+         "--title \"$(printf 'a\\357\\277\\276b\\357\\277\\277\\001c')\" " + In("photo.jpg"),
+         false},
+        {"long-texts",
+         "--title \"$(printf 'x%.0s' $(seq 70000))\" --keywords \"$(printf '東%.0s' $(seq "
+         "40000))\" " +
+             In("photo.jpg"),
+         false},
     };
     for (const Case& c : cases) {
         for (const std::string level : {"1b", "2b"}) {
@@ -90,6 +100,18 @@ TEST_F(ArchivalTest, EveryCombinationOfOptionsIsValid) {
                                  "cannot hold; left out") != std::string::npos,
                       level == "1b" && c.args.find("v4.jpg") != std::string::npos)
                 << r.out;
+            if (c.name == std::string("long-texts")) {
+                EXPECT_NE(r.out.find("warning: the document's title: more than the 65,535 bytes "
+                                     "a text of an archival PDF may hold; cut to its first 65535 "
+                                     "characters"),
+                          std::string::npos)
+                    << r.out;
+                EXPECT_NE(r.out.find("the document's keywords: more than the 65,535 bytes a text "
+                                     "of an archival PDF may hold; cut to its first 32766 "
+                                     "characters"),
+                          std::string::npos)
+                    << r.out;
+            }
             const RunResult check = RunCommand("qpdf --check " + Quote(pdf));
             EXPECT_EQ(check.exitCode, 0) << check.out;
             std::string text = Text(ReadFile(pdf));

@@ -218,6 +218,41 @@ double DrawnSkew(const Image& page) {
 // Crooked pages are drawn straight (a sideways one after --auto-orient
 // stands it up), their bytes unchanged, their words where the straight
 // page has them.
+TEST_F(ScanTest, DeskewIsBoundedInMemoryAndInPages) {
+    // A 631-byte JPEG whose header claims 60000 x 60000 pixels is refused
+    // before anything is allocated, named, under a 2 GB address space.
+    auto bytes = MakeJpeg({.width = 16, .height = 16});
+    for (std::size_t i = 0; i + 8 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+            bytes[i + 5] = bytes[i + 7] = 0xEA;
+            bytes[i + 6] = bytes[i + 8] = 0x60;
+            break;
+        }
+    const std::string huge = dir / "huge.jpg", pdf = dir / "out.pdf";
+    WriteFile(huge, bytes);
+#ifndef TOLVANE_SANITIZED
+    const std::string limit = "ulimit -v 2000000; ";
+#else
+    const std::string limit;  // AddressSanitizer cannot start under a limit
+#endif
+    RunResult r = RunCommand("(" + limit + Quote(kCli) + " --deskew -o " + Quote(pdf) + " " +
+                             Quote(huge) + " 2>&1)");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "tolvane-cli: refused '" + huge +
+                         "': a picture of 60000 x 60000 pixels is larger than the 220 megapixels "
+                         "a picture may have; no PDF written\n");
+    EXPECT_FALSE(Exists(pdf));
+
+    // Each page of a long TIFF is read once, not after walking every page
+    // before it again: 20,000 pages finish in seconds, well within the
+    // guard's minute (walking them anew for each page takes ten).
+    const std::string many = Make("tiff-many-20000", "many.tif");
+    r = RunCommand("timeout 60 " + Quote(kCli) + " --all-formats --deskew -o " + Quote(pdf) + " " +
+                   Quote(many) + " 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(RunCommand("qpdf --show-npages " + Quote(pdf)).out, "20000\n");
+}
+
 TEST_F(ScanTest, DeskewDrawsCrookedPagesStraight) {
     const std::vector<std::string> files = {Make("scan-text", "straight.jpg"),
                                             Make("scan-text-skew", "crooked.jpg"),

@@ -165,6 +165,8 @@ def make(kind, out):
     elif kind == "tiff-many":
         # 100000 pages of one pixel each.
         many_pages(out, 100000)
+    elif kind.startswith("tiff-many-"):
+        many_pages(out, int(kind[len("tiff-many-"):]))
     else:
         raise SystemExit("unknown kind " + kind)
 
