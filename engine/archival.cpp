@@ -85,14 +85,23 @@ std::vector<std::uint8_t> ReadArchivalProfile(const char* path, const char* pack
 }
 
 std::time_t ArchivalTime() {
-    if (const char* fixed = std::getenv("SOURCE_DATE_EPOCH"); fixed && *fixed) {
-        char* end = nullptr;
-        errno = 0;
-        const long long value = std::strtoll(fixed, &end, 10);
-        if (errno == 0 && *end == 0 && value >= 0 && value <= 253402300799LL)  // to 9999
-            return static_cast<std::time_t>(value);
+    const char* fixed = std::getenv("SOURCE_DATE_EPOCH");
+    if (!fixed || !*fixed) return std::time(nullptr);
+    // Decimal digits alone, up to the end of the year 9999; anything else
+    // is a mistake to be said, not a moment to be guessed.
+    constexpr long long kLast = 253402300799LL;
+    long long value = 0;
+    const std::size_t length = std::strlen(fixed);
+    bool valid = length <= 12;
+    for (std::size_t i = 0; valid && i < length; ++i) {
+        valid = fixed[i] >= '0' && fixed[i] <= '9';
+        value = value * 10 + (fixed[i] - '0');
     }
-    return std::time(nullptr);
+    if (!valid || value > kLast)
+        throw std::runtime_error("SOURCE_DATE_EPOCH is '" + std::string(fixed) +
+                                 "', not a whole number of seconds since 1970 (0 to " +
+                                 std::to_string(kLast) + ")");
+    return static_cast<std::time_t>(value);
 }
 
 std::string PdfDate(std::time_t when) {

@@ -26,7 +26,9 @@ inline constexpr char kCmykProfilePackage[] = "libgs-common";
 std::vector<std::uint8_t> ReadArchivalProfile(const char* path, const char* package, int colours);
 
 // The moment the document says it was made: SOURCE_DATE_EPOCH when set
-// (for files made again byte for byte), else now.
+// (for files made again byte for byte), else now. Throws
+// std::runtime_error naming the variable when it is set to anything but a
+// whole number of seconds from 0 to the end of 9999.
 std::time_t ArchivalTime();
 // That moment as the information dictionary writes it ("D:20261217093000Z")
 // and as XMP does ("2026-12-17T09:30:00Z").

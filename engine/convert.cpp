@@ -930,6 +930,8 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     // So is an archival document without its colour profile.
     std::vector<std::uint8_t> outputProfile;
     if (Options.pdfa) outputProfile = ReadArchivalProfile(kSrgbProfilePath, kSrgbProfilePackage, 3);
+    // And an archival document's date that is no date.
+    if (Options.pdfa) (void)ArchivalTime();
 
     // Where the PDF goes is found now and held: nothing that appears at its
     // name during the run is followed. A link that must not be followed is

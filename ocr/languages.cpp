@@ -38,6 +38,17 @@ std::string PackageFor(std::string language) {
 
 }  // namespace
 
+std::string MissingOcrData(const std::string& file, const std::string& package) {
+    const std::string folder = OcrDataFolder();
+    const char* prefix = std::getenv("TESSDATA_PREFIX");
+    if (folder.empty() || !prefix || !*prefix ||
+        (folder != prefix && folder != std::string(prefix) + "/tessdata"))
+        return "install the package " + package;
+    // The user's own folder is read instead of the installed data.
+    return "'" + file + "' is not in '" + folder +
+           "', where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX";
+}
+
 std::string OcrDataFolder() {
     std::vector<std::string> candidates;
     if (const char* prefix = std::getenv("TESSDATA_PREFIX"); prefix && *prefix) {
@@ -84,8 +95,8 @@ std::string WhyNotOcrLanguages(const std::string& languages) {
     for (const std::string& language : list) {
         std::error_code ec;
         if (folder.empty() || !fs::is_regular_file(folder + "/" + language + ".traineddata", ec))
-            return "no text recognition data for '" + language + "': install the package " +
-                   PackageFor(language);
+            return "no text recognition data for '" + language +
+                   "': " + MissingOcrData(language + ".traineddata", PackageFor(language));
     }
     return {};
 }

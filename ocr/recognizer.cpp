@@ -32,8 +32,8 @@ std::string WhyNoPageOrientation() {
     const std::string folder = OcrDataFolder();
     std::error_code ec;
     if (folder.empty() || !std::filesystem::is_regular_file(folder + "/osd.traineddata", ec))
-        return "turning pages upright by their text needs Tesseract's orientation data: install "
-               "the package tesseract-ocr-osd";
+        return "turning pages upright by their text needs Tesseract's orientation data: " +
+               MissingOcrData("osd.traineddata", "tesseract-ocr-osd");
     std::string why;
     OcrOrienterEntry(why);
     return why;

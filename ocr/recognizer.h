@@ -35,6 +35,10 @@ std::string WhyNoOcrModule();
 // and the Debian package that brings it ("no text recognition data for
 // 'deu': install the package tesseract-ocr-deu").
 std::string WhyNotOcrLanguages(const std::string& languages);
+// What to do about Tesseract data `file` ("deu.traineddata") missing from
+// OcrDataFolder(): "install the package <package>", or where
+// TESSDATA_PREFIX points elsewhere, to put it there or unset it.
+std::string MissingOcrData(const std::string& file, const std::string& package);
 
 // Empty when pages can be stood upright by their text (the module loads and
 // Tesseract's script and orientation data is installed); else why not,

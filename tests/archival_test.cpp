@@ -147,6 +147,30 @@ TEST_F(ArchivalTest, TheTextLayerAndTheDetailsReadBack) {
     EXPECT_NE(Text(ReadFile(pdf)).find("Zürich &amp; &lt;Ämter&gt;"), std::string::npos);
 }
 
+TEST_F(ArchivalTest, AMalformedSourceDateEpochIsAnError) {
+    // The reproducible-builds convention: a value that is no whole number
+    // of seconds is said, never replaced by the clock.
+    const std::string pdf = dir / "dated.pdf";
+    WriteFile(pdf, {'o', 'l', 'd'});
+    for (const std::string value : {"-1", "abc", "1e3", "1.5", "99999999999999", " 12"}) {
+        SCOPED_TRACE(value);
+        const RunResult r = RunCommand("SOURCE_DATE_EPOCH=" + Quote(value) + " " + Quote(kCli) +
+                                       " --pdfa 1b -o " + Quote(pdf) + " " + In("photo.jpg"));
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_EQ(r.out, "tolvane-cli: SOURCE_DATE_EPOCH is '" + value +
+                             "', not a whole number of seconds since 1970 (0 to 253402300799)\n");
+        EXPECT_EQ(Text(ReadFile(pdf)), "old");
+    }
+    // A good one dates the document; an empty one is no value at all.
+    RunResult r = RunCommand("SOURCE_DATE_EPOCH=1700000000 " + Quote(kCli) + " --pdfa 1b -o " +
+                             Quote(pdf) + " " + In("photo.jpg"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(Text(ReadFile(pdf)).find("/CreationDate (D:20231114221320Z)"), std::string::npos);
+    r = RunCommand("SOURCE_DATE_EPOCH= " + Quote(kCli) + " --pdfa 1b -o " + Quote(pdf) + " " +
+                   In("photo.jpg"));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+}
+
 TEST_F(ArchivalTest, UnderOneBPicturesAreLaidOnWhiteAtEightBits) {
     const std::string pdf = dir / "flat.pdf";
     ASSERT_EQ(RunCommand(Quote(kCli) + " --pdfa 1b --all-formats -o " + Quote(pdf) + " " +

@@ -174,6 +174,45 @@ TEST_F(OcrTest, MissingLanguageIsRefusedBeforeAnythingIsWritten) {
     }
 }
 
+TEST_F(OcrTest, DataThatCannotBeReadIsNamedWithWhereItWasLookedFor) {
+    // TESSDATA_PREFIX names a folder of the user's own: its missing files
+    // are named with it (the installed package is not what is missing),
+    // and a damaged one is named with its folder.
+    const std::string photo = Photo(1), pdf = dir / "out.pdf", data = dir / "tessdata";
+    ASSERT_EQ(RunCommand("mkdir " + Quote(data) +
+                         " && head -c 5000 /usr/share/tesseract-ocr/5/tessdata/eng.traineddata > " +
+                         Quote(data + "/eng.traineddata"))
+                  .exitCode,
+              0);
+    const struct {
+        std::string options, message;
+        int code;
+    } cases[] = {
+        {"--ocr deu",
+         "tolvane-cli: --ocr: no text recognition data for 'deu': 'deu.traineddata' is not in '" +
+             data + "', where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX\n",
+         4},
+        {"--auto-orient",
+         "tolvane-cli: turning pages upright by their text needs Tesseract's orientation data: "
+         "'osd.traineddata' is not in '" +
+             data + "', where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX\n",
+         4},
+        {"--ocr eng",
+         "tolvane-cli: warning: no text layer for '" + photo +
+             "': cannot read Tesseract's data eng.traineddata in '" + data +
+             "': damaged, or not made for this Tesseract; install its package again, or put a "
+             "good copy there\n",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const RunResult r = RunCommand("TESSDATA_PREFIX=" + Quote(data) + " " + Quote(kCli) + " " +
+                                       c.options + " -o " + Quote(pdf) + " " + Quote(photo));
+        EXPECT_EQ(r.exitCode, c.code);
+        EXPECT_EQ(r.out.substr(0, r.out.find("Try ")), c.message);
+    }
+}
+
 TEST_F(OcrTest, AHugeFrameIsReadAtAReducedScaleWithinLimits) {
 #ifdef TOLVANE_SANITIZED
     GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
