@@ -340,6 +340,11 @@ class Job {
                 report_.warnings.push_back("'" + source.source +
                                            "' was coded again as JPEG at quality " +
                                            std::to_string(options_.otherQuality));
+            if (image.chainLoops)
+                report_.warnings.push_back("'" + source.source +
+                                           "': its chain of pages leads "
+                                           "back to a page already read after page " +
+                                           std::to_string(k + 1) + "; its pages end there");
             page.other = std::move(image);
             made.push_back(std::move(page));
         }

@@ -525,6 +525,7 @@ std::vector<PictureImage> TiffPages(const std::string& path, const PictureSettin
         image.orientation = tiff.Orientation();
         pages.push_back(std::move(image));
     } while (tiff.Next());
+    if (tiff.Looped() && !pages.empty()) pages.back().chainLoops = true;
     return pages;
 }
 

@@ -40,6 +40,9 @@ struct PictureImage {
     std::string mask;
     int maskBits = 8;
     bool reencoded = false;  // lossy data decoded and coded again as JPEG
+    // The last page of a TIFF whose chain of pages leads back to a page
+    // already read: the pages end there.
+    bool chainLoops = false;
     double xDpi = 0, yDpi = 0;
     std::vector<std::uint8_t> icc;               // the picture's colour profile, if any
     int orientation = 1;                         // how the page turns it upright (EXIF's 1 to 8)

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/run_folder.h"
@@ -22,11 +23,14 @@ namespace {
 #define TOLVANE_TIFF_FUNCTIONS(X)           \
     X(TIFFClientdata)                       \
     X(TIFFClose)                            \
+    X(TIFFCurrentDirOffset)                 \
     X(TIFFGetField)                         \
     X(TIFFGetFieldDefaulted)                \
     X(TIFFGetReadProc)                      \
     X(TIFFGetSeekProc)                      \
     X(TIFFGetSizeProc)                      \
+    X(TIFFIsBigTIFF)                        \
+    X(TIFFIsByteSwapped)                    \
     X(TIFFIsTiled)                          \
     X(TIFFLastDirectory)                    \
     X(TIFFNumberOfDirectories)              \
@@ -73,9 +77,17 @@ int OnTiffError(TIFF*, void* data, const char*, const char* format, va_list args
     return 1;
 }
 
-int OnTiffWarning(TIFF*, void* data, const char*, const char* format, va_list args) {
+// Old-style JPEG pages make libtiff note, as it sets up their decoding,
+// that the format is deprecated and how it reads their subsampling: notes
+// on the format that it reads all the same, not damage.
+bool IsFormatNote(const char* module) {
+    return module && (std::strcmp(module, "OJPEGSetupDecode") == 0 ||
+                      std::strcmp(module, "OJPEGSubsamplingCorrect") == 0);
+}
+
+int OnTiffWarning(TIFF*, void* data, const char* module, const char* format, va_list args) {
     auto* messages = static_cast<TiffMessages*>(data);
-    if (messages->decoding) Keep(*messages, format, args);
+    if (messages->decoding && !IsFormatNote(module)) Keep(*messages, format, args);
     return 1;
 }
 
@@ -134,6 +146,8 @@ struct TiffReader::File {
     TIFF* tiff = nullptr;
     int index = 0;
     std::uint64_t size = 0;
+    std::unordered_set<std::uint64_t> seen;  // the directories read, by offset
+    bool looped = false;
 
     ~File() {
         if (tiff) Tiff::Get().TIFFClose(tiff);
@@ -143,6 +157,34 @@ struct TiffReader::File {
                            what + (messages.error.empty() ? std::string() : ": " + messages.error));
     }
     [[noreturn]] void Damaged() const { Fail("page " + std::to_string(index + 1) + " is damaged"); }
+    // Where the current directory says the next one is; 0 for none, or
+    // when that cannot be read (libtiff then says why).
+    std::uint64_t NextDirectory() const {
+        const auto read = Tiff::Get().TIFFGetReadProc(tiff);
+        const auto seek = Tiff::Get().TIFFGetSeekProc(tiff);
+        const thandle_t client = Tiff::Get().TIFFClientdata(tiff);
+        const bool big = Tiff::Get().TIFFIsBigTIFF(tiff);
+        const bool swapped = Tiff::Get().TIFFIsByteSwapped(tiff);
+        const int width = big ? 8 : 4;
+        auto number = [&](std::uint64_t at, int bytes, std::uint64_t& value) {
+            std::uint8_t b[8] = {};
+            if (seek(client, static_cast<toff_t>(at), SEEK_SET) != at ||
+                read(client, b, bytes) != bytes)
+                return false;
+            value = 0;
+            // The file's byte order: the host's (little-endian here) unless
+            // libtiff swaps.
+            for (int i = 0; i < bytes; ++i)
+                value |= std::uint64_t{b[swapped ? bytes - 1 - i : i]} << (8 * i);
+            return true;
+        };
+        const std::uint64_t at = Tiff::Get().TIFFCurrentDirOffset(tiff);
+        std::uint64_t count = 0, next = 0;
+        if (!number(at, big ? 8 : 2, count) ||
+            !number(at + (big ? 8 : 2) + count * (big ? 20 : 12), width, next))
+            return 0;
+        return next;
+    }
     template <class T>
     T Field(ttag_t tag, T fallback = {}) const {
         T value = fallback;
@@ -192,17 +234,30 @@ TiffReader::TiffReader(const std::string& path) : file_(std::make_unique<File>()
                           : nullptr;
     file_->size =
         size ? static_cast<std::uint64_t>(size(Tiff::Get().TIFFClientdata(file_->tiff))) : 0;
+    file_->seen.insert(Tiff::Get().TIFFCurrentDirOffset(file_->tiff));
 }
 
 TiffReader::~TiffReader() = default;
 
 bool TiffReader::Next() {
-    if (Tiff::Get().TIFFLastDirectory(file_->tiff)) return false;
+    if (file_->looped || Tiff::Get().TIFFLastDirectory(file_->tiff)) return false;
+    // A chain of pages that leads back to a page already read ends there:
+    // every page is in it once.
+    const std::uint64_t next = file_->NextDirectory();
+    if (next != 0 && file_->seen.count(next) != 0) {
+        file_->looped = true;
+        return false;
+    }
     file_->messages.error.clear();
     if (!Tiff::Get().TIFFReadDirectory(file_->tiff))
         file_->Fail("damaged after page " + std::to_string(file_->index + 1));
     ++file_->index;
+    file_->seen.insert(Tiff::Get().TIFFCurrentDirOffset(file_->tiff));
     return true;
+}
+
+bool TiffReader::Looped() const {
+    return file_->looped;
 }
 
 int TiffReader::Count() const {
@@ -327,10 +382,19 @@ DecodedPicture TiffReader::DecodeRows(const std::function<void(const DecodedPict
     const bool gray =
         photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
     picture.colours = gray && samples - extra == 1 ? 1 : 3;
+    const bool palette = photometric == PHOTOMETRIC_PALETTE;
     const bool associated = extra > 0 && extraTypes && extraTypes[0] == EXTRASAMPLE_ASSOCALPHA;
+    // A palette page stores one sample for its colour, an index.
     picture.alpha = extra > 0 && extraTypes &&
                     (associated || extraTypes[0] == EXTRASAMPLE_UNASSALPHA) &&
-                    samples == picture.colours + extra;
+                    samples == (palette ? 1 : picture.colours) + extra;
+    // libtiff's raster drops a palette page's alpha: where the page can be
+    // read a row at a time, it is read so, each index looked up in the
+    // colour map; elsewhere it is drawn opaque.
+    const bool paletteAlpha = palette && picture.alpha && bits <= 8 &&
+                              !Tiff::Get().TIFFIsTiled(f.tiff) &&
+                              f.Field<std::uint16_t>(TIFFTAG_PLANARCONFIG) != PLANARCONFIG_SEPARATE;
+    if (palette && !paletteAlpha) picture.alpha = false;
     f.Density(picture.xDpi, picture.yDpi);
     std::uint32_t iccSize = 0;
     void* icc = nullptr;
@@ -406,6 +470,39 @@ DecodedPicture TiffReader::DecodeRows(const std::function<void(const DecodedPict
         }
         for (std::uint32_t y = 0; whole && y < height; ++y)
             row(whole.get() + picture.RowBytes() * y);
+        return picture;
+    }
+
+    if (paletteAlpha) {
+        std::uint16_t* map[3] = {};
+        if (!Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_COLORMAP, &map[0], &map[1], &map[2]) ||
+            !map[0] || !map[1] || !map[2])
+            f.Fail("page " + std::to_string(f.index + 1) + " has no colour map");
+        // Some writers put 8-bit values in the 16-bit map.
+        const std::size_t entries = std::size_t{1} << bits;
+        bool eightBit = true;
+        for (std::size_t i = 0; i < entries && eightBit; ++i)
+            eightBit = map[0][i] < 256 && map[1][i] < 256 && map[2][i] < 256;
+        auto level = [eightBit](std::uint16_t v) {
+            return static_cast<std::uint8_t>(eightBit ? v : v >> 8);
+        };
+        const std::uint32_t maxAlpha = (1u << bits) - 1;
+        std::vector<std::uint8_t> line(
+            static_cast<std::size_t>(Tiff::Get().TIFFScanlineSize64(f.tiff)));
+        begin(picture);
+        for (std::uint32_t y = 0; y < height; ++y) {
+            if (Tiff::Get().TIFFReadScanline(f.tiff, line.data(), y, 0) < 0 ||
+                !f.messages.error.empty())
+                f.Damaged();
+            for (std::uint32_t x = 0; x < width; ++x) {
+                const std::uint32_t index = SampleAt(line.data(), std::size_t{x} * samples, bits);
+                const std::uint32_t a = SampleAt(line.data(), std::size_t{x} * samples + 1, bits);
+                std::uint8_t* px = to.data() + std::size_t{x} * 4;
+                for (int c = 0; c < 3; ++c) px[c] = level(map[c][index]);
+                px[3] = static_cast<std::uint8_t>((a * 255 + maxAlpha / 2) / maxAlpha);
+            }
+            row(to.data());
+        }
         return picture;
     }
 

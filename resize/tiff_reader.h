@@ -39,6 +39,9 @@ class TiffReader {
     // when the chain of pages is damaged (it points past the end of the
     // file, or back into itself).
     bool Next();
+    // True once Next() found the chain of pages leading back to a page
+    // already read, and ended it there (libtiff reads it so too).
+    bool Looped() const;
     int Index() const;  // the current page, from 0
     // How many pages the chain holds (walking it, without reading them).
     int Count() const;

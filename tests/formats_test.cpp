@@ -280,6 +280,43 @@ TEST_F(FormatsTest, EveryPageOfATiffAndHeifPictures) {
     for (const Image& page : resized) EXPECT_EQ(page.width, 48);
 }
 
+TEST_F(FormatsTest, TiffsAreReadAsLibtiffReadsThem) {
+    // What libtiff reads with a warning and Pillow (through libtiff) shows:
+    // old-style JPEG, a chain of pages that leads back to its first page,
+    // a palette page with an unassociated alpha sample.
+    const struct {
+        std::string kind;
+        std::size_t pages;
+        double meanDifference;
+        std::string said, mustHave;
+    } cases[] = {
+        {"tiff-ojpeg", 1, 1, "", "/FlateDecode"},
+        {"tiff-loop", 3, 0,
+         "tolvane-cli: warning: '%': its chain of pages leads back to a page already read after "
+         "page 3; its pages end there\n",
+         "/FlateDecode"},
+        {"tiff-palette-alpha", 1, 1, "", "/SMask"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string file = dir / (c.kind + ".tif"), pdf = dir / (c.kind + ".pdf");
+        Make(c.kind, file);
+        const RunResult r = Cli("--all-formats -o " + Quote(pdf) + " " + Quote(file));
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        std::string said = c.said;
+        if (const auto at = said.find('%'); at != std::string::npos) said.replace(at, 1, file);
+        EXPECT_EQ(r.out, said);
+        EXPECT_NE(Text(ReadFile(pdf)).find(c.mustHave), std::string::npos);
+        const std::vector<Image> pages = Draw(pdf);
+        ASSERT_EQ(pages.size(), c.pages);
+        for (std::size_t p = 0; p < c.pages; ++p) {
+            const Difference d = Compare(pages[p], Pixels(file, static_cast<int>(p)));
+            EXPECT_LE(d.mean, c.meanDifference) << "page " << p + 1;
+            EXPECT_LE(d.max, c.meanDifference > 0 ? 8 : 0) << "page " << p + 1;
+        }
+    }
+}
+
 TEST_F(FormatsTest, ColourProfilesAreKeptWhenAsked) {
     const std::string photo = dir / "adobe.jpg";
     Make("jpeg-adobe-rgb", photo);

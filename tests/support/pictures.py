@@ -9,6 +9,7 @@ pixels those libraries decode from them.
                                   IN's pixels taken from PROFILE to sRGB by
                                   lcms, as a binary PPM
 """
+import io
 import struct
 import sys
 import zlib
@@ -167,6 +168,35 @@ def make(kind, out):
         many_pages(out, 100000)
     elif kind.startswith("tiff-many-"):
         many_pages(out, int(kind[len("tiff-many-"):]))
+    elif kind == "tiff-ojpeg":
+        # Old-style JPEG (compression 6), as old scanners and cameras wrote
+        # it: the page's one strip a whole JPEG stream, which tag 513 names.
+        buf = io.BytesIO()
+        scene().save(buf, "JPEG", quality=95, subsampling=0)
+        jpeg = buf.getvalue()
+        page = [(256, 3, [96]), (257, 3, [64]), (258, 3, [8, 8, 8]), (259, 3, [6]),
+                (262, 3, [2]), (273, 4, ["data"]), (277, 3, [3]), (278, 3, [64]),
+                (279, 4, [len(jpeg)]), (513, 4, ["data"]), (514, 4, [len(jpeg)])]
+        tiff_file(out, [(page, jpeg)])
+    elif kind == "tiff-loop":
+        # Three gray pages whose last directory points back to the first,
+        # as some writers leave it.
+        pages = [([(256, 3, [16]), (257, 3, [8]), (258, 3, [8]), (259, 3, [1]), (262, 3, [1]),
+                   (273, 4, ["data"]), (277, 3, [1]), (278, 3, [8]), (279, 4, [128])],
+                  bytes([60 * (k + 1)]) * 128) for k in range(3)]
+        tiff_file(out, pages, loop=True)
+    elif kind == "tiff-palette-alpha":
+        # A palette page with an unassociated alpha sample beside each index:
+        # colours 0-3 with alpha 255, 160, 80 and 0 in four columns.
+        w, h = 16, 8
+        palette = [(200, 30, 30), (30, 160, 30), (30, 30, 200), (240, 240, 40)]
+        cmap = [palette[i % 4][c] * 257 for c in range(3) for i in range(256)]
+        data = bytes(v for y in range(h) for x in range(w)
+                     for v in (x // 4, (255, 160, 80, 0)[x // 4]))
+        page = [(256, 3, [w]), (257, 3, [h]), (258, 3, [8, 8]), (259, 3, [1]), (262, 3, [3]),
+                (273, 4, ["data"]), (277, 3, [2]), (278, 3, [h]), (279, 4, [len(data)]),
+                (320, 3, cmap), (338, 3, [2])]
+        tiff_file(out, [(page, data)])
     else:
         raise SystemExit("unknown kind " + kind)
 
@@ -257,6 +287,44 @@ def raw_tiff(out, width, height, bits, data, cut=None):
                (273, 4, at), (277, 3, 1), (278, 3, height), (279, 4, len(data))]
     body = b"II*\0" + struct.pack("<I", 8) + ifd(entries, 0) + data
     open(out, "wb").write(body[:at + cut] if cut is not None else body)
+
+
+def tiff_file(out, pages, loop=False):
+    """A little-endian TIFF of `pages`, each (entries, data) with entries
+    (tag, type, values) in tag order; a value "data" is the offset of the
+    page's data. With `loop`, the last directory points back to the first."""
+    body = bytearray(b"II*\0" + struct.pack("<I", 8))
+    starts = []
+    for k, (entries, data) in enumerate(pages):
+        at = len(body)
+        starts.append(at)
+        extra = at + 2 + 12 * len(entries) + 4
+        blobs = bytearray()
+        fields = bytearray(struct.pack("<H", len(entries)))
+        size = {3: 2, 4: 4}
+        for tag, kind, values in entries:
+            packed = b"".join(struct.pack("<H" if kind == 3 else "<I", v) for v in values
+                              if v != "data")
+            if values == ["data"]:
+                fields += struct.pack("<HHII", tag, kind, 1, 0)
+                continue
+            if len(packed) <= 4:
+                fields += struct.pack("<HHI", tag, kind, len(values)) + packed.ljust(4, b"\0")
+            else:
+                fields += struct.pack("<HHII", tag, kind, len(values), extra + len(blobs))
+                blobs += packed
+        data_at = extra + len(blobs)
+        for i, (tag, kind, values) in enumerate(entries):
+            if values == ["data"]:
+                struct.pack_into("<I", fields, 2 + 12 * i + 8, data_at)
+        last = k == len(pages) - 1
+        following = data_at + len(data)
+        fields += struct.pack("<I", 0 if last else following)
+        body += fields + blobs + data
+    if loop:
+        count = struct.unpack_from("<H", body, starts[-1])[0]
+        struct.pack_into("<I", body, starts[-1] + 2 + 12 * count, starts[0])
+    open(out, "wb").write(body)
 
 
 def many_pages(out, count):
