@@ -66,10 +66,9 @@ std::string FolderPath(int folder) {
 }  // namespace
 
 UnsafeLinkError::UnsafeLinkError(const std::string& path)
-    : std::system_error(EPERM, std::generic_category(),
-                        "cannot create '" + path +
-                            "': it is a link that another user made in a folder open to all; "
-                            "not followed") {}
+    : std::runtime_error("cannot create '" + path +
+                         "': it is a link that another user made in a folder open to all; not "
+                         "followed") {}
 
 WritePlace FindWritePlace(const std::string& path) {
     if (path.empty()) ThrowCannotCreate(path, ENOENT);

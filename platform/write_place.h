@@ -13,6 +13,7 @@
 // name, never followed.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -22,7 +23,7 @@ namespace tolvane {
 
 // A link that this user's writes must not follow: the error's message names
 // the path and says why.
-class UnsafeLinkError : public std::system_error {
+class UnsafeLinkError : public std::runtime_error {
   public:
     explicit UnsafeLinkError(const std::string& path);
 };

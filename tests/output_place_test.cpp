@@ -61,7 +61,7 @@ TEST_F(OutputPlaceTest, ALinkAnotherUserPlantedInASharedFolderIsRefused) {
         EXPECT_EQ(std::string(e.what()),
                   "cannot create '" + planted +
                       "': it is a link that another user made in a folder open to all; not "
-                      "followed: Operation not permitted");
+                      "followed");
     }
     EXPECT_EQ(ReadFile(victim), kOld);
     EXPECT_TRUE(IsLink(planted));

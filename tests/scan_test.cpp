@@ -189,7 +189,10 @@ TEST_F(ScanTest, AutoOrientStandsPagesUprightByTheirText) {
         RunCommand("TESSDATA_PREFIX=" + Quote(dir.path()) + " " + Quote(kCli) +
                    " --auto-orient -o " + Quote(refused) + " " + Quote(files[0]) + " 2>&1");
     EXPECT_NE(without.exitCode, 0);
-    EXPECT_NE(without.out.find("install the package tesseract-ocr-osd"), std::string::npos)
+    // The data is looked for where TESSDATA_PREFIX points, and said so.
+    EXPECT_NE(without.out.find("'osd.traineddata' is not in '" + dir.path() +
+                               "', where TESSDATA_PREFIX points"),
+              std::string::npos)
         << without.out;
     EXPECT_FALSE(Exists(refused));
 }

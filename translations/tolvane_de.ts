@@ -375,10 +375,6 @@
         <translation>keine Texterkennungsdaten für „%1“: Installieren Sie das Paket %2</translation>
     </message>
     <message>
-        <source>cannot load the text recognition data for &apos;%1&apos;</source>
-        <translation>die Texterkennungsdaten für „%1“ lassen sich nicht laden</translation>
-    </message>
-    <message>
         <source>an archival PDF needs the colour profile &apos;%1&apos;, which cannot be read: install the package %2</source>
         <translation>ein Archiv-PDF braucht das Farbprofil „%1“, das sich nicht lesen lässt: Installieren Sie das Paket %2</translation>
     </message>
@@ -479,14 +475,6 @@
         <translation>„%1“ lässt sich nicht in „%2“ kopieren: %3</translation>
     </message>
     <message>
-        <source>cannot create a temp folder in &apos;%1&apos;: %2</source>
-        <translation>in „%1“ lässt sich kein temporärer Ordner anlegen: %2</translation>
-    </message>
-    <message>
-        <source>cannot create a temp folder in &apos;%1&apos;</source>
-        <translation>in „%1“ lässt sich kein temporärer Ordner anlegen</translation>
-    </message>
-    <message>
         <source>cannot create temp folder &apos;%1&apos;: %2</source>
         <translation>der temporäre Ordner „%1“ lässt sich nicht anlegen: %2</translation>
     </message>
@@ -497,30 +485,6 @@
     <message>
         <source>cannot replace &apos;%1&apos;: %2</source>
         <translation>„%1“ lässt sich nicht ersetzen: %2</translation>
-    </message>
-    <message>
-        <source>cannot write the page of &apos;%1&apos; in the run&apos;s folder: %2</source>
-        <translation>die Seite von „%1“ lässt sich nicht in den Ordner des Laufs schreiben: %2</translation>
-    </message>
-    <message>
-        <source>cannot write the page in the run&apos;s folder: %1</source>
-        <translation>die Seite lässt sich nicht in den Ordner des Laufs schreiben: %1</translation>
-    </message>
-    <message>
-        <source>cannot read the page of &apos;%1&apos; in the run&apos;s folder</source>
-        <translation>die Seite von „%1“ im Ordner des Laufs lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>cannot read the page in the run&apos;s folder</source>
-        <translation>die Seite im Ordner des Laufs lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>cannot write the resized copy of &apos;%1&apos;: %2</source>
-        <translation>die umgerechnete Kopie von „%1“ lässt sich nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <source>cannot write the resized copy: %1</source>
-        <translation>die umgerechnete Kopie lässt sich nicht schreiben: %1</translation>
     </message>
     <message>
         <source>cannot read the mask of &apos;%1&apos;</source>
@@ -615,12 +579,76 @@
         <translation>Seiten nach ihrem Text aufzurichten braucht die Ausrichtungsdaten von Tesseract: Installieren Sie das Paket tesseract-ocr-osd</translation>
     </message>
     <message>
-        <source>cannot load the orientation data &apos;osd&apos;</source>
-        <translation>die Ausrichtungsdaten „osd“ lassen sich nicht laden</translation>
-    </message>
-    <message>
         <source>straightened: pages %1</source>
         <translation>gerade gerichtet: Seiten %1</translation>
+    </message>
+    <message>
+        <source>no text recognition data for &apos;%1&apos;: %2</source>
+        <translation>keine Texterkennungsdaten für „%1“: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in &apos;%2&apos;, where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX</source>
+        <translation>„%1“ fehlt in „%2“, wohin TESSDATA_PREFIX zeigt: Legen Sie die Datei dort ab oder entfernen Sie TESSDATA_PREFIX</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract (%3); install its package again, or put a good copy there</source>
+        <translation>die Tesseract-Daten %1 in „%2“ lassen sich nicht lesen: beschädigt oder nicht für diese Tesseract-Version (%3); installieren Sie ihr Paket erneut oder legen Sie dort eine gute Kopie ab</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract; install its package again, or put a good copy there</source>
+        <translation>die Tesseract-Daten %1 in „%2“ lassen sich nicht lesen: beschädigt oder nicht für diese Tesseract-Version; installieren Sie ihr Paket erneut oder legen Sie dort eine gute Kopie ab</translation>
+    </message>
+    <message>
+        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
+        <translation>Seiten nach ihrem Text aufzurichten braucht die Ausrichtungsdaten von Tesseract: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: its chain of pages leads back to a page already read after page %2; its pages end there</source>
+        <translation>„%1“: die Kette ihrer Seiten führt nach Seite %2 auf eine schon gelesene Seite zurück; ihre Seiten enden dort</translation>
+    </message>
+    <message>
+        <source>the document&apos;s %1: more than the 65,535 bytes a text of an archival PDF may hold; cut to its first %2 characters</source>
+        <translation>%1 des Dokuments: mehr als die 65.535 Bytes, die ein Text eines Archiv-PDFs fassen darf; auf die ersten %2 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
+        <translation>SOURCE_DATE_EPOCH ist „%1“, keine ganze Zahl von Sekunden seit 1970 (0 bis %2)</translation>
+    </message>
+    <message>
+        <source>cannot write in the temp folder &apos;%1&apos;: %2</source>
+        <translation>im temporären Ordner „%1“ lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back a page in the temp folder &apos;%1&apos;: %2</source>
+        <translation>eine Seite im temporären Ordner „%1“ lässt sich nicht zurücklesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot make a folder for this run in the temp folder &apos;%1&apos;: %2</source>
+        <translation>im temporären Ordner „%1“ lässt sich kein Ordner für diesen Lauf anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: it is a link that another user made in a folder open to all; not followed</source>
+        <translation>„%1“ lässt sich nicht anlegen: es ist eine Verknüpfung, die ein anderer Benutzer in einem für alle offenen Ordner angelegt hat; ihr wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
     </message>
 </context>
 <context>

@@ -375,10 +375,6 @@
         <translation>no hay datos de reconocimiento de texto para «%1»: instale el paquete %2</translation>
     </message>
     <message>
-        <source>cannot load the text recognition data for &apos;%1&apos;</source>
-        <translation>no se pueden cargar los datos de reconocimiento de texto para «%1»</translation>
-    </message>
-    <message>
         <source>an archival PDF needs the colour profile &apos;%1&apos;, which cannot be read: install the package %2</source>
         <translation>un PDF de archivo necesita el perfil de color «%1», que no se puede leer: instale el paquete %2</translation>
     </message>
@@ -479,14 +475,6 @@
         <translation>no se puede copiar «%1» en «%2»: %3</translation>
     </message>
     <message>
-        <source>cannot create a temp folder in &apos;%1&apos;: %2</source>
-        <translation>no se puede crear una carpeta temporal en «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot create a temp folder in &apos;%1&apos;</source>
-        <translation>no se puede crear una carpeta temporal en «%1»</translation>
-    </message>
-    <message>
         <source>cannot create temp folder &apos;%1&apos;: %2</source>
         <translation>no se puede crear la carpeta temporal «%1»: %2</translation>
     </message>
@@ -497,30 +485,6 @@
     <message>
         <source>cannot replace &apos;%1&apos;: %2</source>
         <translation>no se puede reemplazar «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot write the page of &apos;%1&apos; in the run&apos;s folder: %2</source>
-        <translation>no se puede escribir la página de «%1» en la carpeta de la conversión: %2</translation>
-    </message>
-    <message>
-        <source>cannot write the page in the run&apos;s folder: %1</source>
-        <translation>no se puede escribir la página en la carpeta de la conversión: %1</translation>
-    </message>
-    <message>
-        <source>cannot read the page of &apos;%1&apos; in the run&apos;s folder</source>
-        <translation>no se puede leer la página de «%1» en la carpeta de la conversión</translation>
-    </message>
-    <message>
-        <source>cannot read the page in the run&apos;s folder</source>
-        <translation>no se puede leer la página en la carpeta de la conversión</translation>
-    </message>
-    <message>
-        <source>cannot write the resized copy of &apos;%1&apos;: %2</source>
-        <translation>no se puede escribir la copia redimensionada de «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot write the resized copy: %1</source>
-        <translation>no se puede escribir la copia redimensionada: %1</translation>
     </message>
     <message>
         <source>cannot read the mask of &apos;%1&apos;</source>
@@ -615,12 +579,76 @@
         <translation>Poner las páginas al derecho según su texto necesita los datos de orientación de Tesseract: instale el paquete tesseract-ocr-osd</translation>
     </message>
     <message>
-        <source>cannot load the orientation data &apos;osd&apos;</source>
-        <translation>no se pueden cargar los datos de orientación «osd»</translation>
-    </message>
-    <message>
         <source>straightened: pages %1</source>
         <translation>enderezadas: páginas %1</translation>
+    </message>
+    <message>
+        <source>no text recognition data for &apos;%1&apos;: %2</source>
+        <translation>no hay datos de reconocimiento de texto para «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in &apos;%2&apos;, where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX</source>
+        <translation>«%1» no está en «%2», adonde apunta TESSDATA_PREFIX: póngalo allí o elimine TESSDATA_PREFIX</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract (%3); install its package again, or put a good copy there</source>
+        <translation>no se pueden leer los datos de Tesseract %1 en «%2»: dañados o no hechos para esta versión de Tesseract (%3); vuelva a instalar su paquete o ponga allí una copia buena</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract; install its package again, or put a good copy there</source>
+        <translation>no se pueden leer los datos de Tesseract %1 en «%2»: dañados o no hechos para esta versión de Tesseract; vuelva a instalar su paquete o ponga allí una copia buena</translation>
+    </message>
+    <message>
+        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
+        <translation>enderezar las páginas según su texto necesita los datos de orientación de Tesseract: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: its chain of pages leads back to a page already read after page %2; its pages end there</source>
+        <translation>«%1»: la cadena de sus páginas vuelve a una página ya leída después de la página %2; sus páginas terminan ahí</translation>
+    </message>
+    <message>
+        <source>the document&apos;s %1: more than the 65,535 bytes a text of an archival PDF may hold; cut to its first %2 characters</source>
+        <translation>%1 del documento: más de los 65.535 bytes que puede contener un texto de un PDF de archivo; cortado a sus primeros %2 caracteres</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>autor</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>asunto</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>palabras clave</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
+        <translation>SOURCE_DATE_EPOCH es «%1», no un número entero de segundos desde 1970 (0 a %2)</translation>
+    </message>
+    <message>
+        <source>cannot write in the temp folder &apos;%1&apos;: %2</source>
+        <translation>no se puede escribir en la carpeta temporal «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back a page in the temp folder &apos;%1&apos;: %2</source>
+        <translation>no se puede volver a leer una página en la carpeta temporal «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot make a folder for this run in the temp folder &apos;%1&apos;: %2</source>
+        <translation>no se puede crear una carpeta para esta conversión en la carpeta temporal «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: it is a link that another user made in a folder open to all; not followed</source>
+        <translation>no se puede crear «%1»: es un enlace que otro usuario creó en una carpeta abierta a todos; no se sigue</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
     </message>
 </context>
 <context>

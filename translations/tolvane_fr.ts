@@ -375,10 +375,6 @@
         <translation>aucune donnée de reconnaissance de texte pour «&#xa0;%1&#xa0;»&#xa0;: installez le paquet %2</translation>
     </message>
     <message>
-        <source>cannot load the text recognition data for &apos;%1&apos;</source>
-        <translation>impossible de charger les données de reconnaissance de texte pour «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>an archival PDF needs the colour profile &apos;%1&apos;, which cannot be read: install the package %2</source>
         <translation>un PDF d’archivage nécessite le profil de couleur «&#xa0;%1&#xa0;», qui est illisible&#xa0;: installez le paquet %2</translation>
     </message>
@@ -479,14 +475,6 @@
         <translation>impossible de copier «&#xa0;%1&#xa0;» dans «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
-        <source>cannot create a temp folder in &apos;%1&apos;: %2</source>
-        <translation>impossible de créer un dossier temporaire dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot create a temp folder in &apos;%1&apos;</source>
-        <translation>impossible de créer un dossier temporaire dans «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>cannot create temp folder &apos;%1&apos;: %2</source>
         <translation>impossible de créer le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
@@ -497,30 +485,6 @@
     <message>
         <source>cannot replace &apos;%1&apos;: %2</source>
         <translation>impossible de remplacer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot write the page of &apos;%1&apos; in the run&apos;s folder: %2</source>
-        <translation>impossible d’écrire la page de «&#xa0;%1&#xa0;» dans le dossier de l’opération&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot write the page in the run&apos;s folder: %1</source>
-        <translation>impossible d’écrire la page dans le dossier de l’opération&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>cannot read the page of &apos;%1&apos; in the run&apos;s folder</source>
-        <translation>impossible de lire la page de «&#xa0;%1&#xa0;» dans le dossier de l’opération</translation>
-    </message>
-    <message>
-        <source>cannot read the page in the run&apos;s folder</source>
-        <translation>impossible de lire la page dans le dossier de l’opération</translation>
-    </message>
-    <message>
-        <source>cannot write the resized copy of &apos;%1&apos;: %2</source>
-        <translation>impossible d’écrire la copie redimensionnée de «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot write the resized copy: %1</source>
-        <translation>impossible d’écrire la copie redimensionnée&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot read the mask of &apos;%1&apos;</source>
@@ -615,12 +579,76 @@
         <translation>Remettre les pages à l’endroit d’après leur texte nécessite les données d’orientation de Tesseract&#xa0;: installez le paquet tesseract-ocr-osd</translation>
     </message>
     <message>
-        <source>cannot load the orientation data &apos;osd&apos;</source>
-        <translation>impossible de charger les données d’orientation «&#xa0;osd&#xa0;»</translation>
-    </message>
-    <message>
         <source>straightened: pages %1</source>
         <translation>redressées&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>no text recognition data for &apos;%1&apos;: %2</source>
+        <translation>aucune donnée de reconnaissance de texte pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in &apos;%2&apos;, where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX</source>
+        <translation>«&#xa0;%1&#xa0;» manque dans «&#xa0;%2&#xa0;», où pointe TESSDATA_PREFIX&#xa0;: placez-le là, ou supprimez TESSDATA_PREFIX</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract (%3); install its package again, or put a good copy there</source>
+        <translation>impossible de lire les données de Tesseract %1 dans «&#xa0;%2&#xa0;»&#xa0;: endommagées, ou pas faites pour cette version de Tesseract (%3)&#xa0;; réinstallez leur paquet, ou placez-y une bonne copie</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract; install its package again, or put a good copy there</source>
+        <translation>impossible de lire les données de Tesseract %1 dans «&#xa0;%2&#xa0;»&#xa0;: endommagées, ou pas faites pour cette version de Tesseract&#xa0;; réinstallez leur paquet, ou placez-y une bonne copie</translation>
+    </message>
+    <message>
+        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
+        <translation>redresser les pages d’après leur texte demande les données d’orientation de Tesseract&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: its chain of pages leads back to a page already read after page %2; its pages end there</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: la chaîne de ses pages revient à une page déjà lue après la page %2&#xa0;; ses pages s’arrêtent là</translation>
+    </message>
+    <message>
+        <source>the document&apos;s %1: more than the 65,535 bytes a text of an archival PDF may hold; cut to its first %2 characters</source>
+        <translation>%1 du document&#xa0;: plus que les 65 535 octets qu’un texte d’un PDF d’archivage peut contenir&#xa0;; coupé à ses %2 premiers caractères</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>auteur</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>sujet</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>mots-clés</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
+        <translation>SOURCE_DATE_EPOCH vaut «&#xa0;%1&#xa0;», pas un nombre entier de secondes depuis 1970 (0 à %2)</translation>
+    </message>
+    <message>
+        <source>cannot write in the temp folder &apos;%1&apos;: %2</source>
+        <translation>impossible d’écrire dans le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back a page in the temp folder &apos;%1&apos;: %2</source>
+        <translation>impossible de relire une page dans le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot make a folder for this run in the temp folder &apos;%1&apos;: %2</source>
+        <translation>impossible de créer un dossier pour cette conversion dans le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: it is a link that another user made in a folder open to all; not followed</source>
+        <translation>impossible de créer «&#xa0;%1&#xa0;»&#xa0;: c’est un lien qu’un autre utilisateur a créé dans un dossier ouvert à tous&#xa0;; il n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
     </message>
 </context>
 <context>

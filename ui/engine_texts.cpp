@@ -117,7 +117,16 @@ const char* const kPatterns[] = {
                       "text recognition cannot be loaded (%1): install the package %2 again"),
     QT_TRANSLATE_NOOP("EngineTexts", "'%1' is not Tolvane's text recognition module"),
     QT_TRANSLATE_NOOP("EngineTexts", "no text recognition data for '%1': install the package %2"),
-    QT_TRANSLATE_NOOP("EngineTexts", "cannot load the text recognition data for '%1'"),
+    QT_TRANSLATE_NOOP("EngineTexts", "no text recognition data for '%1': %2"),
+    QT_TRANSLATE_NOOP("EngineTexts",
+                      "'%1' is not in '%2', where TESSDATA_PREFIX points: put it there, or unset "
+                      "TESSDATA_PREFIX"),
+    QT_TRANSLATE_NOOP("EngineTexts",
+                      "cannot read Tesseract's data %1 in '%2': damaged, or not made for this "
+                      "Tesseract (%3); install its package again, or put a good copy there"),
+    QT_TRANSLATE_NOOP("EngineTexts",
+                      "cannot read Tesseract's data %1 in '%2': damaged, or not made for this "
+                      "Tesseract; install its package again, or put a good copy there"),
     QT_TRANSLATE_NOOP("EngineTexts",
                       "an archival PDF needs the colour profile '%1', which cannot be read: "
                       "install the package %2"),
@@ -159,7 +168,22 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineTexts",
                       "turning pages upright by their text needs Tesseract's orientation data: "
                       "install the package tesseract-ocr-osd"),
-    QT_TRANSLATE_NOOP("EngineTexts", "cannot load the orientation data 'osd'"),
+    QT_TRANSLATE_NOOP("EngineTexts",
+                      "turning pages upright by their text needs Tesseract's orientation data: "
+                      "%1"),
+    QT_TRANSLATE_NOOP("EngineTexts",
+                      "'%1': its chain of pages leads back to a page already read after page %2; "
+                      "its pages end there"),
+    QT_TRANSLATE_NOOP("EngineTexts",
+                      "the document's %1: more than the 65,535 bytes a text of an archival PDF "
+                      "may hold; cut to its first %2 characters"),
+    QT_TRANSLATE_NOOP("EngineTexts", "title"),
+    QT_TRANSLATE_NOOP("EngineTexts", "author"),
+    QT_TRANSLATE_NOOP("EngineTexts", "subject"),
+    QT_TRANSLATE_NOOP("EngineTexts", "keywords"),
+    QT_TRANSLATE_NOOP("EngineTexts",
+                      "SOURCE_DATE_EPOCH is '%1', not a whole number of seconds since 1970 (0 to "
+                      "%2)"),
     // A run that failed.
     QT_TRANSLATE_NOOP("EngineTexts",
                       "verification failed: the image of page %1 differs from '%2' (the file "
@@ -175,17 +199,16 @@ const char* const kPatterns[] = {
                       "the PDF has grown past the 9,999,999,999 bytes a PDF can address"),
     QT_TRANSLATE_NOOP("EngineTexts", "unknown error while writing '%1'"),
     QT_TRANSLATE_NOOP("EngineTexts", "cannot copy '%1' into '%2': %3"),
-    QT_TRANSLATE_NOOP("EngineTexts", "cannot create a temp folder in '%1': %2"),
-    QT_TRANSLATE_NOOP("EngineTexts", "cannot create a temp folder in '%1'"),
+    QT_TRANSLATE_NOOP("EngineTexts", "cannot write in the temp folder '%1': %2"),
+    QT_TRANSLATE_NOOP("EngineTexts", "cannot read back a page in the temp folder '%1': %2"),
+    QT_TRANSLATE_NOOP("EngineTexts",
+                      "cannot make a folder for this run in the temp folder '%1': %2"),
     QT_TRANSLATE_NOOP("EngineTexts", "cannot create temp folder '%1': %2"),
+    QT_TRANSLATE_NOOP("EngineTexts",
+                      "cannot create '%1': it is a link that another user made in a folder open "
+                      "to all; not followed"),
     QT_TRANSLATE_NOOP("EngineTexts", "cannot create '%1': %2"),
     QT_TRANSLATE_NOOP("EngineTexts", "cannot replace '%1': %2"),
-    QT_TRANSLATE_NOOP("EngineTexts", "cannot write the page of '%1' in the run's folder: %2"),
-    QT_TRANSLATE_NOOP("EngineTexts", "cannot write the page in the run's folder: %1"),
-    QT_TRANSLATE_NOOP("EngineTexts", "cannot read the page of '%1' in the run's folder"),
-    QT_TRANSLATE_NOOP("EngineTexts", "cannot read the page in the run's folder"),
-    QT_TRANSLATE_NOOP("EngineTexts", "cannot write the resized copy of '%1': %2"),
-    QT_TRANSLATE_NOOP("EngineTexts", "cannot write the resized copy: %1"),
     QT_TRANSLATE_NOOP("EngineTexts", "cannot read the mask of '%1'"),
     QT_TRANSLATE_NOOP("EngineTexts", "cannot write '%1': %2"),
     QT_TRANSLATE_NOOP("EngineTexts", "cannot open '%1': %2"),
@@ -200,6 +223,7 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineTexts", "Read-only file system"),
     QT_TRANSLATE_NOOP("EngineTexts", "Is a directory"),
     QT_TRANSLATE_NOOP("EngineTexts", "File exists"),
+    QT_TRANSLATE_NOOP("EngineTexts", "File too large"),
     QT_TRANSLATE_NOOP("EngineTexts", "Input/output error"),
     // A picture's own error: its name, then why.
     QT_TRANSLATE_NOOP("EngineTexts", "'%1': %2"),

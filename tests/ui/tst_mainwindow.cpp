@@ -605,9 +605,9 @@ class TestMainWindow : public QObject {
         for (const char* rot :
              {"Page    1 rot:   270", "Page    2 rot:   0", "Page    3 rot:   180"})
             QVERIFY2(info.out.find(rot) != std::string::npos, info.out.c_str());
-        // In Same size too, where a file the resize pass leaves out does not
-        // shift the others' turns.
-        WriteFile(*dir / "a.jpg", {'n', 'o'});
+        // In Same size too, where a file the resize pass leaves out (one
+        // gone since) does not shift the others' turns.
+        ::unlink((*dir / "a.jpg").c_str());
         form->ComboBox2->setCurrentIndex(0);
         const std::string same = *dir / "same.pdf";
         answer = QString::fromStdString(same);
