@@ -239,7 +239,25 @@ class TestTranslations : public QObject {
         } catch (const std::exception& e) {
             messages.push_back(e.what());
         }
-        QCOMPARE(messages.size(), std::size_t{6});
+        // The temp folder failing a run, and an archival title cut.
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", "/proc");
+        tolvane::ConvertReport failed;
+        QCOMPARE(tolvane::ConvertJpegsToPdf({at + "photo.jpg"}, at + "d.pdf", nullptr, true, 85, 8,
+                                            0, 0, &failed),
+                 tolvane::crAborted);
+        qputenv("TMPDIR", tmp);
+        messages.push_back(failed.error);
+        tolvane::ConvertOptions archival;
+        archival.pdfa = 1;
+        archival.info.title = std::string(70000, 'x');
+        tolvane::ConvertReport cutTitle;
+        QCOMPARE(tolvane::ConvertJpegsToPdf({at + "photo.jpg"}, at + "e.pdf", nullptr, false, 85, 0,
+                                            0, 0, &cutTitle, archival),
+                 tolvane::crDone);
+        QCOMPARE(cutTitle.warnings.size(), std::size_t{1});
+        messages.push_back(cutTitle.warnings.front());
+        QCOMPARE(messages.size(), std::size_t{8});
 
         for (const char* language : {"de", "fr", "es"}) {
             QCOMPARE(InstallTranslations(QLocale(language)), QString(language));
