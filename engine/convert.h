@@ -41,9 +41,14 @@ void RequestStop() noexcept;
 // "Finished!" at every exit after the first call.
 //
 // Throws when the output cannot be created (std::system_error, nothing
-// written), when text recognition was asked for in a language that is not
-// installed (before anything is written), and, in resize mode, when a
-// source cannot be decoded or a copy cannot be written.
+// written), when it is a link another user planted in a folder open to all
+// (UnsafeLinkError, before anything is done), when text recognition was
+// asked for in a language that is not installed (before anything is
+// written), and, in resize mode, when a source cannot be decoded or is not
+// a picture the run takes (a PictureError; the report's refused list names
+// every file of the second kind, and nothing is decoded then). The temp
+// folder failing the run (no space, read-only, gone) is no picture's fault:
+// the result is crAborted, the report's error naming the folder.
 //
 // With a text layer, each page is recognised after the resize pass, with
 // one progress call per page; a page whose recognition fails gets no text,

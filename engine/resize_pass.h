@@ -34,10 +34,10 @@ struct ResizeLog {
 // names of the copies written to `Copies`. Returns false only when `Files` is
 // empty. A source that is missing or not a regular file is skipped without a
 // progress call; one the resampler refuses is skipped after its call.
-// Errors while handling a file (a source the decoder rejects, a copy that
-// cannot be written) propagate as exceptions naming the source; with several
-// workers, that of the first such source in list order, after the workers
-// have stopped.
+// Errors while handling a file (a source the decoder rejects) propagate as
+// exceptions naming the source, and a copy that cannot be written as a
+// RunFolderError (even with `skipUnusable`); with several workers, that of
+// the first such source in list order, after the workers have stopped.
 //
 // The job's options shape each copy: with `autoRotate`, each copy is its
 // picture turned upright as its EXIF orientation says, and the target size
