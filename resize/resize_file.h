@@ -19,8 +19,9 @@ class Bitmap;
 // source or of the result lies outside the resampler's range (a derived side
 // of 0, say); `whyNot`, when given, then says why in a few words.
 // Throws JpegError naming SourcePath for a source that cannot be read or
-// decoded, or needs more memory than a picture may take, and for a copy that
-// cannot be written ("cannot write the resized copy of '<source>': <why>").
+// decoded, or needs more memory than a picture may take, and RunFolderError
+// for a copy that cannot be written (the temp folder's fault, not the
+// picture's: "cannot write in the temp folder '<folder>': <why>").
 //
 // With an `orientation` other than 1 (EXIF 2 to 8), the copy is the picture
 // turned upright, and the target size is that of the upright picture.
