@@ -79,7 +79,8 @@ struct Page {
     FileType type = FileType::Jpeg;  // what its file is
     std::int32_t index = 0;          // its page in its file (a TIFF's)
     bool straightened = false;       // drawn turned, as a crooked page is straightened
-    std::uint32_t measured = 0;      // what Measure counted for it
+    ScanOutcome scanned = ScanOutcome::AsItWas;  // in a scan run, what the page became
+    std::uint32_t measured = 0;                  // what Measure counted for it
 };
 
 Page NewPage(const std::string& path, const std::string& source, std::size_t file) {
@@ -298,6 +299,14 @@ class Job {
                   : PreparePicturePages(page.path, FileType::Jpeg, PictureSettingsOfRun(),
                                         copies_->Path(), "alone" + std::to_string(prepared_++));
         if (images.empty()) return;
+        // Never larger than it came: a page that coding small does not make
+        // smaller goes in as the user's JPEG.
+        if (page.probed.size >= 0 &&
+            images.front().Length() >= static_cast<std::uint64_t>(page.probed.size)) {
+            page.scanned = ScanOutcome::Smaller;
+            return;
+        }
+        page.scanned = images.front().scanned;
         total_ -= page.measured;
         total_ += static_cast<std::uint32_t>(images.front().Length());
         page.other = std::move(images.front());
@@ -345,6 +354,7 @@ class Job {
                                            "': its chain of pages leads "
                                            "back to a page already read after page " +
                                            std::to_string(k + 1) + "; its pages end there");
+            page.scanned = image.scanned;
             page.other = std::move(image);
             made.push_back(std::move(page));
         }
@@ -740,19 +750,21 @@ class Job {
     std::vector<WrittenStream> written_;
 
   public:
-    // "Decide for each page": which pages went which way, a line for each
-    // way ("scanned black and white: pages 1-3, 5").
+    // A scan run: which pages went which way, a line for each way
+    // ("scanned black and white: pages 1-3, 5").
     void SayHowPagesWereScanned() {
-        if (options_.scan != ScanMode::Decide) return;
-        static const char* const kNames[] = {"kept in colour", "scanned black and white",
-                                             "scanned gray"};
+        if (options_.scan == ScanMode::Off) return;
+        static const char* const kNames[] = {
+            "kept in colour", "scanned black and white", "scanned gray",
+            "kept gray, their print too faint or thin for black and white",
+            "kept as they came, no larger than coded again"};
         for (const ScanOutcome kind :
-             {ScanOutcome::BlackAndWhite, ScanOutcome::Gray, ScanOutcome::AsItWas}) {
-            // A page that was not coded small has no image of its own, or
-            // one that stayed as it was.
+             {ScanOutcome::BlackAndWhite, ScanOutcome::Gray, ScanOutcome::Faint,
+              ScanOutcome::AsItWas, ScanOutcome::Smaller}) {
+            // "Kept in colour" is a choice only where the run decides.
+            if (kind == ScanOutcome::AsItWas && options_.scan != ScanMode::Decide) continue;
             std::vector<bool> these;
-            for (const Page& page : pages_)
-                these.push_back((page.other ? page.other->scanned : ScanOutcome::AsItWas) == kind);
+            for (const Page& page : pages_) these.push_back(page.scanned == kind);
             if (const std::string pages = PageList(these); !pages.empty())
                 report_.notes.push_back(std::string(kNames[static_cast<int>(kind)]) + ": pages " +
                                         pages);

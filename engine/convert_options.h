@@ -17,7 +17,11 @@ namespace tolvane {
 // keeping gray, the others as they would be without it).
 enum class ScanMode { Off, BlackAndWhite, Gray, Decide };
 // What a page of a scan run became.
-enum class ScanOutcome { AsItWas, BlackAndWhite, Gray };
+// What a page of a scan run became: as it was (colours worth keeping),
+// black and white, gray; gray because black and white would lose its
+// strokes (faint print, a thin pen); as it came because coding it again
+// made it no smaller.
+enum class ScanOutcome { AsItWas, BlackAndWhite, Gray, Faint, Smaller };
 
 // What a run may do beyond one page per picture, each page the picture's
 // size. All off by default, and then the PDF is byte for byte the same as

@@ -1,5 +1,6 @@
 #include "engine/scan_pages.h"
 
+#include "platform/files.h"
 #include "platform/run_folder.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
@@ -8,10 +9,22 @@
 namespace tolvane {
 namespace {
 
-PictureImage BilevelImage(const GrayPage& page, double dpi, const std::string& source,
-                          const std::string& stem) {
-    PictureImage image = G4StripImage(page.Width(), page.Height(), stem + ".tif", source,
-                                      [&](const auto& row) { BilevelRows(page, dpi, row); });
+// The page black and white, or nothing when that would lose its strokes.
+std::optional<PictureImage> BilevelImage(const GrayPage& page, double dpi,
+                                         const std::string& source, const std::string& stem) {
+    StrokeCheck check(page, dpi);
+    PictureImage image =
+        G4StripImage(page.Width(), page.Height(), stem + ".tif", source, [&](const auto& row) {
+            int y = 0;
+            BilevelRows(page, dpi, [&](const std::uint8_t* bits) {
+                check.Row(y++, bits);
+                row(bits);
+            });
+        });
+    if (!check.Kept()) {
+        DeleteFile(image.data);
+        return std::nullopt;
+    }
     image.decodeParms = "<< /K -1 /Columns " + std::to_string(page.Width()) + " /Rows " +
                         std::to_string(page.Height()) + " >>";
     return image;
@@ -116,8 +129,11 @@ std::optional<PictureImage> ScanImage(const GrayPage& page, ScanMode mode, int q
     if (mode == ScanMode::BlackAndWhite) {
         outcome = ScanOutcome::BlackAndWhite;
         image = BilevelImage(page, dpi, source, stem);
-    } else {
-        outcome = ScanOutcome::Gray;
+        // No text is lost to black and white: such a page stays gray.
+        if (!image) outcome = ScanOutcome::Faint;
+    }
+    if (!image) {
+        if (outcome != ScanOutcome::Faint) outcome = ScanOutcome::Gray;
         image = GrayImage(page, quality, stem);
     }
     image->scanned = outcome;

@@ -6,10 +6,12 @@
 namespace tolvane {
 namespace {
 
-// A pixel has colour when its brightest and darkest samples lie this far
-// apart: a stamp, ink of a pen, a photo; paper of a pale tint does not.
-constexpr int kColourSpread = 48;
-// A page with more than this share of coloured pixels keeps its colours.
+// A block has colour when its red, green and blue lie this far (0 to 255 a
+// sample) from the nearest colour between black and the paper's: a stamp,
+// a coloured line or area; ink on paper, of any tint, lies close to it
+// (JPEG's halved colours blur a little of the paper's into the ink).
+constexpr double kColourDistance = 40;
+// A page with more than this share of coloured blocks keeps its colours.
 constexpr double kColourShareWorthKeeping = 0.01;
 
 // Sauvola's threshold: the window's mean lowered where its contrast is low.
@@ -98,26 +100,84 @@ void GrayPage::SetRow(int y, const std::uint8_t* samples, int colours, int strid
         for (int x = 0; x < width_; ++x) out[x] = samples[x * stride];
         return;
     }
+    if (colourSums_.empty()) {
+        blockColumns_ = (width_ + kColourBlock - 1) / kColourBlock;
+        const int blockRows = (height_ + kColourBlock - 1) / kColourBlock;
+        colourSums_.assign(
+            3 * static_cast<std::size_t>(blockColumns_) * static_cast<std::size_t>(blockRows), 0);
+    }
+    std::uint32_t* sums =
+        colourSums_.data() + 3 * static_cast<std::size_t>(y / kColourBlock) * blockColumns_;
     const int r = bgr ? 2 : 0, b = bgr ? 0 : 2;
-    std::uint64_t colourful = 0;
     for (int x = 0; x < width_; ++x) {
         const std::uint8_t* p = samples + x * stride;
         const int red = p[r], green = p[1], blue = p[b];
         // BT.601 luma, as libjpeg makes gray: 0.299 R + 0.587 G + 0.114 B.
         out[x] =
             static_cast<std::uint8_t>((19595 * red + 38470 * green + 7471 * blue + 32768) >> 16);
-        const int spread = std::max({red, green, blue}) - std::min({red, green, blue});
-        colourful += spread > kColourSpread ? 1 : 0;
+        std::uint32_t* block = sums + 3 * (x / kColourBlock);
+        block[0] += static_cast<std::uint32_t>(red);
+        block[1] += static_cast<std::uint32_t>(green);
+        block[2] += static_cast<std::uint32_t>(blue);
     }
-    colourful_ += colourful;
 }
 
 double GrayPage::ColourShare() const {
-    const double pixels = static_cast<double>(width_) * height_;
-    return pixels > 0 ? static_cast<double>(colourful_) / pixels : 0;
+    if (colourSums_.empty()) return 0;
+    const std::size_t blocks = colourSums_.size() / 3;
+    const int blockRows = static_cast<int>(blocks / static_cast<std::size_t>(blockColumns_));
+    // Each block's mean colour (edge blocks hold fewer pixels).
+    std::vector<float> mean(colourSums_.size());
+    std::vector<int> byLuma(256);
+    for (int by = 0; by < blockRows; ++by)
+        for (int bx = 0; bx < blockColumns_; ++bx) {
+            const std::size_t k = static_cast<std::size_t>(by) * blockColumns_ + bx;
+            const int n = (std::min(width_, (bx + 1) * kColourBlock) - bx * kColourBlock) *
+                          (std::min(height_, (by + 1) * kColourBlock) - by * kColourBlock);
+            for (int c = 0; c < 3; ++c)
+                mean[3 * k + c] =
+                    static_cast<float>(colourSums_[3 * k + c]) / static_cast<float>(n);
+            const float luma =
+                0.299f * mean[3 * k] + 0.587f * mean[3 * k + 1] + 0.114f * mean[3 * k + 2];
+            ++byLuma[static_cast<std::size_t>(std::clamp(luma, 0.0f, 255.0f))];
+        }
+    // The paper: the brightest fifth of the blocks, their mean colour.
+    int brightest = 255;
+    for (std::size_t seen = 0; brightest > 0; --brightest) {
+        seen += static_cast<std::size_t>(byLuma[static_cast<std::size_t>(brightest)]);
+        if (seen * 5 >= blocks) break;
+    }
+    double paper[3] = {}, count = 0;
+    for (std::size_t k = 0; k < blocks; ++k) {
+        const float luma =
+            0.299f * mean[3 * k] + 0.587f * mean[3 * k + 1] + 0.114f * mean[3 * k + 2];
+        if (luma < static_cast<float>(brightest)) continue;
+        for (int c = 0; c < 3; ++c) paper[c] += mean[3 * k + c];
+        ++count;
+    }
+    const double length =
+        std::sqrt(paper[0] * paper[0] + paper[1] * paper[1] + paper[2] * paper[2]);
+    if (count == 0 || length <= 0) return 0;
+    for (double& c : paper) c /= length;  // the paper's direction
+    // A block's distance from the line from black through the paper's colour.
+    std::size_t coloured = 0;
+    for (std::size_t k = 0; k < blocks; ++k) {
+        const double* u = paper;
+        const double along = mean[3 * k] * u[0] + mean[3 * k + 1] * u[1] + mean[3 * k + 2] * u[2];
+        double away = 0;
+        for (int c = 0; c < 3; ++c) {
+            const double d = mean[3 * k + c] - along * u[c];
+            away += d * d;
+        }
+        coloured += away > kColourDistance * kColourDistance ? 1 : 0;
+    }
+    return static_cast<double>(coloured) / static_cast<double>(blocks);
 }
 
 PaperKind ClassifyPaper(const GrayPage& page, double dpi) {
+    // Colour that stands out from the paper carries meaning (a map's
+    // legend, a slide, a photo): it is looked at first, and kept.
+    if (page.ColourShare() > kColourShareWorthKeeping) return PaperKind::Colour;
     // Each pixel against the paper under it (see PaperUnder, over about a
     // fifth of an inch): text on paper has its pixels near the paper or well
     // below it, few in between; a photo has them all the way down.
@@ -140,8 +200,7 @@ PaperKind ClassifyPaper(const GrayPage& page, double dpi) {
     const double share = all ? 1.0 / static_cast<double>(all) : 0;
     const bool text =
         static_cast<double>(near) * share >= 0.6 && static_cast<double>(between) * share <= 0.07;
-    if (text) return PaperKind::Text;
-    return page.ColourShare() > kColourShareWorthKeeping ? PaperKind::Colour : PaperKind::Gray;
+    return text ? PaperKind::Text : PaperKind::Gray;
 }
 
 void BilevelRows(const GrayPage& page, double dpi,
@@ -207,6 +266,54 @@ void BilevelRows(const GrayPage& page, double dpi,
         }
         row(bits.data());
     }
+}
+
+StrokeCheck::StrokeCheck(const GrayPage& page, double dpi) : page_(page) {
+    const int w = page.Width(), h = page.Height();
+    const int reach = std::max(2, static_cast<int>(std::lround(SaneDpi(dpi) / 5 / kBlock)));
+    PaperMap paper = PaperUnder(page, reach);
+    columns_ = paper.columns;
+    paper_ = std::move(paper.level);
+    // The page's levels against its paper, in hundredths.
+    std::vector<std::uint64_t> levels(101);
+    std::uint64_t all = 0;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = page.Row(y);
+        for (int x = 0; x < w; ++x) {
+            const float background =
+                paper_[static_cast<std::size_t>((y / kBlock) * columns_ + x / kBlock)];
+            if (background < 32) continue;
+            ++levels[static_cast<std::size_t>(std::min(100.0f, 100 * row[x] / background))];
+            ++all;
+        }
+    }
+    // The ink: the darkest tenth of what is below nine tenths of the paper
+    // (noise and the paper's grain lie above).
+    std::uint64_t inked = 0;
+    for (int level = 0; level < 90; ++level) inked += levels[static_cast<std::size_t>(level)];
+    if (all == 0 || inked * 2000 < all) return;  // next to no ink: nothing to lose
+    int ink = 0;
+    for (std::uint64_t seen = 0; ink < 90; ++ink) {
+        seen += levels[static_cast<std::size_t>(ink)];
+        if (seen * 10 >= inked) break;
+    }
+    core_ = std::min(0.9f, (static_cast<float>(ink) / 100 + 1) / 2);
+}
+
+void StrokeCheck::Row(int y, const std::uint8_t* bits) {
+    if (core_ <= 0) return;
+    const std::uint8_t* row = page_.Row(y);
+    const float* paper = paper_.data() + static_cast<std::size_t>((y / kBlock) * columns_);
+    for (int x = 0; x < page_.Width(); ++x) {
+        if (row[x] >= core_ * paper[x / kBlock]) continue;
+        ++cores_;
+        kept_ += (bits[x >> 3] >> (7 - (x & 7))) & 1u;
+    }
+}
+
+bool StrokeCheck::Kept() const {
+    // Nine in ten of the cores: the edges of a stroke may go either way.
+    return cores_ == 0 || kept_ * 10 >= cores_ * 9;
 }
 
 namespace {

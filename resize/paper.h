@@ -23,8 +23,11 @@ class GrayPage {
     // red order with `bgr`) with `stride` bytes from one pixel to the next
     // (an alpha sample after the colours, which is left out).
     void SetRow(int y, const std::uint8_t* samples, int colours, int stride, bool bgr = false);
-    // The share of pixels whose colour stands out from gray (a stamp, a
-    // photo's colours); tinted paper does not.
+    // The share of the page whose colour stands out from its paper's: a
+    // map's areas and lines, a slide's, a stamp, a photo's colours. Paper of
+    // any tint does not, nor ink that darkens it (black or gray print, the
+    // shade of uneven light), whatever the paper's colour: colour is told
+    // from the line between black and the paper's own colour.
     double ColourShare() const;
 
   private:
@@ -33,7 +36,11 @@ class GrayPage {
     }
     int width_, height_;
     std::vector<std::uint8_t> pixels_;
-    std::uint64_t colourful_ = 0;
+    // Red, green and blue summed over blocks of kColourBlock x kColourBlock
+    // pixels: empty for a page made from gray samples.
+    static constexpr int kColourBlock = 4;
+    int blockColumns_ = 0;
+    std::vector<std::uint32_t> colourSums_;
 };
 
 // The density to take a picture of paper at: the one its file states when
@@ -54,6 +61,27 @@ PaperKind ClassifyPaper(const GrayPage& page, double dpi);
 // eight pixels a byte, the first in the high bit, 1 for black.
 void BilevelRows(const GrayPage& page, double dpi,
                  const std::function<void(const std::uint8_t* bits)>& row);
+
+// Whether a bilevel copy of a page keeps its strokes. The page's ink is
+// measured against the paper under it: the pixels of the strokes' cores
+// (darker than half way from the paper to the page's ink) must come out
+// black. Faint print (ink at four fifths of the paper's brightness), a pale
+// pencil or a thin pen the threshold would lose fail; so does a gray area
+// the threshold would leave white. A page with next to no ink passes.
+class StrokeCheck {
+  public:
+    StrokeCheck(const GrayPage& page, double dpi);
+    // Row y of the bilevel copy, as BilevelRows hands it.
+    void Row(int y, const std::uint8_t* bits);
+    bool Kept() const;
+
+  private:
+    const GrayPage& page_;
+    std::vector<float> paper_;  // a level a block of the page (see PaperUnder)
+    int columns_ = 0;
+    float core_ = 0;  // a stroke's core: darker than this share of the paper
+    std::uint64_t cores_ = 0, kept_ = 0;
+};
 
 // How far the page's lines of text stand turned, in degrees counter-clockwise
 // as the page is shown (up to 10 either way), by the projection of its ink

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <set>
+#include <sstream>
 
 #include "tests/support/test_support.h"
 
@@ -95,9 +98,12 @@ TEST_F(ScanTest, BlackAndWhiteIsASmallBilevelPageThatStillReads) {
 // gray photo gray, a colour photo as it was (its JPEG's bytes unchanged),
 // and the report says which went which way.
 TEST_F(ScanTest, AutoDecidesEachPageAndSaysWhich) {
-    const std::vector<std::string> files = {
-        Make("scan-text", "letter.jpg"), Make("scan-photo-gray", "gray.jpg"),
-        Make("scan-photo", "colour.jpg"), Make("scan-text-png", "letter.png")};
+    // The gray photo as a PNG: a gray JPEG codes it smaller.
+    const std::string grayJpeg = Make("scan-photo-gray", "gray.jpg"), grayPng = dir / "gray.png";
+    ASSERT_EQ(RunCommand("convert " + Quote(grayJpeg) + " " + Quote(grayPng)).exitCode, 0);
+    const std::vector<std::string> files = {Make("scan-text", "letter.jpg"), grayPng,
+                                            Make("scan-photo", "colour.jpg"),
+                                            Make("scan-text-png", "letter.png")};
     const std::string pdf = dir / "auto.pdf";
     const RunResult r = Convert("--scan auto --all-formats --verify", pdf, files);
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -109,12 +115,123 @@ TEST_F(ScanTest, AutoDecidesEachPageAndSaysWhich) {
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_NE(text.find("/Filter [/DCTDecode]\n/ColorSpace /DeviceGray"), std::string::npos);
     // The gray page is drawn close to the photo's own gray.
-    const Image page = Draw(pdf, 2), source = DecodeJpeg(files[1]);
+    const Image page = Draw(pdf, 2), source = DecodeJpeg(grayJpeg);
     ASSERT_EQ(page.width, source.width);
     double difference = 0;
     for (std::size_t i = 0; i < page.rgb.size(); ++i)
         difference += std::abs(page.rgb[i] - source.rgb[i]);
     EXPECT_LT(difference / static_cast<double>(page.rgb.size()), 4.0);
+}
+
+// What each page became, by pdfimages: "ccitt", "jpeg", ... in page order.
+std::vector<std::string> Encodings(const std::string& pdf) {
+    const RunResult list = RunCommand("pdfimages -list " + Quote(pdf) + " | tail -n +3");
+    std::vector<std::string> found;
+    std::istringstream lines(list.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string field;
+        for (int k = 0; k < 9 && fields >> field; ++k) {
+        }
+        found.push_back(field);
+    }
+    return found;
+}
+
+// What Tesseract reads on page `page` of `pdf`, drawn by MuPDF a pixel a
+// point: how many words, and the share of those it reads on `original` (a
+// picture, drawn alike) that it reads there too (1 when it reads none).
+struct ReadWords {
+    std::size_t read = 0;
+    double share = 0;
+};
+ReadWords ReadBack(const std::string& original, const std::string& pdf, int page,
+                   const std::string& drawn) {
+    const auto words = [](const std::string& text) {
+        std::multiset<std::string> found;
+        std::istringstream in(text);
+        for (std::string w; in >> w;) found.insert(w);
+        return found;
+    };
+    const auto read = [&](const std::string& from, int at, const std::string& png) {
+        EXPECT_EQ(RunCommand("mutool draw -q -r 72 -o " + Quote(png) + " " + Quote(from) + " " +
+                             std::to_string(at))
+                      .exitCode,
+                  0);
+        return words(
+            RunCommand("OMP_THREAD_LIMIT=1 tesseract " + Quote(png) + " - 2>/dev/null").out);
+    };
+    const std::string plain = drawn + ".plain.pdf";
+    EXPECT_EQ(RunCommand(Quote(kCli) + " --all-formats -o " + Quote(plain) + " " + Quote(original))
+                  .exitCode,
+              0);
+    const auto want = read(plain, 1, drawn + ".plain.png");
+    auto got = read(pdf, page, drawn);
+    ReadWords r{got.size(), 1};
+    std::size_t kept = 0;
+    for (const std::string& w : want)
+        if (const auto it = got.find(w); it != got.end()) {
+            got.erase(it);
+            ++kept;
+        }
+    if (!want.empty()) r.share = static_cast<double>(kept) / static_cast<double>(want.size());
+    return r;
+}
+
+// Nothing a reader needs is lost to making pages small: faint print stays
+// gray and readable, a map's colours stay, and no page comes out larger than
+// the JPEG it came from.
+TEST_F(ScanTest, NoWordsOrColoursAreLostAndNoPageGrows) {
+    const std::vector<std::string> files = {
+        Make("scan-text", "letter.jpg"), Make("scan-faint", "faint.jpg"),
+        Make("scan-map", "map.jpg"), Make("scan-photo-gray", "gray.jpg")};
+    std::uintmax_t sources = 0;
+    for (const std::string& f : files) sources += std::filesystem::file_size(f);
+    const struct {
+        std::string mode, notes;
+        std::vector<std::string> encodings;
+    } cases[] = {
+        {"auto",
+         "tolvane-cli: scanned black and white: pages 1\n"
+         "tolvane-cli: kept in colour: pages 3\n"
+         "tolvane-cli: kept as they came, no larger than coded again: pages 2, 4\n",
+         {"ccitt", "jpeg", "jpeg", "jpeg"}},
+        // Black and white as asked, but for the page whose print it loses.
+        {"bw",
+         "tolvane-cli: scanned black and white: pages 1, 3\n"
+         "tolvane-cli: kept as they came, no larger than coded again: pages 2, 4\n",
+         {"ccitt", "jpeg", "ccitt", "jpeg"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::string pdf = dir / (c.mode + ".pdf");
+        const RunResult r = Convert("--scan " + c.mode, pdf, files);
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(r.out, c.notes);
+        EXPECT_EQ(Encodings(pdf), c.encodings);
+        EXPECT_LT(std::filesystem::file_size(pdf), sources);
+        // The faint page reads as its scan does; the map's bytes are the JPEG's.
+        const ReadWords faint = ReadBack(files[1], pdf, 2, dir / (c.mode + "-faint.png"));
+        EXPECT_GE(faint.share, 0.95);
+        EXPECT_GE(faint.read, 30u);
+        if (c.mode == "auto") {
+            const std::vector<std::uint8_t> bytes = ReadFile(pdf), map = ReadFile(files[2]);
+            EXPECT_NE(std::search(bytes.begin(), bytes.end(), map.begin(), map.end()), bytes.end());
+        }
+    }
+    // Gray pages of faint print are gray, not black and white, even where
+    // coding them again makes them smaller (a PNG's page).
+    const std::string png = dir / "faint.png", pdf = dir / "faint-png.pdf";
+    ASSERT_EQ(RunCommand("convert " + Quote(files[1]) + " " + Quote(png)).exitCode, 0);
+    const RunResult r = Convert("--scan bw --all-formats", pdf, {png});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out,
+              "tolvane-cli: kept gray, their print too faint or thin for black and white: pages "
+              "1\n");
+    EXPECT_EQ(Encodings(pdf), std::vector<std::string>{"jpeg"});
+    const ReadWords faint = ReadBack(files[1], pdf, 1, dir / "faint-png.png");
+    EXPECT_GE(faint.share, 0.95);
+    EXPECT_GE(faint.read, 30u);
 }
 
 // Recognition reads every page whatever its format (a PNG, a TIFF's colour

@@ -650,6 +650,14 @@
         <source>File too large</source>
         <translation>Datei zu groß</translation>
     </message>
+    <message>
+        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
+        <translation>in Graustufen belassen, ihr Druck zu blass oder zu dünn für Schwarzweiß: Seiten %1</translation>
+    </message>
+    <message>
+        <source>kept as they came, no larger than coded again: pages %1</source>
+        <translation>so belassen, wie sie kamen, nicht größer als neu kodiert: Seiten %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

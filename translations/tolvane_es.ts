@@ -650,6 +650,14 @@
         <source>File too large</source>
         <translation>Archivo demasiado grande</translation>
     </message>
+    <message>
+        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
+        <translation>mantenidas en gris, su impresión demasiado pálida o fina para blanco y negro: páginas %1</translation>
+    </message>
+    <message>
+        <source>kept as they came, no larger than coded again: pages %1</source>
+        <translation>mantenidas tal como llegaron, no más grandes que recodificadas: páginas %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -650,6 +650,14 @@
         <source>File too large</source>
         <translation>Fichier trop volumineux</translation>
     </message>
+    <message>
+        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
+        <translation>gardées en gris, leur impression trop pâle ou trop fine pour le noir et blanc&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>kept as they came, no larger than coded again: pages %1</source>
+        <translation>gardées telles quelles, pas plus grandes que recodées&#xa0;: pages %1</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -217,8 +217,27 @@ def scan(what, out):
         im = colour.convert("L") if what == "photo-gray" else colour
         im.save(out, format="JPEG", quality=90, dpi=(150, 150))
         return
-    im = Image.new("RGB", (w, h), (246, 238, 214))
+    paper = (246, 238, 214)
+    im = Image.new("RGB", (w, h), paper)
     d = ImageDraw.Draw(im)
+    if what == "map":
+        # A map: flat areas of colour, coloured roads and rivers, and a
+        # legend whose lines tell them apart only by their colours.
+        d.rectangle((0, 0, w, h), fill=(236, 240, 222))
+        d.polygon([(0, 500), (250, 420), (380, 560), (140, 720), (0, 700)], fill=(170, 200, 235))
+        d.rectangle((380, 60, 600, 300), fill=(200, 228, 180))
+        for k, colour in enumerate([(220, 40, 40), (40, 90, 210), (240, 160, 20)]):
+            d.line([(0, 120 + 160 * k), (w, 60 + 170 * k)], fill=colour, width=6)
+        legend = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 22)
+        d.rectangle((40, 740, 580, 860), fill=(255, 255, 255), outline=(60, 60, 60))
+        for k, (colour, name) in enumerate([((220, 40, 40), "motorway"),
+                                            ((40, 90, 210), "railway"),
+                                            ((240, 160, 20), "main road")]):
+            y = 760 + 32 * k
+            d.line([(60, y + 12), (140, y + 12)], fill=colour, width=6)
+            d.text((160, y), name, font=legend, fill=(30, 30, 30))
+        im.save(out, format="JPEG", quality=90, dpi=(150, 150))
+        return
     if what == "bold":
         # Strokes wider than any threshold window: a heading and a filled box.
         big = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 160)
@@ -227,13 +246,18 @@ def scan(what, out):
         im.save(out, format="JPEG", quality=90, dpi=(150, 150))
         return
     font = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 25)
+    # Faint print (an old newspaper, a worn ribbon): ink at about 0.78 of
+    # the paper's brightness.
+    ink = tuple(round(c * 0.78) for c in paper) if what == "faint" else (30, 30, 40)
     for k, y in enumerate(range(80, h - 120, 44)):
         d.text((60, y), " ".join(SCAN_WORDS[(k + i) % len(SCAN_WORDS)] for i in range(3)),
-               font=font, fill=(30, 30, 40))
+               font=font, fill=ink)
     d.ellipse((420, 650, 560, 790), outline=(200, 30, 40), width=5)
+    # Lit from one side; the faint page lay flat under even light.
     shade = Image.linear_gradient("L").rotate(90).resize((w, h))
-    im = Image.composite(im, Image.blend(im, Image.new("RGB", (w, h)), 0.3),
-                         shade.point(lambda v: 255 - v // 2))
+    if what != "faint":
+        im = Image.composite(im, Image.blend(im, Image.new("RGB", (w, h)), 0.3),
+                             shade.point(lambda v: 255 - v // 2))
     im = Image.blend(im, Image.effect_noise((w, h), 12).convert("RGB"), 0.05)
     im = im.filter(ImageFilter.GaussianBlur(0.5))
     if what == "text-png":
