@@ -48,9 +48,6 @@ std::string NotAJpeg(bool acceptGray) {
            (acceptGray ? "1, 3 or 4" : "3 or 4") + " colour components)";
 }
 
-// Tesseract's confidence above which a page's orientation is taken.
-constexpr double kSureOrientation = 8.0;
-
 // Sizes count modulo 2^32, as the progress callback's 32-bit totals do.
 std::int32_t Low32(std::uint32_t value) {
     return static_cast<std::int32_t>(value);
@@ -801,7 +798,9 @@ class Job {
                     report_.warnings.push_back("cannot tell which way '" + page.source +
                                                "' stands: " + found.whyNot);
                 if (!found.found || found.confidence < kSureOrientation) {
-                    unsure[k] = found.whyNot.empty();
+                    // A page without text (a photo) has no orientation to
+                    // be unsure of.
+                    unsure[k] = found.whyNot.empty() && found.looksLikeText;
                     return;
                 }
                 if (found.turn == 0) return;

@@ -80,6 +80,13 @@ Bitmap UprightForReading(const PageToRecognize& page, int scale, OtherPageReader
     return picture;
 }
 
+GrayPage GrayOf(Bitmap picture) {
+    GrayPage gray(picture.Width(), picture.Height());
+    picture.SetFormat(PixelFormat::Gray8);
+    for (int y = 0; y < picture.Height(); ++y) gray.SetRow(y, picture.Row(y), 1, 1);
+    return gray;
+}
+
 // Runs `work` (page, worker) on every page on up to `workers` threads and
 // hands each result to `onPage` on the calling thread in page order; false
 // when stopped.
@@ -166,6 +173,8 @@ bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
             const Bitmap picture = UprightForReading(pages[k], scale, reader);
             page.found = orienter->Detect(picture, std::max(70, pages[k].dpi / scale), page.turn,
                                           page.confidence);
+            if (!page.found || page.confidence < kSureOrientation)
+                page.looksLikeText = LooksLikeTextOnPaper(GrayOf(picture), pages[k].dpi / scale);
         } catch (const std::bad_alloc&) {
             page.whyNot = "not enough memory";
         } catch (const std::exception& e) {
@@ -193,11 +202,8 @@ bool MeasureSkews(const std::vector<PageToRecognize>& pages, int workers,
             while (scale < 4 && pages[k].dpi / (scale * 2) >= 100) scale *= 2;
             while (scale < 8 && (width / scale) * (height / scale) > kSkewPixels) scale *= 2;
             if ((width / scale) * (height / scale) > kSkewPixels) return 0.0;
-            Bitmap picture = UprightForReading(pages[k], scale, reader);
-            GrayPage gray(picture.Width(), picture.Height());
-            picture.SetFormat(PixelFormat::Gray8);
-            for (int y = 0; y < picture.Height(); ++y) gray.SetRow(y, picture.Row(y), 1, 1);
-            return SkewOfText(gray, pages[k].dpi / scale);
+            return SkewOfText(GrayOf(UprightForReading(pages[k], scale, reader)),
+                              pages[k].dpi / scale);
         } catch (const std::exception&) {
             return 0.0;
         }

@@ -26,6 +26,9 @@ struct PageToRecognize {
     int dpi = 300;
 };
 
+// Tesseract's confidence from which a page's orientation is taken.
+inline constexpr double kSureOrientation = 8.0;
+
 // What recognition found on a page: the words in the upright picture's
 // pixels, or why there are none.
 struct RecognizedPage {
@@ -50,6 +53,9 @@ struct TextOrientation {
     bool found = false;
     int turn = 0;
     double confidence = 0;
+    // When the answer is unsure: whether the page looks like text on paper
+    // at all (a photo has no orientation of text to be unsure of).
+    bool looksLikeText = true;
     std::string whyNot;  // when no answer came (not a page without text)
 };
 

@@ -178,11 +178,15 @@ PaperKind ClassifyPaper(const GrayPage& page, double dpi) {
     // Colour that stands out from the paper carries meaning (a map's
     // legend, a slide, a photo): it is looked at first, and kept.
     if (page.ColourShare() > kColourShareWorthKeeping) return PaperKind::Colour;
+    return LooksLikeTextOnPaper(page, dpi) ? PaperKind::Text : PaperKind::Gray;
+}
+
+bool LooksLikeTextOnPaper(const GrayPage& page, double dpi) {
     // Each pixel against the paper under it (see PaperUnder, over about a
     // fifth of an inch): text on paper has its pixels near the paper or well
     // below it, few in between; a photo has them all the way down.
     const int w = page.Width(), h = page.Height();
-    if (w == 0 || h == 0) return PaperKind::Gray;
+    if (w == 0 || h == 0) return false;
     const int reach = std::max(2, static_cast<int>(std::lround(SaneDpi(dpi) / 5 / kBlock)));
     const PaperMap paper = PaperUnder(page, reach);
     std::uint64_t near = 0, between = 0, all = 0;
@@ -198,9 +202,7 @@ PaperKind ClassifyPaper(const GrayPage& page, double dpi) {
         }
     }
     const double share = all ? 1.0 / static_cast<double>(all) : 0;
-    const bool text =
-        static_cast<double>(near) * share >= 0.6 && static_cast<double>(between) * share <= 0.07;
-    return text ? PaperKind::Text : PaperKind::Gray;
+    return static_cast<double>(near) * share >= 0.6 && static_cast<double>(between) * share <= 0.07;
 }
 
 void BilevelRows(const GrayPage& page, double dpi,

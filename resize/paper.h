@@ -55,6 +55,9 @@ enum class PaperKind {
     Colour,  // colours worth keeping
 };
 PaperKind ClassifyPaper(const GrayPage& page, double dpi);
+// Whether the page looks like text (or drawing) on paper: its pixels near
+// the paper or well below it, few in between. A photo does not.
+bool LooksLikeTextOnPaper(const GrayPage& page, double dpi);
 
 // The page bilevel (Sauvola's threshold over a window of about a sixth of an
 // inch at `dpi`), handed to `row` a row at a time, top to bottom: packed

@@ -267,8 +267,8 @@ TEST_F(ScanTest, RecognitionReadsEveryFormatAndPlacesTheWordsAlike) {
 
 // Pages stored sideways or upside down stand upright by their text, turned
 // by /Rotate with their bytes unchanged; a photo without text is left as
-// it stands and named. Without the orientation data the run is refused
-// before anything is written.
+// it stands, and not named unsure (it has no text to be unsure of). Without
+// the orientation data the run is refused before anything is written.
 TEST_F(ScanTest, AutoOrientStandsPagesUprightByTheirText) {
     const std::vector<std::string> files = {
         Make("scan-text", "upright.jpg"), Make("scan-text-90", "left.jpg"),
@@ -279,9 +279,7 @@ TEST_F(ScanTest, AutoOrientStandsPagesUprightByTheirText) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("verified"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("turned upright by their text: pages 2-4"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("left as they stand, their text gave no sure orientation: pages 5"),
-              std::string::npos)
-        << r.out;
+    EXPECT_EQ(r.out.find("no sure orientation"), std::string::npos) << r.out;
     for (int page = 1; page <= 4; ++page) {
         const Image drawn = Draw(pdf, page);
         EXPECT_LT(drawn.width, drawn.height) << page;
