@@ -826,6 +826,10 @@ namespace {
 ConvertOptions OptionsOfRun(const ConvertOptions& options, bool resize, std::uint16_t width,
                             std::uint16_t height) {
     ConvertOptions run = options;
+    // Scanned paper is as large as the scanner saw it: its file's density,
+    // across and down (a fax's 204 x 196 dpi), unless one is given.
+    if (run.scan != ScanMode::Off && !run.page.fileDpi && run.page.dpi <= 0)
+        run.page.fileDpi = true;
     if (!resize || !options.keepProportions || width == 0 || height == 0 ||
         options.page.HasPageSize())
         return run;

@@ -34,11 +34,12 @@ class ScanTest : public ::testing::Test {
         EXPECT_EQ(RunCommand("qpdf --check " + Quote(pdf)).exitCode, 0);
         return r;
     }
-    // Page `page` of `pdf` drawn by MuPDF at one pixel a point.
-    Image Draw(const std::string& pdf, int page) {
+    // Page `page` of `pdf` drawn by MuPDF at `dpi` (one pixel a point at
+    // 72; the scans' own size at their 150).
+    Image Draw(const std::string& pdf, int page, int dpi = 72) {
         const std::string ppm = dir / ("drawn" + std::to_string(++drawn_) + ".ppm");
-        EXPECT_EQ(RunCommand("mutool draw -q -r 72 -o " + Quote(ppm) + " " + Quote(pdf) + " " +
-                             std::to_string(page))
+        EXPECT_EQ(RunCommand("mutool draw -q -r " + std::to_string(dpi) + " -o " + Quote(ppm) +
+                             " " + Quote(pdf) + " " + std::to_string(page))
                       .exitCode,
                   0);
         return ReadPpm(ppm);
@@ -52,7 +53,7 @@ class ScanTest : public ::testing::Test {
 TEST_F(ScanTest, BlackAndWhiteIsASmallBilevelPageThatStillReads) {
     const std::string scan = Make("scan-text", "letter.jpg");
     const std::string plain = dir / "plain.pdf", bw = dir / "bw.pdf";
-    ASSERT_EQ(Convert("", plain, {scan}).exitCode, 0);
+    ASSERT_EQ(Convert("--dpi auto", plain, {scan}).exitCode, 0);
     const RunResult r = Convert("--scan bw", bw, {scan});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const std::vector<std::uint8_t> bytes = ReadFile(bw);
@@ -62,7 +63,9 @@ TEST_F(ScanTest, BlackAndWhiteIsASmallBilevelPageThatStillReads) {
     EXPECT_NE(pdf.find("/K -1 /Columns 620 /Rows 877"), std::string::npos);
     EXPECT_LT(bytes.size() * 4, ReadFile(scan).size());
 
-    const Image page = Draw(bw, 1), before = Draw(plain, 1);
+    // The page is the scan's size on paper, as its 150 dpi say.
+    EXPECT_NE(pdf.find("/MediaBox [ 0 0 297.6 420.96 ]"), std::string::npos);
+    const Image page = Draw(bw, 1, 150), before = Draw(plain, 1, 150);
     ASSERT_EQ(page.width, before.width);
     ASSERT_EQ(page.height, before.height);
     // Only black and white, and the paper white on its dark side too.
@@ -81,9 +84,24 @@ TEST_F(ScanTest, BlackAndWhiteIsASmallBilevelPageThatStillReads) {
     // A stroke wider than the threshold's window stays solid.
     const std::string bold = Make("scan-bold", "bold.jpg"), boldPdf = dir / "bold.pdf";
     ASSERT_EQ(Convert("--scan bw", boldPdf, {bold}).exitCode, 0);
-    const Image solid = Draw(boldPdf, 1);
+    const Image solid = Draw(boldPdf, 1, 150);
     for (const auto& [x, y] : {std::pair{310, 550}, std::pair{150, 420}, std::pair{480, 680}})
         EXPECT_EQ(solid.rgb[static_cast<std::size_t>(y * solid.width + x) * 3], 0) << x << "," << y;
+
+    // A fax's pixels are not square (204 x 196 dpi): its page is as long as
+    // the paper was, not 4% too tall; without --scan, a pixel a point.
+    const std::string fax = dir / "fax.tif", faxPdf = dir / "fax.pdf";
+    ASSERT_EQ(
+        RunCommand("convert -size 1728x1100 xc:white -fill black -draw 'rectangle "
+                   "100,100 300,300' -density 204x196 -units PixelsPerInch -compress Group4 " +
+                   Quote(fax))
+            .exitCode,
+        0);
+    ASSERT_EQ(Convert("--scan bw --all-formats", faxPdf, {fax}).exitCode, 0);
+    const std::vector<std::uint8_t> faxBytes = ReadFile(faxPdf);
+    EXPECT_NE(
+        std::string(faxBytes.begin(), faxBytes.end()).find("/MediaBox [ 0 0 609.8824 404.0816 ]"),
+        std::string::npos);
 
     // Tesseract reads the drawn page.
     const std::string png = dir / "bw.png";
@@ -105,7 +123,7 @@ TEST_F(ScanTest, AutoDecidesEachPageAndSaysWhich) {
                                             Make("scan-photo", "colour.jpg"),
                                             Make("scan-text-png", "letter.png")};
     const std::string pdf = dir / "auto.pdf";
-    const RunResult r = Convert("--scan auto --all-formats --verify", pdf, files);
+    const RunResult r = Convert("--scan auto --all-formats --verify --dpi 150", pdf, files);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("scanned black and white: pages 1, 4"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("scanned gray: pages 2"), std::string::npos) << r.out;
@@ -115,7 +133,7 @@ TEST_F(ScanTest, AutoDecidesEachPageAndSaysWhich) {
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_NE(text.find("/Filter [/DCTDecode]\n/ColorSpace /DeviceGray"), std::string::npos);
     // The gray page is drawn close to the photo's own gray.
-    const Image page = Draw(pdf, 2), source = DecodeJpeg(grayJpeg);
+    const Image page = Draw(pdf, 2, 150), source = DecodeJpeg(grayJpeg);
     ASSERT_EQ(page.width, source.width);
     double difference = 0;
     for (std::size_t i = 0; i < page.rgb.size(); ++i)
@@ -138,8 +156,8 @@ std::vector<std::string> Encodings(const std::string& pdf) {
     return found;
 }
 
-// What Tesseract reads on page `page` of `pdf`, drawn by MuPDF a pixel a
-// point: how many words, and the share of those it reads on `original` (a
+// What Tesseract reads on page `page` of `pdf`, drawn by MuPDF at the
+// scans' 150 dpi: how many words, and the share of those it reads on `original` (a
 // picture, drawn alike) that it reads there too (1 when it reads none).
 struct ReadWords {
     std::size_t read = 0;
@@ -154,7 +172,7 @@ ReadWords ReadBack(const std::string& original, const std::string& pdf, int page
         return found;
     };
     const auto read = [&](const std::string& from, int at, const std::string& png) {
-        EXPECT_EQ(RunCommand("mutool draw -q -r 72 -o " + Quote(png) + " " + Quote(from) + " " +
+        EXPECT_EQ(RunCommand("mutool draw -q -r 150 -o " + Quote(png) + " " + Quote(from) + " " +
                              std::to_string(at))
                       .exitCode,
                   0);
@@ -162,7 +180,8 @@ ReadWords ReadBack(const std::string& original, const std::string& pdf, int page
             RunCommand("OMP_THREAD_LIMIT=1 tesseract " + Quote(png) + " - 2>/dev/null").out);
     };
     const std::string plain = drawn + ".plain.pdf";
-    EXPECT_EQ(RunCommand(Quote(kCli) + " --all-formats -o " + Quote(plain) + " " + Quote(original))
+    EXPECT_EQ(RunCommand(Quote(kCli) + " --all-formats --dpi auto -o " + Quote(plain) + " " +
+                         Quote(original))
                   .exitCode,
               0);
     const auto want = read(plain, 1, drawn + ".plain.png");
