@@ -95,6 +95,18 @@ std::string TextCodes::Encode(const std::u32string& text) {
     return out + ">";
 }
 
+namespace {
+
+// Scripts written without spaces between words (Thai, Lao, Tibetan,
+// Myanmar, Khmer, Chinese and Japanese): their words get none.
+bool WrittenWithoutSpaces(char32_t c) {
+    return (c >= 0x0E00 && c <= 0x109F) || (c >= 0x1780 && c <= 0x17FF) ||
+           (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
+}
+
+}  // namespace
+
 std::string TextLayerOperators(const std::vector<PageWord>& words, TextCodes& codes,
                                const double* toMedia) {
     std::string ops = "q\n";
@@ -105,13 +117,20 @@ std::string TextLayerOperators(const std::vector<PageWord>& words, TextCodes& co
     ops += "BT\n3 Tr\n";
     // Every glyph is half an em wide: a word of n characters at size h is
     // n * h / 2 wide before the horizontal scaling stretches it to its box.
-    for (const PageWord& word : words) {
+    // A space follows each word, as readers of text expect between words
+    // (copy and paste, search, text extraction need not guess them from the
+    // gaps); it lies past the word's box, which the word's own glyphs fill.
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const PageWord& word = words[k];
         if (word.text.empty() || word.width <= 0 || word.height <= 0) continue;
         const double natural = static_cast<double>(word.text.size()) * word.height / 2;
         ops += "/F0 " + PdfNumber(word.height) + " Tf\n";
         ops += PdfNumber(100 * word.width / natural) + " Tz\n";
         ops += "1 0 0 1 " + PdfNumber(word.x) + " " + PdfNumber(word.y) + " Tm\n";
-        ops += codes.Encode(word.text) + " Tj\n";
+        const bool spaced = !WrittenWithoutSpaces(word.text.back()) &&
+                            !(k + 1 < words.size() && !words[k + 1].text.empty() &&
+                              WrittenWithoutSpaces(words[k + 1].text.front()));
+        ops += codes.Encode(spaced ? word.text + U' ' : word.text) + " Tj\n";
     }
     return ops + "ET\nQ\n";
 }
