@@ -22,8 +22,9 @@ constexpr std::uint64_t kBytesPerPixel = 8;
 // more: text beyond about 400 dpi gains nothing, and an A4 page at 400 dpi
 // is 15 megapixels.
 constexpr std::uint64_t kRecognitionMemory = std::uint64_t{384} << 20;
-// Finding a page's orientation reads it at no more pixels than this.
-constexpr std::uint64_t kOrientationPixels = 4'000'000;
+// Finding a page's orientation reads it at no more pixels than this: an A4
+// page at 300 dpi is 8.7 million.
+constexpr std::uint64_t kOrientationPixels = 16'000'000;
 // Measuring a page's skew reads it at no more pixels than this: an A4 page
 // at 200 dpi is 4 megapixels, and lines of text show at 100 dpi.
 constexpr std::uint64_t kSkewPixels = 8'000'000;
@@ -163,16 +164,31 @@ bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
         try {
             auto& orienter = orienters[static_cast<std::size_t>(worker)];
             if (!orienter) orienter = std::make_unique<PageOrienter>();
-            // The lines' direction shows at a few megapixels: an A4 page at
-            // 150 dpi is 2.
+            // Tesseract finds the orientation best where the text is of the
+            // size it reads (about 300 dpi): the page is read at no less
+            // than 200 dpi, smaller only to stay within the pixels a page
+            // may take.
+            const std::uint64_t width = static_cast<std::uint64_t>(pages[k].width);
+            const std::uint64_t height = static_cast<std::uint64_t>(pages[k].height);
             int scale = 1;
-            while (scale < 8 && static_cast<std::uint64_t>(pages[k].width / scale) *
-                                        static_cast<std::uint64_t>(pages[k].height / scale) >
-                                    kOrientationPixels)
+            while (scale < 8 && (pages[k].dpi / (scale * 2) >= 200 ||
+                                 (width / scale) * (height / scale) > kOrientationPixels))
                 scale *= 2;
             const Bitmap picture = UprightForReading(pages[k], scale, reader);
-            page.found = orienter->Detect(picture, std::max(70, pages[k].dpi / scale), page.turn,
-                                          page.confidence);
+            const int dpi = std::max(70, pages[k].dpi / scale);
+            page.found = orienter->Detect(picture, dpi, page.turn, page.confidence);
+            if (!page.found || page.confidence < kSureOrientation) {
+                // Unsure: asked again of the page a quarter turn on, Tesseract
+                // may be sure; its answer then counts from the page as it was.
+                TextOrientation turned;
+                turned.found =
+                    orienter->Detect(TurnUpright(picture, 6), dpi, turned.turn, turned.confidence);
+                if (turned.found && turned.confidence >= kSureOrientation) {
+                    page.found = true;
+                    page.turn = (90 + turned.turn) % 360;
+                    page.confidence = turned.confidence;
+                }
+            }
             if (!page.found || page.confidence < kSureOrientation)
                 page.looksLikeText = LooksLikeTextOnPaper(GrayOf(picture), pages[k].dpi / scale);
         } catch (const std::bad_alloc&) {

@@ -290,14 +290,14 @@ TEST_F(ScanTest, RecognitionReadsEveryFormatAndPlacesTheWordsAlike) {
 // the orientation data the run is refused before anything is written.
 TEST_F(ScanTest, AutoOrientStandsPagesUprightByTheirText) {
     const std::vector<std::string> files = {
-        Make("scan-text", "upright.jpg"), Make("scan-text-90", "left.jpg"),
+        Make("scan-text", "upright.jpg"),         Make("scan-text-90", "left.jpg"),
         Make("scan-text-180", "upside-down.jpg"), Make("scan-text-270", "right.jpg"),
-        Make("scan-photo", "photo.jpg")};
+        Make("scan-photo", "photo.jpg"),          Make("scan-sparse-270", "sparse.jpg")};
     const std::string pdf = dir / "upright.pdf";
     const RunResult r = Convert("--auto-orient --verify", pdf, files);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("verified"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("turned upright by their text: pages 2-4"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("turned upright by their text: pages 2-4, 6"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("no sure orientation"), std::string::npos) << r.out;
     for (int page = 1; page <= 4; ++page) {
         const Image drawn = Draw(pdf, page);

@@ -217,6 +217,21 @@ def scan(what, out):
         im = colour.convert("L") if what == "photo-gray" else colour
         im.save(out, format="JPEG", quality=90, dpi=(150, 150))
         return
+    if what == "sparse-270":
+        # A 300 dpi A4 page of five short lines, stored a quarter turn off:
+        # little text, which Tesseract is sure of at its own resolution.
+        page = Image.new("RGB", (2481, 3508), (248, 246, 240))
+        draw = ImageDraw.Draw(page)
+        small = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 42)
+        prose = ("it was several miles from the station to the house and we walked the "
+                 "whole way along the dusty road while the sun went down behind the hills "
+                 "nobody said a word until we reached the gate").split()
+        for k in range(5):
+            draw.text((300, 300 + 63 * k),
+                      " ".join(prose[(k * 9 + i) % len(prose)] for i in range(9)),
+                      font=small, fill=(30, 30, 30))
+        page.rotate(270, expand=True).save(out, format="JPEG", quality=90, dpi=(300, 300))
+        return
     paper = (246, 238, 214)
     im = Image.new("RGB", (w, h), paper)
     d = ImageDraw.Draw(im)
