@@ -76,6 +76,7 @@ struct Page {
     FileType type = FileType::Jpeg;  // what its file is
     std::int32_t index = 0;          // its page in its file (a TIFF's)
     bool straightened = false;       // drawn turned, as a crooked page is straightened
+    bool orientationSure = false;    // its text's orientation was found, and taken
     ScanOutcome scanned = ScanOutcome::AsItWas;  // in a scan run, what the page became
     std::uint32_t measured = 0;                  // what Measure counted for it
 };
@@ -659,7 +660,8 @@ class Job {
             const double dpi = page.picture.xDpi;
             pages.push_back({page.path, page.type, page.index, page.frame.Width, page.frame.Height,
                              page.picture.orientation,
-                             dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300});
+                             dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300,
+                             !page.orientationSure});
         }
         return pages;
     }
@@ -803,6 +805,7 @@ class Job {
                     unsure[k] = found.whyNot.empty() && found.looksLikeText;
                     return;
                 }
+                page.orientationSure = true;
                 if (found.turn == 0) return;
                 page.picture.orientation = TurnedOrientation(page.picture.orientation, found.turn);
                 page.place = PlacePicture(options_.page, page.picture);

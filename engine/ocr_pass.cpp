@@ -116,8 +116,14 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
                     const std::function<void(std::size_t, RecognizedPage&)>& onPage) {
     if (pages.empty()) return true;
     workers = std::clamp(workers, 1, static_cast<int>(pages.size()));
-    // One engine per worker, made by the worker on its first page.
+    // One engine per worker, made by the worker on its first page; and an
+    // orienter, where a page's turn is to be found and Tesseract's data
+    // for it is there.
     std::vector<std::unique_ptr<TextRecognizer>> engines(static_cast<std::size_t>(workers));
+    std::vector<std::unique_ptr<PageOrienter>> orienters(static_cast<std::size_t>(workers));
+    const bool canOrient =
+        std::any_of(pages.begin(), pages.end(), [](const auto& p) { return p.findTurn; }) &&
+        WhyNoPageOrientation().empty();
     auto recognise = [&](std::size_t k, int worker, OtherPageReader& reader) {
         RecognizedPage page;
         if (stopRequested()) return page;
@@ -136,10 +142,23 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
                               std::to_string(height) + " pixels is too large to read text in";
                 return page;
             }
-            const Bitmap picture = UprightForReading(pages[k], scale, reader);
+            Bitmap picture = UprightForReading(pages[k], scale, reader);
             page.width = picture.Width();
             page.height = picture.Height();
             const int dpi = std::max(70, pages[k].dpi / scale);
+            if (pages[k].findTurn && canOrient) {
+                // A page left sideways or upside down is read the way its
+                // text stands; its words are placed back on it as drawn.
+                auto& orienter = orienters[static_cast<std::size_t>(worker)];
+                if (!orienter) orienter = std::make_unique<PageOrienter>();
+                int turn = 0;
+                double sure = 0;
+                if (orienter->Detect(picture, dpi, turn, sure) && sure >= kSureOrientation &&
+                    turn != 0) {
+                    picture = TurnUpright(picture, turn == 90 ? 6 : turn == 180 ? 3 : 8);
+                    page.turn = turn;
+                }
+            }
             page.recognised = engine->Recognize(picture, dpi, page.words, stopRequested);
             if (!page.recognised) page.whyNot = "the recogniser gave up";
         } catch (const std::bad_alloc&) {
@@ -227,19 +246,40 @@ bool MeasureSkews(const std::vector<PageToRecognize>& pages, int workers,
     return EachPageInOrder<double>(pages.size(), workers, stopRequested, measure, onPage);
 }
 
-// Recognised words, from the upright picture's pixels to the page as shown.
+// Recognised words, from the pixels of the picture as it was read to the
+// page as shown.
 std::vector<PageWord> PlaceWords(const RecognizedPage& found, const PagePlacement& place) {
     std::vector<PageWord> words;
-    if (found.width <= 0 || found.height <= 0) return words;
+    const int w = found.width, h = found.height;  // the picture as the page stands it
+    if (w <= 0 || h <= 0) return words;
     const double* box = place.shownBox;
-    const double sx = box[2] / found.width, sy = box[3] / found.height;
-    for (const OcrWord& w : found.words) {
+    const double sx = box[2] / w, sy = box[3] / h;
+    // A point of the picture as read, turned `found.turn` clockwise, in the
+    // picture as it stands (y down).
+    auto back = [&](double x, double y) -> std::pair<double, double> {
+        switch (found.turn) {
+            case 90:
+                return {y, h - x};
+            case 180:
+                return {w - x, h - y};
+            case 270:
+                return {w - y, x};
+            default:
+                return {x, y};
+        }
+    };
+    const bool across = found.turn == 90 || found.turn == 270;
+    for (const OcrWord& o : found.words) {
         PageWord word;
-        word.text = Utf8ToUtf32(w.text);
-        word.x = box[0] + w.left * sx;
-        word.y = box[1] + box[3] - w.bottom * sy;
-        word.width = (w.right - w.left) * sx;
-        word.height = (w.bottom - w.top) * sy;
+        word.text = Utf8ToUtf32(o.text);
+        // The baseline starts at the box's lower left corner as read, and
+        // runs turned `turn` counter-clockwise on the page.
+        const auto [x, y] = back(o.left, o.bottom);
+        word.x = box[0] + x * sx;
+        word.y = box[1] + box[3] - y * sy;
+        word.width = (o.right - o.left) * (across ? sy : sx);
+        word.height = (o.bottom - o.top) * (across ? sx : sy);
+        word.angle = found.turn;
         words.push_back(std::move(word));
     }
     return words;

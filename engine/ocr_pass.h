@@ -24,6 +24,9 @@ struct PageToRecognize {
     std::int32_t width = 0, height = 0;  // the stored frame's, as probed
     std::int32_t orientation = 1;
     int dpi = 300;
+    // Recognition reads the page at the turn Tesseract is sure its text
+    // needs (a page the run left as it stands); otherwise as it stands.
+    bool findTurn = false;
 };
 
 // Tesseract's confidence from which a page's orientation is taken.
@@ -34,6 +37,9 @@ inline constexpr double kSureOrientation = 8.0;
 struct RecognizedPage {
     bool recognised = false;
     int width = 0, height = 0;  // the upright picture's
+    // The clockwise turn (0, 90, 180, 270) at which the picture was read:
+    // the words' boxes are in the pixels of the picture so turned.
+    int turn = 0;
     std::vector<OcrWord> words;
     std::string whyNot;  // when not recognised
 };

@@ -126,7 +126,9 @@ std::string TextLayerOperators(const std::vector<PageWord>& words, TextCodes& co
         const double natural = static_cast<double>(word.text.size()) * word.height / 2;
         ops += "/F0 " + PdfNumber(word.height) + " Tf\n";
         ops += PdfNumber(100 * word.width / natural) + " Tz\n";
-        ops += "1 0 0 1 " + PdfNumber(word.x) + " " + PdfNumber(word.y) + " Tm\n";
+        static const char* const kTurns[] = {"1 0 0 1 ", "0 1 -1 0 ", "-1 0 0 -1 ", "0 -1 1 0 "};
+        ops += std::string(kTurns[(word.angle / 90 % 4 + 4) % 4]) + PdfNumber(word.x) + " " +
+               PdfNumber(word.y) + " Tm\n";
         const bool spaced = !WrittenWithoutSpaces(word.text.back()) &&
                             !(k + 1 < words.size() && !words[k + 1].text.empty() &&
                               WrittenWithoutSpaces(words[k + 1].text.front()));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -281,6 +282,47 @@ TEST_F(ScanTest, RecognitionReadsEveryFormatAndPlacesTheWordsAlike) {
     for (const auto& [x, y] : first) {
         EXPECT_NEAR(x, first[0].first, 2);
         EXPECT_NEAR(y, first[0].second, 2);
+    }
+}
+
+// A page left sideways or upside down gets its text layer all the same:
+// read the way its text stands, each word placed where it is drawn, running
+// up, down or across the page with it.
+TEST_F(ScanTest, TheTextLayerFollowsTheTextWhicheverWayItStands) {
+    const std::vector<std::string> files = {Make("scan-text-90", "left.jpg"),
+                                            Make("scan-text-180", "upside-down.jpg"),
+                                            Make("scan-text-270", "right.jpg")};
+    const std::string pdf = dir / "sideways.pdf";
+    const RunResult r = Convert("--ocr eng", pdf, files);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const std::string p = std::to_string(page);
+        const RunResult text =
+            RunCommand("pdftotext -f " + p + " -l " + p + " " + Quote(pdf) + " -");
+        EXPECT_NE(text.out.find("delivery address"), std::string::npos) << text.out;
+        // Every box of "delivery" lies over its ink on the drawn page (the
+        // paper, shaded as it is, is nowhere near as dark as the print).
+        const Image drawn = Draw(pdf, page);
+        const RunResult boxes =
+            RunCommand("pdftotext -bbox -f " + p + " -l " + p + " " + Quote(pdf) +
+                       " - | grep "
+                       "'>delivery<'");
+        std::istringstream lines(boxes.out);
+        int seen = 0;
+        for (std::string line; std::getline(lines, line); ++seen) {
+            double box[4];
+            const char* names[] = {"xMin=\"", "yMin=\"", "xMax=\"", "yMax=\""};
+            for (int k = 0; k < 4; ++k)
+                box[k] = std::stod(line.substr(line.find(names[k]) + std::strlen(names[k])));
+            std::uint64_t ink = 0, n = 0;
+            for (int y = static_cast<int>(box[1]); y < static_cast<int>(box[3]); ++y)
+                for (int x = static_cast<int>(box[0]); x < static_cast<int>(box[2]); ++x, ++n)
+                    ink += drawn.rgb[static_cast<std::size_t>(y * drawn.width + x) * 3 + 1] < 120;
+            ASSERT_GT(n, 0u) << line;
+            EXPECT_GT(ink * 100, n * 8) << line;
+        }
+        EXPECT_GE(seen, 3) << boxes.out;
     }
 }
 
