@@ -14,6 +14,7 @@
 #include "engine/jpeg_probe.h"
 #include "engine/ocr_pass.h"
 #include "engine/output_file.h"
+#include "engine/page_turns.h"
 #include "engine/pdf_document.h"
 #include "engine/pdf_writer.h"
 #include "engine/picture_damage.h"
@@ -26,6 +27,7 @@
 #include "platform/pump.h"
 #include "platform/run_folder.h"
 #include "platform/write_place.h"
+#include "resize/paper.h"
 #include "resize/picture_decode.h"
 
 namespace tolvane {
@@ -77,6 +79,9 @@ struct Page {
     std::int32_t index = 0;          // its page in its file (a TIFF's)
     bool straightened = false;       // drawn turned, as a crooked page is straightened
     bool orientationSure = false;    // its text's orientation was found, and taken
+    // "Same size" with paper settings: the user's whole picture, read for
+    // its orientation, skew and text in place of the copy.
+    std::optional<PageToRecognize> whole;
     ScanOutcome scanned = ScanOutcome::AsItWas;  // in a scan run, what the page became
     std::uint32_t measured = 0;                  // what Measure counted for it
 };
@@ -138,19 +143,107 @@ class Job {
         // left out, the pass leaves it out, named).
         if (!options_.skipUnusable) RefuseWhatTheRunDoesNotTake(files);
         copies_.emplace(RunFolder::Create());
+        // Paper settings take the scans as they are: orientation, skew and
+        // text are found on the user's whole JPEGs, and a page turned by its
+        // text is resized upright, never squashed on its side.
+        std::vector<std::optional<PageToRecognize>> wholes(files.size());
+        if (PaperSettings()) wholes = WholePictures(files);
+        std::vector<int> turns(files.size());
+        std::vector<bool> sure(files.size()), unsure(files.size());
+        if (options_.autoOrient) {
+            std::vector<PageToRecognize> todo;
+            std::vector<std::size_t> of;
+            for (std::size_t k = 0; k < files.size(); ++k)
+                if (wholes[k]) todo.push_back(*wholes[k]), of.push_back(k);
+            const bool finished = OrientPages(
+                todo, ResizeWorkers(), &StopRequested,
+                [&](std::size_t k, const TextOrientation& found) {
+                    const std::size_t file = of[k];
+                    if (!found.whyNot.empty())
+                        report_.warnings.push_back("cannot tell which way '" + files[file] +
+                                                   "' stands: " + found.whyNot);
+                    if (!found.found || found.confidence < kSureOrientation) {
+                        unsure[file] = found.whyNot.empty() && found.looksLikeText;
+                        return;
+                    }
+                    sure[file] = true;
+                    turns[file] = found.turn;
+                    wholes[file]->orientation =
+                        TurnedOrientation(wholes[file]->orientation, found.turn);
+                });
+            if (!finished) return crStopped;
+        }
         std::vector<std::string> copyNames;
         ResizeLog log;
         report_.phase = ConvertPhase::Resizing;
-        const bool passed = ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height,
-                                              filterSelector, {copies_->Path(), &log, options_});
+        const bool passed =
+            ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height, filterSelector,
+                              {copies_->Path(), &log, options_, turns});
         report_.skipped = std::move(log.skipped);
         for (std::string& w : log.warnings) report_.warnings.push_back(std::move(w));
         if (passed && StopRequested()) return crStopped;
         // With no copy, an empty PDF would only replace the user's file.
         if (!passed || copyNames.empty()) return crNoFiles;
-        for (std::size_t k = 0; k < copyNames.size(); ++k)
-            pages_.push_back(NewPage(copyNames[k], log.sources[k], log.indices[k]));
+        std::vector<bool> turned, unsurePages;
+        for (std::size_t k = 0; k < copyNames.size(); ++k) {
+            Page page = NewPage(copyNames[k], log.sources[k], log.indices[k]);
+            page.whole = wholes[page.file];
+            page.orientationSure = sure[page.file];
+            turned.push_back(turns[page.file] != 0);
+            unsurePages.push_back(unsure[page.file]);
+            pages_.push_back(std::move(page));
+        }
+        SayHowPagesWereOriented(turned, unsurePages);
         return 0;
+    }
+
+    // Whether any setting for paper is on: one reads the pictures whole.
+    bool PaperSettings() const {
+        return options_.scan != ScanMode::Off || options_.autoOrient || options_.deskew ||
+               !options_.ocrLanguages.empty();
+    }
+
+    // Each JPEG of `files` as it is to be read whole (its frame, its EXIF
+    // orientation where the run follows it, its density); none for others.
+    std::vector<std::optional<PageToRecognize>> WholePictures(
+        const std::vector<std::string>& files) const {
+        std::vector<std::optional<PageToRecognize>> wholes(files.size());
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            JpegHeader header;
+            if (SniffFileType(files[k]) != FileType::Jpeg || !ReadJpegHeader(files[k], header) ||
+                header.width <= 0 || header.height <= 0)
+                continue;
+            const double dpi = header.xDpi;
+            wholes[k] = PageToRecognize{files[k],
+                                        FileType::Jpeg,
+                                        0,
+                                        header.width,
+                                        header.height,
+                                        options_.autoRotate ? header.orientation : 1,
+                                        dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300};
+        }
+        return wholes;
+    }
+
+    // "Same size" with paper settings: a page whose copy holds fewer than
+    // about 150 pixels an inch of its paper may lose its text; said.
+    void SayWhereTextMayBeLost() {
+        std::vector<bool> small;
+        for (const Page& page : pages_) {
+            bool lost = false;
+            if (page.whole && page.frame.Width > 0) {
+                const PageToRecognize& w = *page.whole;
+                const bool across = w.orientation >= 5;  // stands on its side
+                const int wide = across ? w.height : w.width, high = across ? w.width : w.height;
+                const double dpi = PaperDpi(wide, high, w.dpi);
+                lost = page.frame.Width * dpi / wide < 150;
+            }
+            small.push_back(lost);
+        }
+        if (const std::string pages = PageList(small); !pages.empty())
+            report_.warnings.push_back("\"Same size\" brings pages " + pages +
+                                       " under 150 pixels an inch of their paper: their text "
+                                       "may be hard to read");
     }
 
     // Throws a PictureError naming the first file of `files` that is not a
@@ -657,6 +750,11 @@ class Job {
     std::vector<PageToRecognize> PagesToRead() const {
         std::vector<PageToRecognize> pages;
         for (const Page& page : pages_) {
+            if (page.whole) {
+                pages.push_back(*page.whole);
+                pages.back().findTurn = !page.orientationSure;
+                continue;
+            }
             const double dpi = page.picture.xDpi;
             pages.push_back({page.path, page.type, page.index, page.frame.Width, page.frame.Height,
                              page.picture.orientation,
@@ -811,12 +909,16 @@ class Job {
                 page.place = PlacePicture(options_.page, page.picture);
                 turned[k] = true;
             });
+        SayHowPagesWereOriented(turned, unsure);
+        return finished ? 0 : crStopped;
+    }
+
+    void SayHowPagesWereOriented(const std::vector<bool>& turned, const std::vector<bool>& unsure) {
         if (const std::string pages = PageList(turned); !pages.empty())
             report_.notes.push_back("turned upright by their text: pages " + pages);
         if (const std::string pages = PageList(unsure); !pages.empty())
             report_.notes.push_back(
                 "left as they stand, their text gave no sure orientation: pages " + pages);
-        return finished ? 0 : crStopped;
     }
 };
 
@@ -922,7 +1024,9 @@ std::int32_t PrepareRun(Job& job, const std::vector<std::string>& files, bool re
     job.Measure();
     if ((code = job.Probe()) != 0) return code;
     job.SayHowPagesWereScanned();
-    if (options.autoOrient && (code = job.OrientByText()) != 0) return code;
+    if (resize) job.SayWhereTextMayBeLost();
+    // "Same size" found the orientation before resizing.
+    if (options.autoOrient && !resize && (code = job.OrientByText()) != 0) return code;
     if (options.deskew && (code = job.Straighten()) != 0) return code;
     if (const std::string why = job.TurnPagesByHand(); !why.empty()) {
         job.Finished(crNoFiles);

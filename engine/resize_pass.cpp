@@ -9,6 +9,7 @@
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
 #include "engine/ordered_pool.h"
+#include "engine/page_turns.h"
 #include "engine/picture_damage.h"
 #include "engine/picture_pages.h"
 #include "platform/files.h"
@@ -91,7 +92,7 @@ std::vector<std::string> ResizeOther(const std::string& source, FileType type,
 // pages); with auto-rotation, turned upright as its EXIF orientation says.
 // A picture that cannot be decoded throws, naming it.
 std::vector<std::string> ResizeOne(const std::string& source, const std::string& copy,
-                                   const ResizeSettings& settings, std::string* whyNot) {
+                                   const ResizeSettings& settings, int turn, std::string* whyNot) {
     const FileType type = SniffFileType(source);
     if (settings.options.allFormats && IsOtherPictureType(type))
         return ResizeOther(source, type, copy, settings, whyNot);
@@ -104,6 +105,7 @@ std::vector<std::string> ResizeOne(const std::string& source, const std::string&
         JpegHeader header;
         if (ReadJpegHeader(source, header)) orientation = header.orientation;
     }
+    if (turn != 0) orientation = TurnedOrientation(orientation, turn);
     if (!ResizeJpegFile(source, copy, settings.quality, settings.width, settings.height,
                         settings.filterSelector, whyNot, orientation,
                         settings.options.keepProportions))
@@ -135,11 +137,11 @@ namespace {
 // One source resized into its copies; a source that cannot be decoded
 // throws, or with unusable files left out, says why.
 Outcome ResizeSource(const std::string& source, const std::string& copy,
-                     const ResizeSettings& settings) {
+                     const ResizeSettings& settings, int turn) {
     Outcome outcome;
     try {
         JpegDamageScope damage;
-        outcome.copies = ResizeOne(source, copy, settings, &outcome.whyNot);
+        outcome.copies = ResizeOne(source, copy, settings, turn, &outcome.whyNot);
         if (!damage.Found().empty()) outcome.damage = damage.Found().front();
     } catch (const RunFolderError&) {
         throw;  // the machine's fault: no picture is left out for it
@@ -197,7 +199,7 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
     auto resize = [&](std::size_t k) {
         if (!whyNot[k].empty()) return Outcome{};
         return ResizeSource(Files[k], CopyName(Run.copyFolder, static_cast<std::int32_t>(k)),
-                            settings);
+                            settings, k < Run.turns.size() ? Run.turns[k] : 0);
     };
     // The workers' pictures share the memory one picture may take.
     std::optional<PicturesAtOnce> shared;

@@ -51,6 +51,10 @@ struct ResizeRun {
     std::string copyFolder;    // where the copies go: the run's own folder
     ResizeLog* log = nullptr;  // what the pass tells beyond the copies, if wanted
     ConvertOptions options;    // the job's
+    // turns[k]: a clockwise turn (0, 90, 180, 270) that stands the JPEG
+    // Files[k] upright (by its text), after its EXIF orientation: the copy
+    // is resized upright, never squashed on its side. Empty: none.
+    std::vector<int> turns;
 };
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,

@@ -326,6 +326,38 @@ TEST_F(ScanTest, TheTextLayerFollowsTheTextWhicheverWayItStands) {
     }
 }
 
+// "Same size" with the paper settings (the window's defaults): the pages'
+// orientation and text are found on the scans as they are, and a sideways
+// letter is resized standing upright, not squashed on its side; the run
+// says where the size asked may make text hard to read.
+TEST_F(ScanTest, SameSizeTakesTheScansAsTheyAre) {
+    const std::vector<std::string> files = {Make("scan-text-90", "left.jpg"),
+                                            Make("scan-text", "upright.jpg")};
+    const std::string pdf = dir / "same.pdf";
+    const RunResult r = Convert("--resize 300x420 --auto-orient --scan bw --ocr eng", pdf, files);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("turned upright by their text: pages 1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("warning: \"Same size\" brings pages 1-2 under 150 pixels an inch of "
+                         "their paper: their text may be hard to read"),
+              std::string::npos)
+        << r.out;
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const std::string p = std::to_string(page);
+        EXPECT_NE(RunCommand("pdftotext -f " + p + " -l " + p + " " + Quote(pdf) + " -")
+                      .out.find("delivery address"),
+                  std::string::npos);
+        // Upright and readable on the page, not turned on its side.
+        const std::string png = dir / ("same" + p + ".png");
+        ASSERT_EQ(RunCommand("mutool draw -q -r 144 -o " + Quote(png) + " " + Quote(pdf) + " " + p)
+                      .exitCode,
+                  0);
+        EXPECT_NE(RunCommand("OMP_THREAD_LIMIT=1 tesseract " + Quote(png) + " - 2>/dev/null")
+                      .out.find("delivery"),
+                  std::string::npos);
+    }
+}
+
 // Pages stored sideways or upside down stand upright by their text, turned
 // by /Rotate with their bytes unchanged; a photo without text is left as
 // it stands, and not named unsure (it has no text to be unsure of). Without

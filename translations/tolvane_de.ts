@@ -658,6 +658,10 @@
         <source>kept as they came, no larger than coded again: pages %1</source>
         <translation>so belassen, wie sie kamen, nicht größer als neu kodiert: Seiten %1</translation>
     </message>
+    <message>
+        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
+        <translation>„Gleiche Größe“ bringt die Seiten %1 unter 150 Pixel je Zoll ihres Papiers: ihr Text kann schwer lesbar werden</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -658,6 +658,10 @@
         <source>kept as they came, no larger than coded again: pages %1</source>
         <translation>mantenidas tal como llegaron, no más grandes que recodificadas: páginas %1</translation>
     </message>
+    <message>
+        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
+        <translation>«Mismo tamaño» deja las páginas %1 por debajo de 150 píxeles por pulgada de su papel: su texto puede resultar difícil de leer</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

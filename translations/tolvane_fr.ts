@@ -658,6 +658,10 @@
         <source>kept as they came, no larger than coded again: pages %1</source>
         <translation>gardées telles quelles, pas plus grandes que recodées&#xa0;: pages %1</translation>
     </message>
+    <message>
+        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
+        <translation>«&#xa0;Même taille&#xa0;» ramène les pages %1 sous 150 pixels par pouce de leur papier&#xa0;: leur texte peut devenir difficile à lire</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

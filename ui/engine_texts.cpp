@@ -166,6 +166,9 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineTexts", "turned upright by their text: pages %1"),
     QT_TRANSLATE_NOOP("EngineTexts", "straightened: pages %1"),
     QT_TRANSLATE_NOOP("EngineTexts",
+                      "\"Same size\" brings pages %1 under 150 pixels an inch of their paper: "
+                      "their text may be hard to read"),
+    QT_TRANSLATE_NOOP("EngineTexts",
                       "left as they stand, their text gave no sure orientation: pages %1"),
     QT_TRANSLATE_NOOP("EngineTexts", "cannot tell which way '%1' stands: %2"),
     QT_TRANSLATE_NOOP("EngineTexts",

@@ -257,7 +257,16 @@ class TestTranslations : public QObject {
                  tolvane::crDone);
         QCOMPARE(cutTitle.warnings.size(), std::size_t{1});
         messages.push_back(cutTitle.warnings.front());
-        QCOMPARE(messages.size(), std::size_t{8});
+        // "Same size" making a scan too small to read.
+        tolvane::ConvertOptions paper;
+        paper.scan = tolvane::ScanMode::Gray;
+        tolvane::ConvertReport small;
+        QCOMPARE(tolvane::ConvertJpegsToPdf({at + "photo.jpg"}, at + "f.pdf", nullptr, true, 85, 8,
+                                            0, 0, &small, paper),
+                 tolvane::crDone);
+        QCOMPARE(small.warnings.size(), std::size_t{1});
+        messages.push_back(small.warnings.front());
+        QCOMPARE(messages.size(), std::size_t{9});
 
         for (const char* language : {"de", "fr", "es"}) {
             QCOMPARE(InstallTranslations(QLocale(language)), QString(language));
