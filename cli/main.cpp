@@ -57,13 +57,26 @@ void DrawBar(const char* what, double fraction, const std::string& detail) {
 void OnProgress(const std::string&, std::int32_t total, std::int32_t done) {
     if (g_signalled) RequestStop();
     if (!g_showProgress) return;
-    if (g_report.phase == ConvertPhase::Resizing || g_report.phase == ConvertPhase::Recognising) {
+    if (g_report.phase == ConvertPhase::Resizing) {
         // Total is the file count minus one, done the source's 1-based index.
-        const bool resizing = g_report.phase == ConvertPhase::Resizing;
-        DrawBar(resizing ? "resizing " : "reading  ",
-                static_cast<double>(done) / static_cast<double>(g_fileCount),
-                std::to_string(done) + "/" + std::to_string(g_fileCount) +
-                    (resizing ? " files" : " pages"));
+        DrawBar("resizing ", static_cast<double>(done) / static_cast<double>(g_fileCount),
+                std::to_string(done) + "/" + std::to_string(g_fileCount) + " files");
+        return;
+    }
+    if (g_report.phase == ConvertPhase::Orienting ||
+        g_report.phase == ConvertPhase::Straightening ||
+        g_report.phase == ConvertPhase::Recognising) {
+        // A call per page: total is the page count minus one.
+        const char* what = g_report.phase == ConvertPhase::Orienting       ? "upright  "
+                           : g_report.phase == ConvertPhase::Straightening ? "straight "
+                                                                           : "reading  ";
+        const std::int32_t pages = total + 1;
+        DrawBar(what, static_cast<double>(done) / static_cast<double>(std::max(pages, 1)),
+                std::to_string(done) + "/" + std::to_string(pages) + " pages");
+        return;
+    }
+    if (g_report.phase == ConvertPhase::Verifying) {
+        DrawBar("checking ", 1.0, "reading the PDF back");
         return;
     }
     if (g_report.phase != ConvertPhase::Embedding) return;

@@ -159,6 +159,9 @@ class Job {
                 todo, ResizeWorkers(), &StopRequested,
                 [&](std::size_t k, const TextOrientation& found) {
                     const std::size_t file = of[k];
+                    Progress(ConvertPhase::Orienting, files[file],
+                             static_cast<std::int32_t>(todo.size()) - 1,
+                             static_cast<std::int32_t>(k) + 1);
                     if (!found.whyNot.empty())
                         report_.warnings.push_back("cannot tell which way '" + files[file] +
                                                    "' stands: " + found.whyNot);
@@ -872,9 +875,12 @@ class Job {
     // or crStopped.
     std::int32_t Straighten() {
         const std::vector<PageToRecognize> todo = PagesToRead();
+        const auto count = static_cast<std::int32_t>(todo.size());
         std::vector<bool> straightened(pages_.size());
         const bool finished =
             MeasureSkews(todo, ResizeWorkers(), &StopRequested, [&](std::size_t k, double degrees) {
+                Progress(ConvertPhase::Straightening, pages_[k].source, count - 1,
+                         static_cast<std::int32_t>(k) + 1);
                 if (degrees == 0) return;
                 TurnDrawing(pages_[k].place, -degrees);
                 pages_[k].straightened = true;
@@ -889,11 +895,14 @@ class Job {
     // is sure; the report names both kinds. Returns 0, or crStopped.
     std::int32_t OrientByText() {
         const std::vector<PageToRecognize> todo = PagesToRead();
+        const auto count = static_cast<std::int32_t>(todo.size());
         std::vector<bool> turned(pages_.size()), unsure(pages_.size());
         const bool finished = OrientPages(
             todo, ResizeWorkers(), &StopRequested,
             [&](std::size_t k, const TextOrientation& found) {
                 Page& page = pages_[k];
+                Progress(ConvertPhase::Orienting, page.source, count - 1,
+                         static_cast<std::int32_t>(k) + 1);
                 if (!found.whyNot.empty())
                     report_.warnings.push_back("cannot tell which way '" + page.source +
                                                "' stands: " + found.whyNot);

@@ -13,12 +13,14 @@ using ProgressProc = void (*)(const std::string& text, std::int32_t total, std::
 
 // The step of the job that the next progress call comes from.
 enum class ConvertPhase {
-    Starting,     // "converting.."
-    Resizing,     // the resize pass: one call per source handled
-    Recognising,  // text recognition: one call per page
-    Embedding,    // one call per image copied into the PDF
-    Verifying,    // one call before the new file is read back
-    Finished,     // "Finished!"
+    Starting,       // "converting.."
+    Resizing,       // the resize pass: one call per source handled
+    Orienting,      // turning pages upright by their text: one call per page
+    Straightening,  // measuring crooked pages: one call per page
+    Recognising,    // text recognition: one call per page
+    Embedding,      // one call per image copied into the PDF
+    Verifying,      // one call before the new file is read back
+    Finished,       // "Finished!"
 };
 
 // A source that gave no page, and why ("no such file", "its resized size

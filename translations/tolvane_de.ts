@@ -1173,6 +1173,22 @@
         <source>Turn right</source>
         <translation>Nach rechts drehen</translation>
     </message>
+    <message>
+        <source>Turning pages upright %1</source>
+        <translation>Seiten werden aufgerichtet %1</translation>
+    </message>
+    <message>
+        <source>Straightening pages %1</source>
+        <translation>Seiten werden gerade gerichtet %1</translation>
+    </message>
+    <message>
+        <source>Reading text %1</source>
+        <translation>Text wird gelesen %1</translation>
+    </message>
+    <message>
+        <source>Checking the PDF</source>
+        <translation>PDF wird geprüft</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsDialog</name>

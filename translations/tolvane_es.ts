@@ -1173,6 +1173,22 @@
         <source>Turn right</source>
         <translation>Girar a la derecha</translation>
     </message>
+    <message>
+        <source>Turning pages upright %1</source>
+        <translation>Enderezando páginas %1</translation>
+    </message>
+    <message>
+        <source>Straightening pages %1</source>
+        <translation>Alineando páginas %1</translation>
+    </message>
+    <message>
+        <source>Reading text %1</source>
+        <translation>Leyendo el texto %1</translation>
+    </message>
+    <message>
+        <source>Checking the PDF</source>
+        <translation>Comprobando el PDF</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsDialog</name>

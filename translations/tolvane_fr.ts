@@ -1173,6 +1173,22 @@
         <source>Turn right</source>
         <translation>Tourner à droite</translation>
     </message>
+    <message>
+        <source>Turning pages upright %1</source>
+        <translation>Redressement des pages %1</translation>
+    </message>
+    <message>
+        <source>Straightening pages %1</source>
+        <translation>Alignement des pages %1</translation>
+    </message>
+    <message>
+        <source>Reading text %1</source>
+        <translation>Lecture du texte %1</translation>
+    </message>
+    <message>
+        <source>Checking the PDF</source>
+        <translation>Vérification du PDF</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsDialog</name>

@@ -96,6 +96,8 @@ class TForm1 : public QWidget {
     static int CompareText(const QString& a, const QString& b);
     static QString ItemFullPath(const QTreeWidgetItem* item);
     static void AdvanceProgress(const std::string& text, std::int32_t total, std::int32_t done);
+    // The busy label names the phase of pages a run is in, and how far.
+    void SayPhase(tolvane::ConvertPhase phase, std::int32_t total, std::int32_t done);
     // The progress bar back to its 1-pixel start, for the next run.
     void ResetProgress() { progress_->Reset(); }
 

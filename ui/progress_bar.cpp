@@ -15,7 +15,10 @@ constexpr int kBarWidth = skin::kProgress.width();
 // picture into the PDF (measured on 2000 x 2800 scans: copying one takes
 // about 3 ms, reading it back as long, resizing it to 600 x 800 about 60 ms
 // and recognising its text about a second).
-constexpr long long kResizeUnits = 20, kRecogniseUnits = 300, kEmbedUnits = 1, kVerifyUnits = 1;
+// Finding a page's orientation takes about a tenth of a second, measuring
+// its skew a thirtieth.
+constexpr long long kResizeUnits = 20, kOrientUnits = 30, kStraightenUnits = 10,
+                    kRecogniseUnits = 300, kEmbedUnits = 1, kVerifyUnits = 1;
 
 }  // namespace
 
@@ -44,12 +47,15 @@ void TProgressBar::Advance(int count) {
     bar_->resize(width, skin::kProgress.height());
 }
 
-void TProgressBar::Plan(int count, bool resizing, bool recognising, bool verifying) {
-    phased_ = recognising || verifying;
+void TProgressBar::Plan(int count, const Phases& phases) {
+    phased_ = phases.orienting || phases.straightening || phases.recognising || phases.verifying;
     count_ = std::max(count, 1);
     done_ = 0;
-    units_ = count_ * ((resizing ? kResizeUnits : 0) + (recognising ? kRecogniseUnits : 0) +
-                       kEmbedUnits + (verifying ? kVerifyUnits : 0));
+    units_ =
+        count_ * ((phases.resizing ? kResizeUnits : 0) + (phases.orienting ? kOrientUnits : 0) +
+                  (phases.straightening ? kStraightenUnits : 0) +
+                  (phases.recognising ? kRecogniseUnits : 0) + kEmbedUnits +
+                  (phases.verifying ? kVerifyUnits : 0));
 }
 
 void TProgressBar::Step(tolvane::ConvertPhase phase, int listCount) {
@@ -61,6 +67,12 @@ void TProgressBar::Step(tolvane::ConvertPhase phase, int listCount) {
     switch (phase) {
         case ConvertPhase::Resizing:
             done_ += kResizeUnits;
+            break;
+        case ConvertPhase::Orienting:
+            done_ += kOrientUnits;
+            break;
+        case ConvertPhase::Straightening:
+            done_ += kStraightenUnits;
             break;
         case ConvertPhase::Recognising:
             done_ += kRecogniseUnits;

@@ -11,16 +11,55 @@
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/run_messages.h"
+#include "ui/skin/geometry.h"
+#include "ui/spoken_text.h"
 
-void TForm1::AdvanceProgress(const std::string&, std::int32_t, std::int32_t) {
+void TForm1::AdvanceProgress(const std::string&, std::int32_t total, std::int32_t done) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     TForm1* form = Form1;
     if (!form) return;
     const int count = form->ListView1->topLevelItemCount();
-    if (form->runReport_)
+    if (form->runReport_) {
+        form->SayPhase(form->runReport_->phase, total, done);
         form->progress_->Step(form->runReport_->phase, count);
-    else
+    } else {
         form->progress_->Advance(count);
+    }
+}
+
+void TForm1::SayPhase(tolvane::ConvertPhase phase, std::int32_t total, std::int32_t done) {
+    // The phases of pages name what is done and how far; the rest of a run
+    // is "Converting...", as always.
+    using tolvane::ConvertPhase;
+    QString text;
+    const QString of = QString::number(done) + " / " + QString::number(total + 1);
+    switch (phase) {
+        case ConvertPhase::Orienting:
+            text = tr("Turning pages upright %1").arg(of);
+            break;
+        case ConvertPhase::Straightening:
+            text = tr("Straightening pages %1").arg(of);
+            break;
+        case ConvertPhase::Recognising:
+            text = tr("Reading text %1").arg(of);
+            break;
+        case ConvertPhase::Verifying:
+            text = tr("Checking the PDF");
+            break;
+        default:
+            text = tr("Converting...");
+            break;
+    }
+    if (Label1->text() == text) return;
+    ShowSpokenText(Label1, text);
+    // A longer text widens the label about its centre, under the Stop
+    // button; "Converting..." has the label's own place.
+    const QRect own = skin::kBusyLabel;
+    const int wide = Label1->fontMetrics().horizontalAdvance(text) + 4;
+    if (wide <= own.width())
+        Label1->setGeometry(own);
+    else
+        Label1->setGeometry(own.center().x() - wide / 2, own.y(), wide, own.height());
 }
 
 void TForm1::ImgBtnStopClick() {
@@ -80,8 +119,9 @@ void TForm1::ImgBtnConvertClick() {
     closing_ = false;
     tolvane::ConvertReport report;
     runReport_ = &report;
-    progress_->Plan(static_cast<int>(paths.size()), ResizeMode != 0,
-                    !Settings.ocrLanguage.isEmpty(), Settings.verify);
+    progress_->Plan(static_cast<int>(paths.size()),
+                    {ResizeMode != 0, Settings.autoOrient, Settings.deskew,
+                     !Settings.ocrLanguage.isEmpty(), Settings.verify});
     const std::int32_t result = tolvane::ConvertJpegsToPdf(
         paths, output.toStdString(), &TForm1::AdvanceProgress, ResizeMode != 0,
         static_cast<std::uint8_t>(fields.quality), static_cast<std::uint16_t>(fields.width),

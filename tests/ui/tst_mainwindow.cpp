@@ -1248,26 +1248,41 @@ class TestMainWindow : public QObject {
     }
 
     void barCoversEveryPhaseOfARunWithRecognition() {
-        if (tolvane::InstalledOcrLanguages().empty() || !tolvane::WhyNoOcrModule().empty())
+        if (tolvane::InstalledOcrLanguages().empty() || !tolvane::WhyNoOcrModule().empty() ||
+            !tolvane::WhyNoPageOrientation().empty())
             QSKIP("no text recognition here");
-        // Widths the bar takes during a real run that recognises text and
-        // reads the PDF back, until the result is shown.
+        // Widths the bar takes during a real run that turns pages upright,
+        // straightens them, recognises text and reads the PDF back, until
+        // the result is shown; and what the busy label says meanwhile.
         Files({"a.jpg", "b.jpg", "c.jpg"});
         AddItems({"a.jpg", "b.jpg", "c.jpg"});
         form->Settings.ocrLanguage = "eng";
         form->Settings.verify = true;
+        form->Settings.autoOrient = true;
+        form->Settings.deskew = true;
         QList<int> widths;
+        QStringList said;
         struct Watch : QObject {
             QList<int>* widths;
+            QStringList* said;
+            const QLabel* label;
             const QList<Shown>* messages;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Resize && messages->isEmpty())
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (!messages->isEmpty()) return false;
+                if (o != label && e->type() == QEvent::Resize)
                     *widths << static_cast<QResizeEvent*>(e)->size().width();
+                // What the label shows, as it is drawn.
+                if (o == label && e->type() == QEvent::Paint &&
+                    (said->isEmpty() || said->last() != label->text()))
+                    *said << label->text();
                 return false;
             }
         } watch;
         watch.widths = &widths;
+        watch.said = &said;
+        watch.label = form->Label1;
         watch.messages = &messages;
+        form->Label1->installEventFilter(&watch);
         form->ImageProgress->installEventFilter(&watch);
         answer = QString::fromStdString(*dir / "text.pdf");
         form->ImgBtnConvertClick();
@@ -1277,9 +1292,26 @@ class TestMainWindow : public QObject {
         // Full at the end, and only then.
         QCOMPARE(widths.last(), 176);
         for (int i = 0; i + 1 < widths.size(); ++i) QVERIFY(widths[i] < 176);
+        // Each phase of pages named, page by page, in the order they run (in
+        // "Same size" the pages stand upright before they are resized).
+        QStringList expected{"Converting..."};
+        for (const char* phase :
+             {"Turning pages upright", "", "Straightening pages", "Reading text"})
+            for (int page = 1; page <= 3; ++page)
+                if (*phase)
+                    expected << QString("%1 %2 / 3").arg(phase).arg(page);
+                else if (page == 1)
+                    expected << "Converting...";
+        expected << "Converting..."
+                 << "Checking the PDF";
+        QCOMPARE(said.join(" | "), expected.join(" | "));
+        // A screen reader hears the same, back to "Converting..." at the end.
+        QCOMPARE(form->Label1->accessibleDescription(), QString("Converting..."));
         // The pictures alone move it as they always did.
         form->Settings.ocrLanguage.clear();
         form->Settings.verify = false;
+        form->Settings.autoOrient = false;
+        form->Settings.deskew = false;
         widths.clear();
         messages.clear();
         form->ComboBox2->setCurrentIndex(1);  // Original size
