@@ -38,6 +38,11 @@ class TesseractEngine : public ocr_module::Engine {
         api_.SetVariable("debug_file", "/dev/null");
         ok_ = api_.Init(dataFolder, languages, tesseract::OEM_LSTM_ONLY) == 0;
         api_.SetVariable("debug_file", "/dev/null");
+        // A page's layout found as Tesseract's own program finds it (columns,
+        // blocks beside pictures), not the whole page taken as one block of
+        // text, the library's default: that runs words of a page with a
+        // photo or columns together and breaks others apart.
+        api_.SetPageSegMode(tesseract::PSM_AUTO);
     }
     ~TesseractEngine() override {
         api_.End();

@@ -326,6 +326,22 @@ TEST_F(ScanTest, TheTextLayerFollowsTheTextWhicheverWayItStands) {
     }
 }
 
+// A page with a picture amid its print (a newspaper's halftone photo): the
+// text layer finds the page's layout as Tesseract's own program does, and
+// reads its words whole, not run together or broken apart.
+TEST_F(ScanTest, TheTextLayerReadsAPageWithAPictureAsTesseractDoes) {
+    const std::string page = Make("scan-newspaper", "newspaper.jpg"), pdf = dir / "news.pdf";
+    const RunResult r = Convert("--ocr eng", pdf, {page});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    // The print's 360 words, of the fixture's fourteen.
+    const RunResult text = RunCommand(
+        "pdftotext " + Quote(pdf) +
+        " - | grep -o -w -E "
+        "'invoice|payment|receipt|letter|delivery|address|total|amount|reference|customer|"
+        "service|documents|insurance|statement' | wc -l");
+    EXPECT_GE(std::stoi(text.out), 324) << text.out;
+}
+
 // "Same size" with the paper settings (the window's defaults): the pages'
 // orientation and text are found on the scans as they are, and a sideways
 // letter is resized standing upright, not squashed on its side; the run

@@ -217,6 +217,20 @@ def scan(what, out):
         im = colour.convert("L") if what == "photo-gray" else colour
         im.save(out, format="JPEG", quality=90, dpi=(150, 150))
         return
+    if what == "newspaper":
+        # A 300 dpi newspaper page: small print in lines across the page and
+        # a halftone photo amid them (dots, as a press prints a picture).
+        page = Image.new("RGB", (2481, 3508), (240, 236, 226))
+        draw = ImageDraw.Draw(page)
+        small = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", 33)
+        for k in range(30):
+            draw.text((300, 300 + 50 * k),
+                      " ".join(SCAN_WORDS[(k * 5 + i) % len(SCAN_WORDS)] for i in range(12)),
+                      font=small, fill=(30, 30, 30))
+        noise = Image.effect_noise((900, 600), 70).resize((1800, 1200), Image.BICUBIC)
+        page.paste(noise.convert("1").convert("RGB"), (300, 1700))
+        page.save(out, format="JPEG", quality=90, dpi=(300, 300))
+        return
     if what == "sparse-270":
         # A 300 dpi A4 page of five short lines, stored a quarter turn off:
         # little text, which Tesseract is sure of at its own resolution.
