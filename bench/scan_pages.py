@@ -33,10 +33,14 @@ def became(pdf):
     return kinds
 
 
-def rotation(pdf, page):
-    info = run("pdfinfo", "-f", str(page), "-l", str(page), pdf)
-    m = re.search(r"rot:\s+(\d+)", info)
-    return int(m.group(1)) if m else 0
+def upright(pdf, page, work):
+    """Whether the page, as a viewer draws it, stands upright: Tesseract's
+    orientation detection on the drawn page wants no turn (None where it
+    finds too little text to say)."""
+    drawn = f"{work}/upright.png"
+    run("mutool", "draw", "-q", "-r", "150", "-o", drawn, pdf, str(page))
+    m = re.search(r"Rotate: (\d+)", run("tesseract", drawn, "-", "--psm", "0"))
+    return None if not m else int(m.group(1)) == 0
 
 
 def tesseract(image):
@@ -55,7 +59,8 @@ def main():
         truth = words(open(path + ".words").read())
         ours_recall = recall(truth, run("pdftotext", "-f", str(p), "-l", str(p), ours, "-"))
         theirs_recall = recall(truth, run("pdftotext", "-f", str(p), "-l", str(p), theirs, "-"))
-        upright = [rotation(pdf, p) == int(turn) for pdf in (ours, theirs)]
+        stands = [upright(pdf, p, work) for pdf in (ours, theirs)]
+        mark = ["-" if s is None else "yes" if s else "NO" for s in stands]
         legible = ""
         if ours_became.get(p) == "bw" and not path.endswith(".tif"):
             drawn = f"{work}/drawn-{p}.png"
@@ -67,11 +72,11 @@ def main():
             legible = f"{kept:.2f}"
         name = path.rsplit("/", 1)[-1]
         print(f"{name:<12} {kind:<22} {ours_became.get(p, '?'):<7} "
-              f"{'yes' if upright[0] else 'NO':>3}/{'yes' if upright[1] else 'NO':<5} "
+              f"{mark[0]:>3}/{mark[1]:<5} "
               f"{ours_recall:.2f}  {theirs_recall:.2f}   {legible:<10}")
         totals["pages"] += 1
-        totals["upright us"] += upright[0]
-        totals["upright them"] += upright[1]
+        totals["upright us"] += stands[0] is not False
+        totals["upright them"] += stands[1] is not False
         totals["recall us"] += ours_recall
         totals["recall them"] += theirs_recall
     n = totals["pages"]

@@ -9,9 +9,15 @@
 # of the scans' bytes, and the text Tesseract reads back from its drawn pages.
 # Goals: smaller than ocrmypdf's output, at most a third of its time, recall
 # at least ocrmypdf's; --scan bw at most 8% of the scans' bytes.
+# Then the mixed pages (make_scans.py OUTDIR mixed: faint print, a colour map,
+# a slide, a halftone newspaper page, thin pen, dense and sparse pages stored
+# turned, a fax) through --scan auto --deskew --auto-orient --ocr eng beside
+# the same ocrmypdf, page by page (bench/scan_pages.py): what each became,
+# whether it stands upright as drawn, the recall of each text layer, and
+# what Tesseract still reads on the pages made black and white.
 source "$(dirname "$0")/common.sh"
-tolvane_install_packages hyperfine tesseract-ocr tesseract-ocr-osd ocrmypdf poppler-utils \
-    mupdf-tools python3-pil fonts-dejavu-core
+tolvane_install_packages hyperfine tesseract-ocr tesseract-ocr-osd ocrmypdf pngquant \
+    poppler-utils mupdf-tools python3-pil fonts-dejavu-core imagemagick
 bench_build
 scans="$CORPUS/scans300"
 if [ ! -f "$scans/.complete" ]; then
@@ -60,3 +66,20 @@ echo "size: tolvane $(size "$out/tolvane.pdf") bytes, ocrmypdf $(size "$out/ocrm
 echo "recall: tolvane $(recall "$out/tolvane.pdf"), ocrmypdf $(recall "$out/ocrmypdf.pdf")   (target: at least ocrmypdf's)"
 echo "--scan bw: $(python3 -c "print(f'{$(size "$out/bw.pdf") / $scanned * 100:.1f}')")% of the scans' $scanned bytes   (target <= 8%)"
 echo "read back by Tesseract: recall $readback from the drawn --scan bw pages, $readscans from the scans themselves"
+
+# The mixed pages, page by page.
+mixed="$CORPUS/mixed"
+if [ ! -f "$mixed/.complete" ]; then
+    rm -rf "$mixed" && mkdir -p "$mixed"
+    /usr/bin/python3 "$ROOT/bench/make_scans.py" "$mixed" mixed
+    touch "$mixed/.complete"
+fi
+pages=()
+while IFS=$'\t' read -r path _; do pages+=("$path"); done <"$mixed/kinds.tsv"
+"$CLI" --dpi auto --all-formats -o "$out/mixed-images.pdf" "${pages[@]}"
+hyperfine --runs 1 --export-json "$out/mixed.json" \
+    -n tolvane "$CLI --all-formats --scan auto --deskew --auto-orient --ocr eng -o $out/mixed.pdf ${pages[*]}" \
+    -n ocrmypdf "ocrmypdf -q -l eng --deskew --rotate-pages --rotate-pages-threshold 8 -O3 --output-type pdf $out/mixed-images.pdf $out/mixed-ocrmypdf.pdf"
+echo
+echo "mixed pages: time ocrmypdf / tolvane = $(ratio "$out/mixed.json" ocrmypdf tolvane); size: tolvane $(size "$out/mixed.pdf") bytes, ocrmypdf $(size "$out/mixed-ocrmypdf.pdf") bytes, the pictures $(cat "${pages[@]}" | wc -c) bytes"
+/usr/bin/python3 "$ROOT/bench/scan_pages.py" "$mixed/kinds.tsv" "$out/mixed.pdf" "$out/mixed-ocrmypdf.pdf" "$out"
