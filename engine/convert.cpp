@@ -100,6 +100,12 @@ std::string NotAPicture(FileType type) {
     return "not a picture this program takes" + (what.empty() ? "" : " (it is " + what + ")");
 }
 
+// The density to tell the readers of a page: the one its file states, if
+// plausible, else 300.
+int ReadingDpi(double stated) {
+    return stated >= 70 && stated <= 2400 ? static_cast<int>(stated) : 300;
+}
+
 std::string BaseName(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -159,16 +165,10 @@ class Job {
                 todo, ResizeWorkers(), &StopRequested,
                 [&](std::size_t k, const TextOrientation& found) {
                     const std::size_t file = of[k];
-                    Progress(ConvertPhase::Orienting, files[file],
-                             static_cast<std::int32_t>(todo.size()) - 1,
-                             static_cast<std::int32_t>(k) + 1);
-                    if (!found.whyNot.empty())
-                        report_.warnings.push_back("cannot tell which way '" + files[file] +
-                                                   "' stands: " + found.whyNot);
-                    if (!found.found || found.confidence < kSureOrientation) {
-                        unsure[file] = found.whyNot.empty() && found.looksLikeText;
-                        return;
-                    }
+                    bool notSure = false;
+                    const bool taken = TakeOrientation(files[file], k, todo.size(), found, notSure);
+                    unsure[file] = notSure;
+                    if (!taken) return;
                     sure[file] = true;
                     turns[file] = found.turn;
                     wholes[file]->orientation =
@@ -216,14 +216,13 @@ class Job {
             if (SniffFileType(files[k]) != FileType::Jpeg || !ReadJpegHeader(files[k], header) ||
                 header.width <= 0 || header.height <= 0)
                 continue;
-            const double dpi = header.xDpi;
             wholes[k] = PageToRecognize{files[k],
                                         FileType::Jpeg,
                                         0,
                                         header.width,
                                         header.height,
                                         options_.autoRotate ? header.orientation : 1,
-                                        dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300};
+                                        ReadingDpi(header.xDpi)};
         }
         return wholes;
     }
@@ -758,10 +757,8 @@ class Job {
                 pages.back().findTurn = !page.orientationSure;
                 continue;
             }
-            const double dpi = page.picture.xDpi;
             pages.push_back({page.path, page.type, page.index, page.frame.Width, page.frame.Height,
-                             page.picture.orientation,
-                             dpi >= 70 && dpi <= 2400 ? static_cast<int>(dpi) : 300,
+                             page.picture.orientation, ReadingDpi(page.picture.xDpi),
                              !page.orientationSure});
         }
         return pages;
@@ -895,23 +892,15 @@ class Job {
     // is sure; the report names both kinds. Returns 0, or crStopped.
     std::int32_t OrientByText() {
         const std::vector<PageToRecognize> todo = PagesToRead();
-        const auto count = static_cast<std::int32_t>(todo.size());
         std::vector<bool> turned(pages_.size()), unsure(pages_.size());
         const bool finished = OrientPages(
             todo, ResizeWorkers(), &StopRequested,
             [&](std::size_t k, const TextOrientation& found) {
                 Page& page = pages_[k];
-                Progress(ConvertPhase::Orienting, page.source, count - 1,
-                         static_cast<std::int32_t>(k) + 1);
-                if (!found.whyNot.empty())
-                    report_.warnings.push_back("cannot tell which way '" + page.source +
-                                               "' stands: " + found.whyNot);
-                if (!found.found || found.confidence < kSureOrientation) {
-                    // A page without text (a photo) has no orientation to
-                    // be unsure of.
-                    unsure[k] = found.whyNot.empty() && found.looksLikeText;
-                    return;
-                }
+                bool notSure = false;
+                const bool taken = TakeOrientation(page.source, k, todo.size(), found, notSure);
+                unsure[k] = notSure;
+                if (!taken) return;
                 page.orientationSure = true;
                 if (found.turn == 0) return;
                 page.picture.orientation = TurnedOrientation(page.picture.orientation, found.turn);
@@ -920,6 +909,22 @@ class Job {
             });
         SayHowPagesWereOriented(turned, unsure);
         return finished ? 0 : crStopped;
+    }
+
+    // The answer for picture k of `count` being turned upright: its progress
+    // call, a warning where none came; true when it is sure. `unsure` says
+    // whether the picture is to be named as having no sure orientation (a
+    // page without text, a photo, has none to be unsure of).
+    bool TakeOrientation(const std::string& source, std::size_t k, std::size_t count,
+                         const TextOrientation& found, bool& unsure) {
+        Progress(ConvertPhase::Orienting, source, static_cast<std::int32_t>(count) - 1,
+                 static_cast<std::int32_t>(k) + 1);
+        if (!found.whyNot.empty())
+            report_.warnings.push_back("cannot tell which way '" + source +
+                                       "' stands: " + found.whyNot);
+        if (found.found && found.confidence >= kSureOrientation) return true;
+        unsure = found.whyNot.empty() && found.looksLikeText;
+        return false;
     }
 
     void SayHowPagesWereOriented(const std::vector<bool>& turned, const std::vector<bool>& unsure) {

@@ -402,12 +402,7 @@ TEST_F(CliRunTest, AHeaderClaimingAHugeFrameEndsWithAnErrorNamingTheFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         auto bytes = MakeJpeg({.width = 16, .height = 16, .progressive = true});
-        for (std::size_t i = 0; i + 8 < bytes.size(); ++i)
-            if (bytes[i] == 0xFF && bytes[i + 1] == 0xC2) {
-                bytes[i + 5] = bytes[i + 7] = static_cast<std::uint8_t>(c.side >> 8);
-                bytes[i + 6] = bytes[i + 8] = static_cast<std::uint8_t>(c.side & 0xFF);
-                break;
-            }
+        ClaimFrameSide(bytes, c.side);
         const std::string bomb = dir / "bomb.jpg";
         WriteFile(bomb, bytes);
         const RunResult r =

@@ -295,12 +295,7 @@ TEST_F(ResizeTest, HugeFrameIsRefusedBeforeDecoding) {
     // A real 16 x 16 JPEG whose frame header claims 60000 x 60000: decoding it
     // would ask for 10 GB.
     auto bytes = MakeJpeg({.width = 16, .height = 16});
-    for (std::size_t i = 0; i + 8 < bytes.size(); ++i)
-        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
-            bytes[i + 5] = bytes[i + 7] = 0xEA;
-            bytes[i + 6] = bytes[i + 8] = 0x60;
-            break;
-        }
+    ClaimFrameSide(bytes, 60000);
     const std::string huge = dir / "huge.jpg";
     WriteFile(huge, bytes);
     std::string why;

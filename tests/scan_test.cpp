@@ -449,12 +449,7 @@ TEST_F(ScanTest, DeskewIsBoundedInMemoryAndInPages) {
     // A 631-byte JPEG whose header claims 60000 x 60000 pixels is refused
     // before anything is allocated, named, under a 2 GB address space.
     auto bytes = MakeJpeg({.width = 16, .height = 16});
-    for (std::size_t i = 0; i + 8 < bytes.size(); ++i)
-        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
-            bytes[i + 5] = bytes[i + 7] = 0xEA;
-            bytes[i + 6] = bytes[i + 8] = 0x60;
-            break;
-        }
+    ClaimFrameSide(bytes, 60000);
     const std::string huge = dir / "huge.jpg", pdf = dir / "out.pdf";
     WriteFile(huge, bytes);
 #ifndef TOLVANE_SANITIZED

@@ -54,6 +54,15 @@ std::vector<std::uint8_t> ExifSegment(int orientation, int dpi) {
 
 }  // namespace
 
+void ClaimFrameSide(std::vector<std::uint8_t>& jpeg, int side) {
+    for (std::size_t i = 0; i + 8 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            jpeg[i + 5] = jpeg[i + 7] = static_cast<std::uint8_t>(side >> 8);
+            jpeg[i + 6] = jpeg[i + 8] = static_cast<std::uint8_t>(side & 0xFF);
+            return;
+        }
+}
+
 std::vector<std::uint8_t> MakeJpeg(const JpegSpec& spec) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};

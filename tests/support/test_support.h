@@ -30,6 +30,9 @@ struct JpegSpec {
 
 // Encodes a JPEG with libjpeg and returns its bytes.
 std::vector<std::uint8_t> MakeJpeg(const JpegSpec& spec);
+// `jpeg` (baseline or progressive) with its frame header claiming a frame of
+// `side` x `side`: a small file that claims a huge picture.
+void ClaimFrameSide(std::vector<std::uint8_t>& jpeg, int side);
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 void WriteJpeg(const std::string& path, const JpegSpec& spec);
 std::vector<std::uint8_t> ReadFile(const std::string& path);
