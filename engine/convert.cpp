@@ -77,8 +77,10 @@ struct Page {
     std::size_t file = 0;            // its file's place in the run's list
     FileType type = FileType::Jpeg;  // what its file is
     std::int32_t index = 0;          // its page in its file (a TIFF's)
-    bool straightened = false;       // drawn turned, as a crooked page is straightened
-    bool orientationSure = false;    // its text's orientation was found, and taken
+    // How far its text stood turned counter-clockwise, in degrees, where
+    // the page is drawn turned back to straighten it; 0 for none.
+    double skew = 0;
+    bool orientationSure = false;  // its text's orientation was found, and taken
     // "Same size" with paper settings: the user's whole picture, read for
     // its orientation, skew and text in place of the copy.
     std::optional<PageToRecognize> whole;
@@ -702,7 +704,7 @@ class Job {
         for (std::int32_t p = 0; p < layout.pages; ++p) {
             if (StopRequested()) return false;
             const Page& page = pages_[static_cast<std::size_t>(p)];
-            const bool turned = page.place.rotate != 0 || page.straightened;
+            const bool turned = page.place.rotate != 0 || page.skew != 0;
             WritePageContent(objects, p, page.place,
                              layout.text ? TextLayerOperators(page.words, codes_,
                                                               turned ? page.place.toMedia : nullptr)
@@ -755,11 +757,12 @@ class Job {
             if (page.whole) {
                 pages.push_back(*page.whole);
                 pages.back().findTurn = !page.orientationSure;
+                pages.back().skew = page.skew;
                 continue;
             }
             pages.push_back({page.path, page.type, page.index, page.frame.Width, page.frame.Height,
                              page.picture.orientation, ReadingDpi(page.picture.xDpi),
-                             !page.orientationSure});
+                             !page.orientationSure, page.skew});
         }
         return pages;
     }
@@ -880,7 +883,7 @@ class Job {
                          static_cast<std::int32_t>(k) + 1);
                 if (degrees == 0) return;
                 TurnDrawing(pages_[k].place, -degrees);
-                pages_[k].straightened = true;
+                pages_[k].skew = degrees;
                 straightened[k] = true;
             });
         if (const std::string pages = PageList(straightened); !pages.empty())

@@ -1,6 +1,7 @@
 #include "engine/ocr_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -88,6 +89,12 @@ GrayPage GrayOf(Bitmap picture) {
     return gray;
 }
 
+Bitmap GrayBitmap(const GrayPage& gray) {
+    Bitmap picture(gray.Width(), gray.Height(), PixelFormat::Gray8);
+    for (int y = 0; y < gray.Height(); ++y) std::copy_n(gray.Row(y), gray.Width(), picture.Row(y));
+    return picture;
+}
+
 // Runs `work` (page, worker) on every page on up to `workers` threads and
 // hands each result to `onPage` on the calling thread in page order; false
 // when stopped.
@@ -146,6 +153,12 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
             page.width = picture.Width();
             page.height = picture.Height();
             const int dpi = std::max(70, pages[k].dpi / scale);
+            if (pages[k].skew != 0) {
+                // A crooked page is read as it is drawn: straightened, its
+                // lines of text level, as Tesseract reads them best.
+                picture = GrayBitmap(Straightened(GrayOf(std::move(picture)), pages[k].skew));
+                page.skew = pages[k].skew;
+            }
             if (pages[k].findTurn && canOrient) {
                 // A page left sideways or upside down is read the way its
                 // text stands; its words are placed back on it as drawn.
@@ -254,32 +267,44 @@ std::vector<PageWord> PlaceWords(const RecognizedPage& found, const PagePlacemen
     if (w <= 0 || h <= 0) return words;
     const double* box = place.shownBox;
     const double sx = box[2] / w, sy = box[3] / h;
-    // A point of the picture as read, turned `found.turn` clockwise, in the
-    // picture as it stands (y down).
-    auto back = [&](double x, double y) -> std::pair<double, double> {
+    // A point of the picture as read (straightened by the page's skew, then
+    // turned `found.turn` clockwise) on the page as shown (y up).
+    const Straightening straightening(w, h, found.skew);
+    auto shown = [&](double x, double y) -> PagePoint {
+        PagePoint p{x, y};
         switch (found.turn) {
             case 90:
-                return {y, h - x};
+                p = {y, h - x};
+                break;
             case 180:
-                return {w - x, h - y};
+                p = {w - x, h - y};
+                break;
             case 270:
-                return {w - y, x};
+                p = {w - y, x};
+                break;
             default:
-                return {x, y};
+                break;
         }
+        if (found.skew != 0) p = straightening.Before(p);
+        return {box[0] + p.x * sx, box[1] + box[3] - p.y * sy};
     };
-    const bool across = found.turn == 90 || found.turn == 270;
     for (const OcrWord& o : found.words) {
         PageWord word;
         word.text = Utf8ToUtf32(o.text);
-        // The baseline starts at the box's lower left corner as read, and
-        // runs turned `turn` counter-clockwise on the page.
-        const auto [x, y] = back(o.left, o.bottom);
-        word.x = box[0] + x * sx;
-        word.y = box[1] + box[3] - y * sy;
-        word.width = (o.right - o.left) * (across ? sy : sx);
-        word.height = (o.bottom - o.top) * (across ? sx : sy);
+        // The baseline runs from the box's lower left corner to its lower
+        // right as read; the word stands up to its top.
+        const PagePoint start = shown(o.left, o.bottom), end = shown(o.right, o.bottom),
+                        top = shown(o.left, o.top);
+        word.x = start.x;
+        word.y = start.y;
+        word.width = std::hypot(end.x - start.x, end.y - start.y);
+        word.height = std::hypot(top.x - start.x, top.y - start.y);
+        // A quarter turn is said as it is; a straightened page's words
+        // stand as crooked as its picture before the page turns them back.
         word.angle = found.turn;
+        if (found.skew != 0)
+            word.angle =
+                std::atan2(end.y - start.y, end.x - start.x) * 180 / 3.14159265358979323846;
         words.push_back(std::move(word));
     }
     return words;

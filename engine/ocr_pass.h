@@ -27,6 +27,9 @@ struct PageToRecognize {
     // Recognition reads the page at the turn Tesseract is sure its text
     // needs (a page the run left as it stands); otherwise as it stands.
     bool findTurn = false;
+    // How far its text stands turned counter-clockwise, in degrees, where
+    // the run straightens the page: the text is read straightened.
+    double skew = 0;
 };
 
 // Tesseract's confidence from which a page's orientation is taken.
@@ -40,6 +43,9 @@ struct RecognizedPage {
     // The clockwise turn (0, 90, 180, 270) at which the picture was read:
     // the words' boxes are in the pixels of the picture so turned.
     int turn = 0;
+    // The page's skew (see PageToRecognize) the picture was straightened
+    // by before it was turned and read.
+    double skew = 0;
     std::vector<OcrWord> words;
     std::string whyNot;  // when not recognised
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/pdf_writer.h"
 
@@ -105,6 +106,17 @@ bool WrittenWithoutSpaces(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
 }
 
+// The text matrix's first four numbers for a baseline at `angle` degrees
+// counter-clockwise: quarter turns exactly, others by their cosine and sine.
+std::string BaselineTurn(double angle) {
+    static const char* const kTurns[] = {"1 0 0 1 ", "0 1 -1 0 ", "-1 0 0 -1 ", "0 -1 1 0 "};
+    const double quarters = angle / 90;
+    if (quarters == std::floor(quarters)) return kTurns[(static_cast<int>(quarters) % 4 + 4) % 4];
+    const double a = angle * 3.14159265358979323846 / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    return PdfNumber(c) + " " + PdfNumber(s) + " " + PdfNumber(-s) + " " + PdfNumber(c) + " ";
+}
+
 }  // namespace
 
 std::string TextLayerOperators(const std::vector<PageWord>& words, TextCodes& codes,
@@ -126,9 +138,7 @@ std::string TextLayerOperators(const std::vector<PageWord>& words, TextCodes& co
         const double natural = static_cast<double>(word.text.size()) * word.height / 2;
         ops += "/F0 " + PdfNumber(word.height) + " Tf\n";
         ops += PdfNumber(100 * word.width / natural) + " Tz\n";
-        static const char* const kTurns[] = {"1 0 0 1 ", "0 1 -1 0 ", "-1 0 0 -1 ", "0 -1 1 0 "};
-        ops += std::string(kTurns[(word.angle / 90 % 4 + 4) % 4]) + PdfNumber(word.x) + " " +
-               PdfNumber(word.y) + " Tm\n";
+        ops += BaselineTurn(word.angle) + PdfNumber(word.x) + " " + PdfNumber(word.y) + " Tm\n";
         const bool spaced = !WrittenWithoutSpaces(word.text.back()) &&
                             !(k + 1 < words.size() && !words[k + 1].text.empty() &&
                               WrittenWithoutSpaces(words[k + 1].text.front()));

@@ -21,10 +21,10 @@ struct PageWord {
     std::u32string text;
     // Where its baseline starts, how long the word is along it and how
     // high across it, and the baseline's angle, counter-clockwise in
-    // degrees (0, 90, 180, 270): a word on a page left sideways runs up or
-    // down it.
+    // degrees: a word on a page left sideways runs up or down it (90,
+    // 270), one on a crooked page stands as crooked.
     double x = 0, y = 0, width = 0, height = 0;
-    int angle = 0;
+    double angle = 0;
 };
 
 // The codes of the document's characters.

@@ -399,4 +399,36 @@ double SkewOfText(const GrayPage& page, double dpi) {
     return best;
 }
 
+Straightening::Straightening(int width, int height, double skew)
+    : cx_(width / 2.0), cy_(height / 2.0) {
+    // A turn back, counter-clockwise as the page is shown (y runs down).
+    const double a = skew * 3.14159265358979323846 / 180;
+    cos_ = std::cos(a);
+    sin_ = std::sin(a);
+}
+
+GrayPage Straightened(const GrayPage& page, double skew) {
+    const int w = page.Width(), h = page.Height();
+    GrayPage out(w, h);
+    const Straightening turn(w, h, skew);
+    // Each pixel's centre, found on the page as it stood and read between
+    // its four neighbours there; paper (white) beyond its edges.
+    auto at = [&](int u, int v) -> double {
+        return u < 0 || v < 0 || u >= w || v >= h ? 255.0 : page.Row(v)[u];
+    };
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = out.Row(y);
+        for (int x = 0; x < w; ++x) {
+            const PagePoint from = turn.Before({x + 0.5, y + 0.5});
+            const double fx = std::floor(from.x - 0.5), fy = std::floor(from.y - 0.5);
+            const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+            const double tx = from.x - 0.5 - fx, ty = from.y - 0.5 - fy;
+            const double top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
+            const double bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
+            row[x] = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
+        }
+    }
+    return out;
+}
+
 }  // namespace tolvane

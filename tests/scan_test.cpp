@@ -45,6 +45,31 @@ class ScanTest : public ::testing::Test {
                   0);
         return ReadPpm(ppm);
     }
+    // Every box of `word` in the text layer of page `page` lies over its ink on
+    // the drawn page (the paper, shaded as it is, is nowhere near as dark as the
+    // print), and there are at least three.
+    void ExpectWordOverItsInk(const std::string& pdf, int page, const std::string& word) {
+        SCOPED_TRACE(word);
+        const std::string p = std::to_string(page);
+        const Image drawn = Draw(pdf, page);
+        const RunResult boxes = RunCommand("pdftotext -bbox -f " + p + " -l " + p + " " +
+                                           Quote(pdf) + " - | grep '>" + word + "<'");
+        std::istringstream lines(boxes.out);
+        int seen = 0;
+        for (std::string line; std::getline(lines, line); ++seen) {
+            double box[4];
+            const char* names[] = {"xMin=\"", "yMin=\"", "xMax=\"", "yMax=\""};
+            for (int k = 0; k < 4; ++k)
+                box[k] = std::stod(line.substr(line.find(names[k]) + std::strlen(names[k])));
+            std::uint64_t ink = 0, n = 0;
+            for (int y = static_cast<int>(box[1]); y < static_cast<int>(box[3]); ++y)
+                for (int x = static_cast<int>(box[0]); x < static_cast<int>(box[2]); ++x, ++n)
+                    ink += drawn.rgb[static_cast<std::size_t>(y * drawn.width + x) * 3 + 1] < 120;
+            ASSERT_GT(n, 0u) << line;
+            EXPECT_GT(ink * 100, n * 8) << line;
+        }
+        EXPECT_GE(seen, 3) << boxes.out;
+    }
     TempDir dir;
     int drawn_ = 0;
 };
@@ -301,28 +326,8 @@ TEST_F(ScanTest, TheTextLayerFollowsTheTextWhicheverWayItStands) {
         const RunResult text =
             RunCommand("pdftotext -f " + p + " -l " + p + " " + Quote(pdf) + " -");
         EXPECT_NE(text.out.find("delivery address"), std::string::npos) << text.out;
-        // Every box of "delivery" lies over its ink on the drawn page (the
-        // paper, shaded as it is, is nowhere near as dark as the print).
-        const Image drawn = Draw(pdf, page);
-        const RunResult boxes =
-            RunCommand("pdftotext -bbox -f " + p + " -l " + p + " " + Quote(pdf) +
-                       " - | grep "
-                       "'>delivery<'");
-        std::istringstream lines(boxes.out);
-        int seen = 0;
-        for (std::string line; std::getline(lines, line); ++seen) {
-            double box[4];
-            const char* names[] = {"xMin=\"", "yMin=\"", "xMax=\"", "yMax=\""};
-            for (int k = 0; k < 4; ++k)
-                box[k] = std::stod(line.substr(line.find(names[k]) + std::strlen(names[k])));
-            std::uint64_t ink = 0, n = 0;
-            for (int y = static_cast<int>(box[1]); y < static_cast<int>(box[3]); ++y)
-                for (int x = static_cast<int>(box[0]); x < static_cast<int>(box[2]); ++x, ++n)
-                    ink += drawn.rgb[static_cast<std::size_t>(y * drawn.width + x) * 3 + 1] < 120;
-            ASSERT_GT(n, 0u) << line;
-            EXPECT_GT(ink * 100, n * 8) << line;
-        }
-        EXPECT_GE(seen, 3) << boxes.out;
+        // Every box of "delivery" lies over its ink on the drawn page.
+        ExpectWordOverItsInk(pdf, page, "delivery");
     }
 }
 
@@ -502,6 +507,12 @@ TEST_F(ScanTest, DeskewDrawsCrookedPagesStraight) {
     }
     ASSERT_GE(top.size(), 2u) << boxes.out;
     EXPECT_NEAR(top[1], top[0], 4);
+    // The crooked pages are read straightened, their words placed over the
+    // print as it is drawn.
+    for (int page = 2; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        ExpectWordOverItsInk(pdf, page, "delivery");
+    }
 }
 
 }  // namespace
