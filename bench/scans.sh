@@ -15,10 +15,13 @@
 # the same ocrmypdf, page by page (bench/scan_pages.py): what each became,
 # whether it stands upright as drawn, the recall of each text layer, and
 # what Tesseract still reads on the pages made black and white.
+# TOLVANE_CLI=PATH measures a tolvane-cli built elsewhere (an earlier commit)
+# in place of this tree's.
 source "$(dirname "$0")/common.sh"
 tolvane_install_packages hyperfine tesseract-ocr tesseract-ocr-osd ocrmypdf pngquant \
     poppler-utils mupdf-tools python3-pil fonts-dejavu-core imagemagick
 bench_build
+CLI="${TOLVANE_CLI:-$CLI}"
 scans="$CORPUS/scans300"
 if [ ! -f "$scans/.complete" ]; then
     rm -rf "$scans" && mkdir -p "$scans"
@@ -66,6 +69,12 @@ echo "size: tolvane $(size "$out/tolvane.pdf") bytes, ocrmypdf $(size "$out/ocrm
 echo "recall: tolvane $(recall "$out/tolvane.pdf"), ocrmypdf $(recall "$out/ocrmypdf.pdf")   (target: at least ocrmypdf's)"
 echo "--scan bw: $(python3 -c "print(f'{$(size "$out/bw.pdf") / $scanned * 100:.1f}')")% of the scans' $scanned bytes   (target <= 8%)"
 echo "read back by Tesseract: recall $readback from the drawn --scan bw pages, $readscans from the scans themselves"
+# Residual skew: pages whose text still stands more than 0.3 degrees turned
+# as drawn, by ImageMagick's measure.
+crooked() {
+    /usr/bin/python3 "$ROOT/bench/scan_pages.py" skews "$1" "$out" | awk '$1 > 0.3 { n++ } END { print n + 0 }'
+}
+echo "crooked (> 0.3 degrees as drawn): tolvane $(crooked "$out/tolvane.pdf") of ${#files[@]} pages, ocrmypdf $(crooked "$out/ocrmypdf.pdf")"
 
 # The mixed pages, page by page.
 mixed="$CORPUS/mixed"

@@ -497,14 +497,19 @@ std::vector<PictureImage> TiffPages(const std::string& path, const PictureSettin
         } else if (settings.options.scan != ScanMode::Off) {
             // A scan run: coded small, or as it was when it stays so.
             const DecodedPicture picture = tiff.Decode();
-            if (auto made = Scanned(GrayOfPicture(picture), settings, picture.xDpi, picture.yDpi,
-                                    path, name)) {
+            auto made =
+                Scanned(GrayOfPicture(picture), settings, picture.xDpi, picture.yDpi, path, name);
+            // Never larger than it came: a page that coding small does not
+            // make smaller goes in as the page stored it.
+            const bool larger = made && made->Length() >= tiff.StoredBytes();
+            if (made && !larger) {
                 image = std::move(*made);
             } else {
                 FlatePicture(picture, path, name, image, Flattens(settings));
                 image.xDpi = picture.xDpi;
                 image.yDpi = picture.yDpi;
                 image.icc = picture.icc;
+                if (larger) image.scanned = ScanOutcome::Smaller;
             }
         } else {
             // Decoded a band of rows at a time and coded as it comes.
@@ -665,14 +670,25 @@ std::vector<PictureImage> ScannedPages(const std::string& path, FileType type,
         return {std::move(*made)};
     }
     const DecodedPicture picture = DecodeSingle(path, type, settings.options.autoRotate);
-    if (auto made =
-            Scanned(GrayOfPicture(picture), settings, picture.xDpi, picture.yDpi, path, stem)) {
+    auto made = Scanned(GrayOfPicture(picture), settings, picture.xDpi, picture.yDpi, path, stem);
+    // Never larger than it came: a picture that coding small does not make
+    // smaller than its file goes in as it would without the scan run.
+    const std::int64_t fileSize = [&] {
+        const FileHandle fd = OpenForReading(path);
+        return fd ? FileSize(fd.get()) : -1;
+    }();
+    const bool larger =
+        made && fileSize >= 0 && made->Length() >= static_cast<std::uint64_t>(fileSize);
+    if (made && !larger) {
         made->orientation = picture.orientation;
         return {std::move(*made)};
     }
     PictureSettings plain = settings;
     plain.options.scan = ScanMode::Off;
-    return PreparePicturePages(path, type, plain, "", stem);
+    std::vector<PictureImage> pages = PreparePicturePages(path, type, plain, "", stem);
+    if (larger)
+        for (PictureImage& page : pages) page.scanned = ScanOutcome::Smaller;
+    return pages;
 }
 
 }  // namespace

@@ -202,6 +202,20 @@ struct TiffReader::File {
         xDpi = x * scale;
         yDpi = y * scale;
     }
+    // The sum of the page's strip or tile byte counts; 0 when it has none.
+    std::uint64_t DataBytes() const {
+        const std::uint64_t* counts = nullptr;
+        const bool tiled = Tiff::Get().TIFFIsTiled(tiff);
+        const std::uint32_t n =
+            tiled ? Tiff::Get().TIFFNumberOfTiles(tiff) : Tiff::Get().TIFFNumberOfStrips(tiff);
+        if (!Tiff::Get().TIFFGetField(
+                tiff, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &counts) ||
+            !counts)
+            return 0;
+        std::uint64_t sum = 0;
+        for (std::uint32_t s = 0; s < n; ++s) sum += counts[s];
+        return sum;
+    }
     // Every strip or tile of the page lies inside the file: a cut file
     // is damaged, not a picture whose lower rows are missing.
     void CheckData() const {
@@ -271,6 +285,10 @@ int TiffReader::Index() const {
 int TiffReader::Orientation() const {
     const auto value = file_->Field<std::uint16_t>(TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     return value >= 1 && value <= 8 ? value : 1;
+}
+
+std::uint64_t TiffReader::StoredBytes() const {
+    return file_->DataBytes();
 }
 
 bool TiffReader::Ccitt(CcittPage& page) {

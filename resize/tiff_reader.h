@@ -47,6 +47,9 @@ class TiffReader {
     int Count() const;
     // The TIFF orientation of the current page (as EXIF's: 1 to 8).
     int Orientation() const;
+    // The bytes the current page's picture data takes in the file (its
+    // strips or tiles), as stored.
+    std::uint64_t StoredBytes() const;
 
     // True when the current page is bilevel CCITT data a PDF can take as it
     // is (or with its bits reversed, or coded again); its data has then been

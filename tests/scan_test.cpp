@@ -277,6 +277,20 @@ TEST_F(ScanTest, NoWordsOrColoursAreLostAndNoPageGrows) {
     const ReadWords faint = ReadBack(files[1], pdf, 1, dir / "faint-png.png");
     EXPECT_GE(faint.share, 0.95);
     EXPECT_GE(faint.read, 30u);
+    // A page stored smaller than gray coding makes it (a two-colour PNG, a
+    // TIFF page) goes in as it came.
+    const std::string bw = dir / "bw.png", tif = dir / "bw.tif", kept = dir / "kept.pdf";
+    ASSERT_EQ(RunCommand("convert " + Quote(files[0]) +
+                         " -colorspace gray -threshold 60% -type palette " + Quote(bw) +
+                         " && convert " + Quote(bw) + " -compress zip " + Quote(tif))
+                  .exitCode,
+              0);
+    const RunResult small = Convert("--scan gray --all-formats", kept, {bw, tif});
+    ASSERT_EQ(small.exitCode, 0) << small.out;
+    EXPECT_EQ(small.out, "tolvane-cli: kept as they came, no larger than coded again: pages 1-2\n");
+    EXPECT_EQ(Encodings(kept), (std::vector<std::string>{"image", "image"}));
+    EXPECT_LT(std::filesystem::file_size(kept),
+              std::filesystem::file_size(bw) + std::filesystem::file_size(tif));
 }
 
 // Recognition reads every page whatever its format (a PNG, a TIFF's colour
