@@ -57,9 +57,10 @@ void DrawBar(const char* what, double fraction, const std::string& detail) {
 void OnProgress(const std::string&, std::int32_t total, std::int32_t done) {
     if (g_signalled) RequestStop();
     if (!g_showProgress) return;
-    if (g_report.phase == ConvertPhase::Resizing) {
+    if (g_report.phase == ConvertPhase::Resizing || g_report.phase == ConvertPhase::Scanning) {
         // Total is the file count minus one, done the source's 1-based index.
-        DrawBar("resizing ", static_cast<double>(done) / static_cast<double>(g_fileCount),
+        DrawBar(g_report.phase == ConvertPhase::Resizing ? "resizing " : "scanning ",
+                static_cast<double>(done) / static_cast<double>(g_fileCount),
                 std::to_string(done) + "/" + std::to_string(g_fileCount) + " files");
         return;
     }

@@ -312,6 +312,10 @@ class Job {
             }
             // A picture left in the middle is no refusal.
             if (StopRequested()) return crStopped;
+            if (options_.scan != ScanMode::Off)
+                Progress(ConvertPhase::Scanning, page.source,
+                         static_cast<std::int32_t>(pages_.size()) - 1,
+                         static_cast<std::int32_t>(k) + 1);
             if (!why.empty()) {
                 if (!options_.skipUnusable) {
                     // Every file is looked at, so that all refused ones are

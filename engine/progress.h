@@ -15,6 +15,7 @@ using ProgressProc = void (*)(const std::string& text, std::int32_t total, std::
 enum class ConvertPhase {
     Starting,       // "converting.."
     Resizing,       // the resize pass: one call per source handled
+    Scanning,       // a scan run coding its pictures small: one call per file
     Orienting,      // turning pages upright by their text: one call per page
     Straightening,  // measuring crooked pages: one call per page
     Recognising,    // text recognition: one call per page

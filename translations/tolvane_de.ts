@@ -1189,6 +1189,10 @@
         <source>Checking the PDF</source>
         <translation>PDF wird geprüft</translation>
     </message>
+    <message>
+        <source>Making scans small %1</source>
+        <translation>Scans werden verkleinert %1</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsDialog</name>

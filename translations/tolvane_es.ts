@@ -1189,6 +1189,10 @@
         <source>Checking the PDF</source>
         <translation>Comprobando el PDF</translation>
     </message>
+    <message>
+        <source>Making scans small %1</source>
+        <translation>Reduciendo los escaneos %1</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsDialog</name>

@@ -16,8 +16,9 @@ constexpr int kBarWidth = skin::kProgress.width();
 // about 3 ms, reading it back as long, resizing it to 600 x 800 about 60 ms
 // and recognising its text about a second).
 // Finding a page's orientation takes about a tenth of a second, measuring
-// its skew a thirtieth.
-constexpr long long kResizeUnits = 20, kOrientUnits = 30, kStraightenUnits = 10,
+// its skew a thirtieth; coding a scan small (decoded, its kind found, coded
+// in gray or black and white) about a tenth.
+constexpr long long kResizeUnits = 20, kScanUnits = 30, kOrientUnits = 30, kStraightenUnits = 10,
                     kRecogniseUnits = 300, kEmbedUnits = 1, kVerifyUnits = 1;
 
 }  // namespace
@@ -48,14 +49,15 @@ void TProgressBar::Advance(int count) {
 }
 
 void TProgressBar::Plan(int count, const Phases& phases) {
-    phased_ = phases.orienting || phases.straightening || phases.recognising || phases.verifying;
+    phased_ = phases.scanning || phases.orienting || phases.straightening || phases.recognising ||
+              phases.verifying;
     count_ = std::max(count, 1);
     done_ = 0;
-    units_ =
-        count_ * ((phases.resizing ? kResizeUnits : 0) + (phases.orienting ? kOrientUnits : 0) +
-                  (phases.straightening ? kStraightenUnits : 0) +
-                  (phases.recognising ? kRecogniseUnits : 0) + kEmbedUnits +
-                  (phases.verifying ? kVerifyUnits : 0));
+    units_ = count_ * ((phases.resizing ? kResizeUnits : 0) + (phases.scanning ? kScanUnits : 0) +
+                       (phases.orienting ? kOrientUnits : 0) +
+                       (phases.straightening ? kStraightenUnits : 0) +
+                       (phases.recognising ? kRecogniseUnits : 0) + kEmbedUnits +
+                       (phases.verifying ? kVerifyUnits : 0));
 }
 
 void TProgressBar::Step(tolvane::ConvertPhase phase, int listCount) {
@@ -67,6 +69,9 @@ void TProgressBar::Step(tolvane::ConvertPhase phase, int listCount) {
     switch (phase) {
         case ConvertPhase::Resizing:
             done_ += kResizeUnits;
+            break;
+        case ConvertPhase::Scanning:
+            done_ += kScanUnits;
             break;
         case ConvertPhase::Orienting:
             done_ += kOrientUnits;

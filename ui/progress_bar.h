@@ -23,12 +23,12 @@ class TProgressBar {
     void Advance(int count);
 
     // What the next run does, for the bar to cover every phase: `count`
-    // pictures, resized or not, turned upright by their text or not,
-    // straightened or not, recognised or not, read back or not. Without
-    // those phases of pages, the bar moves by Advance.
+    // pictures, resized or not, coded small as scans or not, turned upright
+    // by their text or not, straightened or not, recognised or not, read
+    // back or not. Without those phases of pages, the bar moves by Advance.
     struct Phases {
-        bool resizing = false, orienting = false, straightening = false, recognising = false,
-             verifying = false;
+        bool resizing = false, scanning = false, orienting = false, straightening = false,
+             recognising = false, verifying = false;
     };
     void Plan(int count, const Phases& phases);
     // One progress call of the planned run, from `phase`; `listCount` is

@@ -34,6 +34,9 @@ void TForm1::SayPhase(tolvane::ConvertPhase phase, std::int32_t total, std::int3
     QString text;
     const QString of = QString::number(done) + " / " + QString::number(total + 1);
     switch (phase) {
+        case ConvertPhase::Scanning:
+            text = tr("Making scans small %1").arg(of);
+            break;
         case ConvertPhase::Orienting:
             text = tr("Turning pages upright %1").arg(of);
             break;
@@ -120,7 +123,7 @@ void TForm1::ImgBtnConvertClick() {
     tolvane::ConvertReport report;
     runReport_ = &report;
     progress_->Plan(static_cast<int>(paths.size()),
-                    {ResizeMode != 0, Settings.autoOrient, Settings.deskew,
+                    {ResizeMode != 0, Settings.scan != 0, Settings.autoOrient, Settings.deskew,
                      !Settings.ocrLanguage.isEmpty(), Settings.verify});
     const std::int32_t result = tolvane::ConvertJpegsToPdf(
         paths, output.toStdString(), &TForm1::AdvanceProgress, ResizeMode != 0,

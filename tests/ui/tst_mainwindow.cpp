@@ -1252,7 +1252,8 @@ class TestMainWindow : public QObject {
             !tolvane::WhyNoPageOrientation().empty())
             QSKIP("no text recognition here");
         // Widths the bar takes during a real run that turns pages upright,
-        // straightens them, recognises text and reads the PDF back, until
+        // codes them small, straightens them, recognises text and reads the
+        // PDF back, until
         // the result is shown; and what the busy label says meanwhile.
         Files({"a.jpg", "b.jpg", "c.jpg"});
         AddItems({"a.jpg", "b.jpg", "c.jpg"});
@@ -1260,6 +1261,7 @@ class TestMainWindow : public QObject {
         form->Settings.verify = true;
         form->Settings.autoOrient = true;
         form->Settings.deskew = true;
+        form->Settings.scan = 2;
         QList<int> widths;
         QStringList said;
         struct Watch : QObject {
@@ -1295,8 +1297,8 @@ class TestMainWindow : public QObject {
         // Each phase of pages named, page by page, in the order they run (in
         // "Same size" the pages stand upright before they are resized).
         QStringList expected{"Converting..."};
-        for (const char* phase :
-             {"Turning pages upright", "", "Straightening pages", "Reading text"})
+        for (const char* phase : {"Turning pages upright", "", "Making scans small",
+                                  "Straightening pages", "Reading text"})
             for (int page = 1; page <= 3; ++page)
                 if (*phase)
                     expected << QString("%1 %2 / 3").arg(phase).arg(page);
@@ -1312,6 +1314,7 @@ class TestMainWindow : public QObject {
         form->Settings.verify = false;
         form->Settings.autoOrient = false;
         form->Settings.deskew = false;
+        form->Settings.scan = 0;
         widths.clear();
         messages.clear();
         form->ComboBox2->setCurrentIndex(1);  // Original size
