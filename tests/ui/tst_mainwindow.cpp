@@ -1629,6 +1629,53 @@ class TestMainWindow : public QObject {
                  qPrintable(messages[0].text));
     }
 
+    void paperSettingsInTheWindowsDefaultsKeepTheScansText() {
+        if (tolvane::InstalledOcrLanguages().empty() || !tolvane::WhyNoOcrModule().empty() ||
+            !tolvane::WhyNoPageOrientation().empty())
+            QSKIP("no text recognition here");
+        // Three 150 dpi scans (one straight, one stored sideways, one
+        // crooked) in the window's defaults ("Same size", 800 x 600) with
+        // every paper setting on: each page is found upright and straight on
+        // its whole scan before it is resized, and keeps its words.
+        QStringList names;
+        for (const char* kind : {"scan-text", "scan-text-90", "scan-text-skew"}) {
+            names << QString(kind) + ".jpg";
+            const std::string out = *dir / (std::string(kind) + ".jpg");
+            QCOMPARE(RunCommand("/usr/bin/python3 " + Quote(TOLVANE_PICTURES_SCRIPT) + " make " +
+                                kind + " " + Quote(out))
+                         .exitCode,
+                     0);
+        }
+        AddItems(names);
+        QCOMPARE(form->ComboBox2->currentIndex(), 0);  // Same size
+        form->Settings.scan = 3;
+        form->Settings.autoOrient = true;
+        form->Settings.deskew = true;
+        form->Settings.ocrLanguage = "eng";
+        const std::string pdf = *dir / "letters.pdf";
+        answer = QString::fromStdString(pdf);
+        messages.clear();
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.size(), 1);
+        const QString said = messages[0].text;
+        QVERIFY2(said.contains("turned upright by their text: pages 2"), qPrintable(said));
+        QVERIFY2(said.contains("straightened: pages 3"), qPrintable(said));
+        // Brought under 150 pixels an inch of their paper: said.
+        QVERIFY2(said.contains("150 pixels an inch"), qPrintable(said));
+        for (int page = 1; page <= 3; ++page) {
+            const std::string p = std::to_string(page);
+            const RunResult text =
+                RunCommand("pdftotext -f " + p + " -l " + p + " " + Quote(pdf) + " -");
+            QVERIFY2(text.out.find("delivery address") != std::string::npos, text.out.c_str());
+            // Upright as shown: portrait, as each letter is.
+            const RunResult shown = RunCommand(
+                "pdfinfo -f " + p + " -l " + p + " " + Quote(pdf) +
+                " | awk '/^Page.*size:/ { w = $4; h = $6 } /^Page.*rot:/ { r = $4 } "
+                "END { print (r % 180 ? h < w : w < h) ? \"portrait\" : \"landscape\" }'");
+            QCOMPARE(QString::fromStdString(shown.out).trimmed(), QString("portrait"));
+        }
+    }
+
     void settingsFileValuesAreCheckedBeforeUse() {
         // A hand-edited or damaged settings file: each value that is not of
         // its kind or out of range falls back to its default.
