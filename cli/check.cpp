@@ -109,7 +109,7 @@ bool CheckJpeg(const Options& o, const std::string& path, std::string line) {
     } else if (const FileHandle file = OpenForReading(path); file && JpegEndsEarly(file.get())) {
         // A file cut short is taken, but it is not sound; decoding says so
         // in libjpeg's words.
-        line += "; " + DamageNote(kJpegEndsEarly);
+        line += "; " + DamageNote(kJpegEndsEarly).English();
         sound = false;
     }
     std::printf("%s\n", line.c_str());

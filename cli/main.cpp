@@ -169,12 +169,12 @@ std::string InputAtOutput(const cli::Options& o) {
 // The report's notes on standard error: warnings, what was verified, what
 // was skipped.
 void SayNotes(const StdinSpool& spool) {
-    for (const std::string& w : g_report.warnings)
-        std::fprintf(stderr, "tolvane-cli: warning: %s\n", spool.Shown(w).c_str());
+    for (const Message& w : g_report.warnings)
+        std::fprintf(stderr, "tolvane-cli: warning: %s\n", spool.Shown(w.English()).c_str());
     if (!g_report.verified.empty())
         std::fprintf(stderr, "tolvane-cli: %s\n", spool.Shown(g_report.verified).c_str());
-    for (const std::string& line : g_report.notes)
-        std::fprintf(stderr, "tolvane-cli: %s\n", line.c_str());
+    for (const Message& line : g_report.notes)
+        std::fprintf(stderr, "tolvane-cli: %s\n", line.English().c_str());
     for (const SkippedSource& s : g_report.skipped)
         std::fprintf(stderr, "tolvane-cli: skipped '%s': %s\n", spool.Shown(s.path).c_str(),
                      s.reason.c_str());

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/colour_profiles.h"
+#include "engine/message_ids.h"
 #include "engine/text_layer.h"
 #include "platform/files.h"
 
@@ -112,12 +113,12 @@ std::string XmpDate(std::time_t when) {
     return FormatTime(when, "%Y-%m-%dT%H:%M:%SZ");
 }
 
-DocumentInfo ArchivalInfo(const DocumentInfo& info, std::vector<std::string>* cut) {
+DocumentInfo ArchivalInfo(const DocumentInfo& info, std::vector<Message>* cut) {
     // A string of a PDF/A file holds at most this many bytes: a plain one a
     // byte a character, a UTF-16 one its byte order mark and two bytes a
     // unit (four beyond U+FFFF).
     constexpr std::size_t kMostBytes = 65535;
-    auto clean = [cut](const char* field, const std::string& text) {
+    auto clean = [cut](MessageId field, const std::string& text) {
         std::u32string chars = Utf8ToUtf32(text);
         bool plain = true;
         for (char32_t& c : chars) {
@@ -134,14 +135,12 @@ DocumentInfo ArchivalInfo(const DocumentInfo& info, std::vector<std::string>* cu
             ++kept;
         }
         if (kept < chars.size() && cut)
-            cut->push_back(std::string("the document's ") + field +
-                           ": more than the 65,535 bytes a text of an archival PDF may hold; cut "
-                           "to its first " +
-                           std::to_string(kept) + " characters");
+            cut->push_back(Say(MessageId::ArchivalTextCut, Said(Say(field)),
+                               Number(static_cast<double>(kept))));
         return out;
     };
-    return {clean("title", info.title), clean("author", info.author),
-            clean("subject", info.subject), clean("keywords", info.keywords)};
+    return {clean(MessageId::Title, info.title), clean(MessageId::Author, info.author),
+            clean(MessageId::Subject, info.subject), clean(MessageId::Keywords, info.keywords)};
 }
 
 std::string XmpMetadata(int part, const DocumentInfo& info, const std::string& producer,

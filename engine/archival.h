@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/message.h"
 #include "engine/pdf_document.h"
 
 namespace tolvane {
@@ -39,7 +40,7 @@ std::string XmpDate(std::time_t when);
 // XML 1.0 cannot hold (control characters, U+FFFE, U+FFFF) as spaces, and
 // each text cut, at a character, to the 65,535 bytes a string of an
 // archival PDF may hold. `cut` (if given) has a warning for each text cut.
-DocumentInfo ArchivalInfo(const DocumentInfo& info, std::vector<std::string>* cut = nullptr);
+DocumentInfo ArchivalInfo(const DocumentInfo& info, std::vector<Message>* cut = nullptr);
 
 // The XMP packet of a PDF/A-`part` (1 or 2) level B document whose
 // information dictionary says `info`, `producer` and `when`.

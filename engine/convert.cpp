@@ -12,6 +12,7 @@
 #include "engine/colour_profiles.h"
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
+#include "engine/message_ids.h"
 #include "engine/ocr_pass.h"
 #include "engine/output_file.h"
 #include "engine/page_turns.h"
@@ -185,7 +186,7 @@ class Job {
             ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height, filterSelector,
                               {copies_->Path(), &log, options_, turns});
         report_.skipped = std::move(log.skipped);
-        for (std::string& w : log.warnings) report_.warnings.push_back(std::move(w));
+        for (Message& w : log.warnings) report_.warnings.push_back(std::move(w));
         if (passed && StopRequested()) return crStopped;
         // With no copy, an empty PDF would only replace the user's file.
         if (!passed || copyNames.empty()) return crNoFiles;
@@ -245,9 +246,7 @@ class Job {
             small.push_back(lost);
         }
         if (const std::string pages = PageList(small); !pages.empty())
-            report_.warnings.push_back("\"Same size\" brings pages " + pages +
-                                       " under 150 pixels an inch of their paper: their text "
-                                       "may be hard to read");
+            report_.warnings.push_back(Say(MessageId::SameSizeBelowReadable, Name(pages)));
     }
 
     // Throws a PictureError naming the first file of `files` that is not a
@@ -445,14 +444,11 @@ class Job {
             if (options_.keepIcc && image.colorSpace.rfind("[/Indexed", 0) != 0)
                 page.profile = KeptProfile(image.icc, image.colours, page);
             if (image.reencoded)
-                report_.warnings.push_back("'" + source.source +
-                                           "' was coded again as JPEG at quality " +
-                                           std::to_string(options_.otherQuality));
+                report_.warnings.push_back(Say(MessageId::RecodedAsJpeg, Name(source.source),
+                                               Number(options_.otherQuality)));
             if (image.chainLoops)
-                report_.warnings.push_back("'" + source.source +
-                                           "': its chain of pages leads "
-                                           "back to a page already read after page " +
-                                           std::to_string(k + 1) + "; its pages end there");
+                report_.warnings.push_back(Say(MessageId::ChainOfPagesLoops, Name(source.source),
+                                               Number(static_cast<double>(k + 1))));
             page.scanned = image.scanned;
             page.other = std::move(image);
             made.push_back(std::move(page));
@@ -465,18 +461,18 @@ class Job {
     std::int32_t Recognise() {
         const std::vector<PageToRecognize> todo = PagesToRead();
         const auto count = static_cast<std::int32_t>(todo.size());
-        const bool finished =
-            RecognizePages(todo, options_.ocrLanguages, ResizeWorkers(), &StopRequested,
-                           [&](std::size_t k, RecognizedPage& found) {
-                               Page& page = pages_[k];
-                               if (found.recognised)
-                                   page.words = PlaceWords(found, page.place);
-                               else
-                                   report_.warnings.push_back("no text layer for '" + page.source +
-                                                              "': " + found.whyNot);
-                               Progress(ConvertPhase::Recognising, page.source, count - 1,
-                                        static_cast<std::int32_t>(k) + 1);
-                           });
+        const bool finished = RecognizePages(
+            todo, options_.ocrLanguages, ResizeWorkers(), &StopRequested,
+            [&](std::size_t k, RecognizedPage& found) {
+                Page& page = pages_[k];
+                if (found.recognised)
+                    page.words = PlaceWords(found, page.place);
+                else
+                    report_.warnings.push_back(
+                        Say(MessageId::NoTextLayer, Name(page.source), Reason(found.whyNot)));
+                Progress(ConvertPhase::Recognising, page.source, count - 1,
+                         static_cast<std::int32_t>(k) + 1);
+            });
         return finished ? 0 : crStopped;
     }
 
@@ -517,9 +513,7 @@ class Job {
     std::int32_t KeptProfile(const std::vector<std::uint8_t>& icc, int colours, const Page& page) {
         if (options_.pdfa == 1 && icc.size() >= 128 && icc[8] > 2) {
             report_.warnings.push_back(
-                "the colour profile of '" + page.source + "' is of ICC version " +
-                std::to_string(icc[8]) +
-                ", which PDF/A-1b cannot hold; left out (PDF/A-2b keeps it)");
+                Say(MessageId::ProfileTooNewForPdfA1, Name(page.source), Number(icc[8])));
             return -1;
         }
         return profiles_.Add(icc, colours);
@@ -858,10 +852,9 @@ class Job {
     // ("scanned black and white: pages 1-3, 5").
     void SayHowPagesWereScanned() {
         if (options_.scan == ScanMode::Off) return;
-        static const char* const kNames[] = {
-            "kept in colour", "scanned black and white", "scanned gray",
-            "kept gray, their print too faint or thin for black and white",
-            "kept as they came, no larger than coded again"};
+        static const MessageId kNames[] = {MessageId::KeptInColour, MessageId::ScannedBlackAndWhite,
+                                           MessageId::ScannedGray, MessageId::KeptGrayTooFaint,
+                                           MessageId::KeptAsTheyCame};
         for (const ScanOutcome kind :
              {ScanOutcome::BlackAndWhite, ScanOutcome::Gray, ScanOutcome::Faint,
               ScanOutcome::AsItWas, ScanOutcome::Smaller}) {
@@ -870,8 +863,7 @@ class Job {
             std::vector<bool> these;
             for (const Page& page : pages_) these.push_back(page.scanned == kind);
             if (const std::string pages = PageList(these); !pages.empty())
-                report_.notes.push_back(std::string(kNames[static_cast<int>(kind)]) + ": pages " +
-                                        pages);
+                report_.notes.push_back(Say(kNames[static_cast<int>(kind)], Name(pages)));
         }
     }
 
@@ -891,7 +883,7 @@ class Job {
                 straightened[k] = true;
             });
         if (const std::string pages = PageList(straightened); !pages.empty())
-            report_.notes.push_back("straightened: pages " + pages);
+            report_.notes.push_back(Say(MessageId::Straightened, Name(pages)));
         return finished ? 0 : crStopped;
     }
 
@@ -927,8 +919,8 @@ class Job {
         Progress(ConvertPhase::Orienting, source, static_cast<std::int32_t>(count) - 1,
                  static_cast<std::int32_t>(k) + 1);
         if (!found.whyNot.empty())
-            report_.warnings.push_back("cannot tell which way '" + source +
-                                       "' stands: " + found.whyNot);
+            report_.warnings.push_back(
+                Say(MessageId::CannotTellOrientation, Name(source), Reason(found.whyNot)));
         if (found.found && found.confidence >= kSureOrientation) return true;
         unsure = found.whyNot.empty() && found.looksLikeText;
         return false;
@@ -936,10 +928,9 @@ class Job {
 
     void SayHowPagesWereOriented(const std::vector<bool>& turned, const std::vector<bool>& unsure) {
         if (const std::string pages = PageList(turned); !pages.empty())
-            report_.notes.push_back("turned upright by their text: pages " + pages);
+            report_.notes.push_back(Say(MessageId::TurnedUpright, Name(pages)));
         if (const std::string pages = PageList(unsure); !pages.empty())
-            report_.notes.push_back(
-                "left as they stand, their text gave no sure orientation: pages " + pages);
+            report_.notes.push_back(Say(MessageId::NoSureOrientation, Name(pages)));
     }
 };
 
@@ -1005,8 +996,7 @@ std::int32_t WriteOutput(Job& job, const std::string& outputPath, std::optional<
             if (output.CanReadBack())
                 VerifyWhileFlushing(job, output, outputPath);
             else
-                report.warnings.push_back("'" + outputPath +
-                                          "' is not a file that can be read back; not verified");
+                report.warnings.push_back(Say(MessageId::NotVerifiable, Name(outputPath)));
         }
         if (code == crDone)
             output.Commit();

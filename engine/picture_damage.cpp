@@ -1,14 +1,17 @@
 #include "engine/picture_damage.h"
 
+#include "engine/message_ids.h"
+
 namespace tolvane {
 
-std::string DamageNote(const std::string& damage) {
-    if (damage == kJpegEndsEarly) return "ends early: part of its page will be grey";
-    return "is damaged (" + damage + "): part of its page may look wrong";
+Message DamageNote(const std::string& damage) {
+    if (damage == kJpegEndsEarly) return Say(MessageId::EndsEarlyNote);
+    return Say(MessageId::DamagedNote, Reason(damage));
 }
 
-std::string DamageWarning(const std::string& source, const std::string& damage) {
-    return "'" + source + "' " + DamageNote(damage);
+Message DamageWarning(const std::string& source, const std::string& damage) {
+    if (damage == kJpegEndsEarly) return Say(MessageId::EndsEarly, Name(source));
+    return Say(MessageId::Damaged, Name(source), Reason(damage));
 }
 
 std::string WhyDamaged(const std::string& damage) {

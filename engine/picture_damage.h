@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/message.h"
+
 namespace tolvane {
 
 // libjpeg's warning for a file that ends before its end marker.
@@ -11,9 +13,9 @@ inline constexpr const char* kJpegEndsEarly = "Premature end of JPEG file";
 
 // What the report says of a JPEG that `damage` (libjpeg's warning) was
 // found in: "'x.jpg' ends early: part of its page will be grey".
-std::string DamageWarning(const std::string& source, const std::string& damage);
+Message DamageWarning(const std::string& source, const std::string& damage);
 // The same without the file's name: "ends early: part of its page will be grey".
-std::string DamageNote(const std::string& damage);
+Message DamageNote(const std::string& damage);
 // Why such a file is left out when unusable files are: "it ends early".
 std::string WhyDamaged(const std::string& damage);
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/message.h"
+
 namespace tolvane {
 
 // Progress callback: a text, a total and a done count. A plain function, so a
@@ -50,13 +52,13 @@ struct ConvertReport {
     std::vector<RefusedSource> refused;
     std::string error;                   // crAborted: what went wrong
     std::vector<SkippedSource> skipped;  // "Same size": sources that gave no copy
-    std::vector<std::string> warnings;   // what went wrong without ending the run
+    std::vector<Message> warnings;       // what went wrong without ending the run
     std::string verified;                // with verification: what was checked
     // What the run did to pages that the user may want to look at, a line
     // each: how a scan run deciding for each page coded them ("scanned black
     // and white: pages 1-3, 5"), which pages were turned upright by their
     // text, which were left as they stand.
-    std::vector<std::string> notes;
+    std::vector<Message> notes;
 };
 
 }  // namespace tolvane

@@ -26,7 +26,7 @@ struct ResizeLog {
     std::vector<std::string> sources;    // sources[k] is the source of Copies[k]
     std::vector<std::size_t> indices;    // indices[k]: that source's place in Files
     std::vector<SkippedSource> skipped;  // sources that gave no copy, in list order
-    std::vector<std::string> warnings;   // damaged sources taken as they decode
+    std::vector<Message> warnings;       // damaged sources taken as they decode
 };
 
 // Writes one copy per source that is a readable file, named after the

@@ -171,14 +171,6 @@
         <translation>bei %1 × %2 dpi wäre die Seite %3 × %4 pt groß, außerhalb von 1 pt bis 200 in je Seite</translation>
     </message>
     <message>
-        <source>ends early: part of its page will be grey</source>
-        <translation>endet vorzeitig: ein Teil der Seite bleibt grau</translation>
-    </message>
-    <message>
-        <source>is damaged (%1): part of its page may look wrong</source>
-        <translation>ist beschädigt (%1): ein Teil der Seite kann falsch aussehen</translation>
-    </message>
-    <message>
         <source>it ends early</source>
         <translation>sie endet vorzeitig</translation>
     </message>
@@ -395,28 +387,12 @@
         <translation>„osd“ erkennt Ausrichtung und Schrift einer Seite, liest aber keinen Text; geben Sie eine Sprache an (etwa eng oder eng+deu)</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; was coded again as JPEG at quality %2</source>
-        <translation>„%1“ wurde als JPEG mit Qualität %2 neu kodiert</translation>
-    </message>
-    <message>
-        <source>no text layer for &apos;%1&apos;: %2</source>
-        <translation>keine Textebene für „%1“: %2</translation>
-    </message>
-    <message>
         <source>a picture of %1 x %2 pixels is too large to read text in</source>
         <translation>ein Bild mit %1 × %2 Pixeln ist zu groß, um darin Text zu erkennen</translation>
     </message>
     <message>
         <source>the recogniser gave up</source>
         <translation>die Texterkennung hat aufgegeben</translation>
-    </message>
-    <message>
-        <source>the colour profile of &apos;%1&apos; is of ICC version %2, which PDF/A-1b cannot hold; left out (PDF/A-2b keeps it)</source>
-        <translation>das Farbprofil von „%1“ hat ICC-Version %2, die PDF/A-1b nicht aufnehmen kann; weggelassen (PDF/A-2b behält es)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a file that can be read back; not verified</source>
-        <translation>„%1“ ist keine Datei, die sich zurücklesen lässt; nicht geprüft</translation>
     </message>
     <message>
         <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries, %5</source>
@@ -551,36 +527,8 @@
         <translation>Ein-/Ausgabefehler</translation>
     </message>
     <message>
-        <source>scanned black and white: pages %1</source>
-        <translation>schwarzweiß gescannt: Seiten %1</translation>
-    </message>
-    <message>
-        <source>scanned gray: pages %1</source>
-        <translation>in Graustufen gescannt: Seiten %1</translation>
-    </message>
-    <message>
-        <source>kept in colour: pages %1</source>
-        <translation>farbig belassen: Seiten %1</translation>
-    </message>
-    <message>
-        <source>turned upright by their text: pages %1</source>
-        <translation>nach ihrem Text aufgerichtet: Seiten %1</translation>
-    </message>
-    <message>
-        <source>left as they stand, their text gave no sure orientation: pages %1</source>
-        <translation>belassen, wie sie stehen, ihr Text ergab keine sichere Ausrichtung: Seiten %1</translation>
-    </message>
-    <message>
-        <source>cannot tell which way &apos;%1&apos; stands: %2</source>
-        <translation>es lässt sich nicht erkennen, wie „%1“ steht: %2</translation>
-    </message>
-    <message>
         <source>turning pages upright by their text needs Tesseract&apos;s orientation data: install the package tesseract-ocr-osd</source>
         <translation>Seiten nach ihrem Text aufzurichten braucht die Ausrichtungsdaten von Tesseract: Installieren Sie das Paket tesseract-ocr-osd</translation>
-    </message>
-    <message>
-        <source>straightened: pages %1</source>
-        <translation>gerade gerichtet: Seiten %1</translation>
     </message>
     <message>
         <source>no text recognition data for &apos;%1&apos;: %2</source>
@@ -601,30 +549,6 @@
     <message>
         <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
         <translation>Seiten nach ihrem Text aufzurichten braucht die Ausrichtungsdaten von Tesseract: %1</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: its chain of pages leads back to a page already read after page %2; its pages end there</source>
-        <translation>„%1“: die Kette ihrer Seiten führt nach Seite %2 auf eine schon gelesene Seite zurück; ihre Seiten enden dort</translation>
-    </message>
-    <message>
-        <source>the document&apos;s %1: more than the 65,535 bytes a text of an archival PDF may hold; cut to its first %2 characters</source>
-        <translation>%1 des Dokuments: mehr als die 65.535 Bytes, die ein Text eines Archiv-PDFs fassen darf; auf die ersten %2 Zeichen gekürzt</translation>
-    </message>
-    <message>
-        <source>title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>author</source>
-        <translation>Autor</translation>
-    </message>
-    <message>
-        <source>subject</source>
-        <translation>Thema</translation>
-    </message>
-    <message>
-        <source>keywords</source>
-        <translation>Stichwörter</translation>
     </message>
     <message>
         <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
@@ -650,18 +574,6 @@
         <source>File too large</source>
         <translation>Datei zu groß</translation>
     </message>
-    <message>
-        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
-        <translation>in Graustufen belassen, ihr Druck zu blass oder zu dünn für Schwarzweiß: Seiten %1</translation>
-    </message>
-    <message>
-        <source>kept as they came, no larger than coded again: pages %1</source>
-        <translation>so belassen, wie sie kamen, nicht größer als neu kodiert: Seiten %1</translation>
-    </message>
-    <message>
-        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
-        <translation>„Gleiche Größe“ bringt die Seiten %1 unter 150 Pixel je Zoll ihres Papiers: ihr Text kann schwer lesbar werden</translation>
-    </message>
 </context>
 <context>
     <name>Help</name>
@@ -680,6 +592,105 @@
 %1</source>
         <translation>Auf diesem System öffnet kein Programm Webseiten. Die Adresse lautet:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&apos;%1&apos; ends early: part of its page will be grey</source>
+        <translation>„%1“ endet vorzeitig: ein Teil der Seite bleibt grau</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is damaged (%2): part of its page may look wrong</source>
+        <translation>„%1“ ist beschädigt (%2): ein Teil der Seite kann falsch aussehen</translation>
+    </message>
+    <message>
+        <source>ends early: part of its page will be grey</source>
+        <translation>endet vorzeitig: ein Teil der Seite bleibt grau</translation>
+    </message>
+    <message>
+        <source>is damaged (%1): part of its page may look wrong</source>
+        <translation>ist beschädigt (%1): ein Teil der Seite kann falsch aussehen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was coded again as JPEG at quality %2</source>
+        <translation>„%1“ wurde als JPEG mit Qualität %2 neu kodiert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: its chain of pages leads back to a page already read after page %2; its pages end there</source>
+        <translation>„%1“: die Kette ihrer Seiten führt nach Seite %2 auf eine schon gelesene Seite zurück; ihre Seiten enden dort</translation>
+    </message>
+    <message>
+        <source>no text layer for &apos;%1&apos;: %2</source>
+        <translation>keine Textebene für „%1“: %2</translation>
+    </message>
+    <message>
+        <source>the colour profile of &apos;%1&apos; is of ICC version %2, which PDF/A-1b cannot hold; left out (PDF/A-2b keeps it)</source>
+        <translation>das Farbprofil von „%1“ hat ICC-Version %2, die PDF/A-1b nicht aufnehmen kann; weggelassen (PDF/A-2b behält es)</translation>
+    </message>
+    <message>
+        <source>cannot tell which way &apos;%1&apos; stands: %2</source>
+        <translation>es lässt sich nicht erkennen, wie „%1“ steht: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file that can be read back; not verified</source>
+        <translation>„%1“ ist keine Datei, die sich zurücklesen lässt; nicht geprüft</translation>
+    </message>
+    <message>
+        <source>the document&apos;s %1: more than the 65,535 bytes a text of an archival PDF may hold; cut to its first %2 characters</source>
+        <translation>%1 des Dokuments: mehr als die 65.535 Bytes, die ein Text eines Archiv-PDFs fassen darf; auf die ersten %2 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
+        <translation>„Gleiche Größe“ bringt die Seiten %1 unter 150 Pixel je Zoll ihres Papiers: ihr Text kann schwer lesbar werden</translation>
+    </message>
+    <message>
+        <source>kept in colour: pages %1</source>
+        <translation>farbig belassen: Seiten %1</translation>
+    </message>
+    <message>
+        <source>scanned black and white: pages %1</source>
+        <translation>schwarzweiß gescannt: Seiten %1</translation>
+    </message>
+    <message>
+        <source>scanned gray: pages %1</source>
+        <translation>in Graustufen gescannt: Seiten %1</translation>
+    </message>
+    <message>
+        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
+        <translation>in Graustufen belassen, ihr Druck zu blass oder zu dünn für Schwarzweiß: Seiten %1</translation>
+    </message>
+    <message>
+        <source>kept as they came, no larger than coded again: pages %1</source>
+        <translation>so belassen, wie sie kamen, nicht größer als neu kodiert: Seiten %1</translation>
+    </message>
+    <message>
+        <source>straightened: pages %1</source>
+        <translation>gerade gerichtet: Seiten %1</translation>
+    </message>
+    <message>
+        <source>turned upright by their text: pages %1</source>
+        <translation>nach ihrem Text aufgerichtet: Seiten %1</translation>
+    </message>
+    <message>
+        <source>left as they stand, their text gave no sure orientation: pages %1</source>
+        <translation>belassen, wie sie stehen, ihr Text ergab keine sichere Ausrichtung: Seiten %1</translation>
     </message>
 </context>
 <context>

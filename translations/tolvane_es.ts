@@ -171,14 +171,6 @@
         <translation>a %1 × %2 ppp, su página mediría %3 × %4 pt, fuera del intervalo de 1 pt a 200 in por lado</translation>
     </message>
     <message>
-        <source>ends early: part of its page will be grey</source>
-        <translation>termina antes de tiempo: parte de su página quedará gris</translation>
-    </message>
-    <message>
-        <source>is damaged (%1): part of its page may look wrong</source>
-        <translation>está dañado (%1): parte de su página puede verse mal</translation>
-    </message>
-    <message>
         <source>it ends early</source>
         <translation>termina antes de tiempo</translation>
     </message>
@@ -395,28 +387,12 @@
         <translation>«osd» detecta la orientación y la escritura de una página, pero no lee texto; indique un idioma (por ejemplo eng, o eng+deu)</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; was coded again as JPEG at quality %2</source>
-        <translation>«%1» se ha vuelto a codificar como JPEG con calidad %2</translation>
-    </message>
-    <message>
-        <source>no text layer for &apos;%1&apos;: %2</source>
-        <translation>sin capa de texto para «%1»: %2</translation>
-    </message>
-    <message>
         <source>a picture of %1 x %2 pixels is too large to read text in</source>
         <translation>una imagen de %1 × %2 píxeles es demasiado grande para reconocer texto en ella</translation>
     </message>
     <message>
         <source>the recogniser gave up</source>
         <translation>el reconocimiento se ha rendido</translation>
-    </message>
-    <message>
-        <source>the colour profile of &apos;%1&apos; is of ICC version %2, which PDF/A-1b cannot hold; left out (PDF/A-2b keeps it)</source>
-        <translation>el perfil de color de «%1» es de la versión ICC %2, que PDF/A-1b no admite; se ha omitido (PDF/A-2b lo conserva)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a file that can be read back; not verified</source>
-        <translation>«%1» no es un archivo que se pueda releer; sin verificar</translation>
     </message>
     <message>
         <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries, %5</source>
@@ -551,36 +527,8 @@
         <translation>Error de entrada/salida</translation>
     </message>
     <message>
-        <source>scanned black and white: pages %1</source>
-        <translation>escaneadas en blanco y negro: páginas %1</translation>
-    </message>
-    <message>
-        <source>scanned gray: pages %1</source>
-        <translation>escaneadas en escala de grises: páginas %1</translation>
-    </message>
-    <message>
-        <source>kept in colour: pages %1</source>
-        <translation>mantenidas en color: páginas %1</translation>
-    </message>
-    <message>
-        <source>turned upright by their text: pages %1</source>
-        <translation>puestas al derecho según su texto: páginas %1</translation>
-    </message>
-    <message>
-        <source>left as they stand, their text gave no sure orientation: pages %1</source>
-        <translation>dejadas como están, su texto no dio una orientación segura: páginas %1</translation>
-    </message>
-    <message>
-        <source>cannot tell which way &apos;%1&apos; stands: %2</source>
-        <translation>no se puede saber en qué sentido está «%1»: %2</translation>
-    </message>
-    <message>
         <source>turning pages upright by their text needs Tesseract&apos;s orientation data: install the package tesseract-ocr-osd</source>
         <translation>Poner las páginas al derecho según su texto necesita los datos de orientación de Tesseract: instale el paquete tesseract-ocr-osd</translation>
-    </message>
-    <message>
-        <source>straightened: pages %1</source>
-        <translation>enderezadas: páginas %1</translation>
     </message>
     <message>
         <source>no text recognition data for &apos;%1&apos;: %2</source>
@@ -601,30 +549,6 @@
     <message>
         <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
         <translation>enderezar las páginas según su texto necesita los datos de orientación de Tesseract: %1</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: its chain of pages leads back to a page already read after page %2; its pages end there</source>
-        <translation>«%1»: la cadena de sus páginas vuelve a una página ya leída después de la página %2; sus páginas terminan ahí</translation>
-    </message>
-    <message>
-        <source>the document&apos;s %1: more than the 65,535 bytes a text of an archival PDF may hold; cut to its first %2 characters</source>
-        <translation>%1 del documento: más de los 65.535 bytes que puede contener un texto de un PDF de archivo; cortado a sus primeros %2 caracteres</translation>
-    </message>
-    <message>
-        <source>title</source>
-        <translation>título</translation>
-    </message>
-    <message>
-        <source>author</source>
-        <translation>autor</translation>
-    </message>
-    <message>
-        <source>subject</source>
-        <translation>asunto</translation>
-    </message>
-    <message>
-        <source>keywords</source>
-        <translation>palabras clave</translation>
     </message>
     <message>
         <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
@@ -650,18 +574,6 @@
         <source>File too large</source>
         <translation>Archivo demasiado grande</translation>
     </message>
-    <message>
-        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
-        <translation>mantenidas en gris, su impresión demasiado pálida o fina para blanco y negro: páginas %1</translation>
-    </message>
-    <message>
-        <source>kept as they came, no larger than coded again: pages %1</source>
-        <translation>mantenidas tal como llegaron, no más grandes que recodificadas: páginas %1</translation>
-    </message>
-    <message>
-        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
-        <translation>«Mismo tamaño» deja las páginas %1 por debajo de 150 píxeles por pulgada de su papel: su texto puede resultar difícil de leer</translation>
-    </message>
 </context>
 <context>
     <name>Help</name>
@@ -680,6 +592,105 @@
 %1</source>
         <translation>Ningún programa de este sistema abre páginas web. La dirección es:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&apos;%1&apos; ends early: part of its page will be grey</source>
+        <translation>«%1» termina antes de tiempo: parte de su página quedará gris</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is damaged (%2): part of its page may look wrong</source>
+        <translation>«%1» está dañado (%2): parte de su página puede verse mal</translation>
+    </message>
+    <message>
+        <source>ends early: part of its page will be grey</source>
+        <translation>termina antes de tiempo: parte de su página quedará gris</translation>
+    </message>
+    <message>
+        <source>is damaged (%1): part of its page may look wrong</source>
+        <translation>está dañado (%1): parte de su página puede verse mal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was coded again as JPEG at quality %2</source>
+        <translation>«%1» se ha vuelto a codificar como JPEG con calidad %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: its chain of pages leads back to a page already read after page %2; its pages end there</source>
+        <translation>«%1»: la cadena de sus páginas vuelve a una página ya leída después de la página %2; sus páginas terminan ahí</translation>
+    </message>
+    <message>
+        <source>no text layer for &apos;%1&apos;: %2</source>
+        <translation>sin capa de texto para «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the colour profile of &apos;%1&apos; is of ICC version %2, which PDF/A-1b cannot hold; left out (PDF/A-2b keeps it)</source>
+        <translation>el perfil de color de «%1» es de la versión ICC %2, que PDF/A-1b no admite; se ha omitido (PDF/A-2b lo conserva)</translation>
+    </message>
+    <message>
+        <source>cannot tell which way &apos;%1&apos; stands: %2</source>
+        <translation>no se puede saber en qué sentido está «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file that can be read back; not verified</source>
+        <translation>«%1» no es un archivo que se pueda releer; sin verificar</translation>
+    </message>
+    <message>
+        <source>the document&apos;s %1: more than the 65,535 bytes a text of an archival PDF may hold; cut to its first %2 characters</source>
+        <translation>%1 del documento: más de los 65.535 bytes que puede contener un texto de un PDF de archivo; cortado a sus primeros %2 caracteres</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>autor</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>asunto</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>palabras clave</translation>
+    </message>
+    <message>
+        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
+        <translation>«Mismo tamaño» deja las páginas %1 por debajo de 150 píxeles por pulgada de su papel: su texto puede resultar difícil de leer</translation>
+    </message>
+    <message>
+        <source>kept in colour: pages %1</source>
+        <translation>mantenidas en color: páginas %1</translation>
+    </message>
+    <message>
+        <source>scanned black and white: pages %1</source>
+        <translation>escaneadas en blanco y negro: páginas %1</translation>
+    </message>
+    <message>
+        <source>scanned gray: pages %1</source>
+        <translation>escaneadas en escala de grises: páginas %1</translation>
+    </message>
+    <message>
+        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
+        <translation>mantenidas en gris, su impresión demasiado pálida o fina para blanco y negro: páginas %1</translation>
+    </message>
+    <message>
+        <source>kept as they came, no larger than coded again: pages %1</source>
+        <translation>mantenidas tal como llegaron, no más grandes que recodificadas: páginas %1</translation>
+    </message>
+    <message>
+        <source>straightened: pages %1</source>
+        <translation>enderezadas: páginas %1</translation>
+    </message>
+    <message>
+        <source>turned upright by their text: pages %1</source>
+        <translation>puestas al derecho según su texto: páginas %1</translation>
+    </message>
+    <message>
+        <source>left as they stand, their text gave no sure orientation: pages %1</source>
+        <translation>dejadas como están, su texto no dio una orientación segura: páginas %1</translation>
     </message>
 </context>
 <context>

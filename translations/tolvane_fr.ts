@@ -171,14 +171,6 @@
         <translation>à %1 × %2 dpi, sa page mesurerait %3 × %4 pt, hors de la plage de 1 pt à 200 in par côté</translation>
     </message>
     <message>
-        <source>ends early: part of its page will be grey</source>
-        <translation>s’arrête trop tôt&#xa0;: une partie de sa page restera grise</translation>
-    </message>
-    <message>
-        <source>is damaged (%1): part of its page may look wrong</source>
-        <translation>est endommagé (%1)&#xa0;: une partie de sa page peut paraître fausse</translation>
-    </message>
-    <message>
         <source>it ends early</source>
         <translation>il s’arrête trop tôt</translation>
     </message>
@@ -395,28 +387,12 @@
         <translation>«&#xa0;osd&#xa0;» détecte l’orientation et l’écriture d’une page, mais ne lit aucun texte&#xa0;; indiquez une langue (par exemple eng, ou eng+deu)</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; was coded again as JPEG at quality %2</source>
-        <translation>«&#xa0;%1&#xa0;» a été recodé en JPEG à la qualité %2</translation>
-    </message>
-    <message>
-        <source>no text layer for &apos;%1&apos;: %2</source>
-        <translation>pas de couche de texte pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>a picture of %1 x %2 pixels is too large to read text in</source>
         <translation>une image de %1 × %2 pixels est trop grande pour y reconnaître du texte</translation>
     </message>
     <message>
         <source>the recogniser gave up</source>
         <translation>la reconnaissance a abandonné</translation>
-    </message>
-    <message>
-        <source>the colour profile of &apos;%1&apos; is of ICC version %2, which PDF/A-1b cannot hold; left out (PDF/A-2b keeps it)</source>
-        <translation>le profil de couleur de «&#xa0;%1&#xa0;» est en version ICC %2, que PDF/A-1b ne peut pas contenir&#xa0;; omis (PDF/A-2b le conserve)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a file that can be read back; not verified</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier relisible&#xa0;; non vérifié</translation>
     </message>
     <message>
         <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries, %5</source>
@@ -551,36 +527,8 @@
         <translation>Erreur d’entrée/sortie</translation>
     </message>
     <message>
-        <source>scanned black and white: pages %1</source>
-        <translation>numérisées en noir et blanc&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>scanned gray: pages %1</source>
-        <translation>numérisées en niveaux de gris&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>kept in colour: pages %1</source>
-        <translation>gardées en couleur&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>turned upright by their text: pages %1</source>
-        <translation>remises à l’endroit d’après leur texte&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>left as they stand, their text gave no sure orientation: pages %1</source>
-        <translation>laissées telles quelles, leur texte ne donnant pas d’orientation sûre&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>cannot tell which way &apos;%1&apos; stands: %2</source>
-        <translation>impossible de savoir dans quel sens est «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>turning pages upright by their text needs Tesseract&apos;s orientation data: install the package tesseract-ocr-osd</source>
         <translation>Remettre les pages à l’endroit d’après leur texte nécessite les données d’orientation de Tesseract&#xa0;: installez le paquet tesseract-ocr-osd</translation>
-    </message>
-    <message>
-        <source>straightened: pages %1</source>
-        <translation>redressées&#xa0;: pages %1</translation>
     </message>
     <message>
         <source>no text recognition data for &apos;%1&apos;: %2</source>
@@ -601,30 +549,6 @@
     <message>
         <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
         <translation>redresser les pages d’après leur texte demande les données d’orientation de Tesseract&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: its chain of pages leads back to a page already read after page %2; its pages end there</source>
-        <translation>«&#xa0;%1&#xa0;»&#xa0;: la chaîne de ses pages revient à une page déjà lue après la page %2&#xa0;; ses pages s’arrêtent là</translation>
-    </message>
-    <message>
-        <source>the document&apos;s %1: more than the 65,535 bytes a text of an archival PDF may hold; cut to its first %2 characters</source>
-        <translation>%1 du document&#xa0;: plus que les 65 535 octets qu’un texte d’un PDF d’archivage peut contenir&#xa0;; coupé à ses %2 premiers caractères</translation>
-    </message>
-    <message>
-        <source>title</source>
-        <translation>titre</translation>
-    </message>
-    <message>
-        <source>author</source>
-        <translation>auteur</translation>
-    </message>
-    <message>
-        <source>subject</source>
-        <translation>sujet</translation>
-    </message>
-    <message>
-        <source>keywords</source>
-        <translation>mots-clés</translation>
     </message>
     <message>
         <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
@@ -650,18 +574,6 @@
         <source>File too large</source>
         <translation>Fichier trop volumineux</translation>
     </message>
-    <message>
-        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
-        <translation>gardées en gris, leur impression trop pâle ou trop fine pour le noir et blanc&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>kept as they came, no larger than coded again: pages %1</source>
-        <translation>gardées telles quelles, pas plus grandes que recodées&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
-        <translation>«&#xa0;Même taille&#xa0;» ramène les pages %1 sous 150 pixels par pouce de leur papier&#xa0;: leur texte peut devenir difficile à lire</translation>
-    </message>
 </context>
 <context>
     <name>Help</name>
@@ -680,6 +592,105 @@
 %1</source>
         <translation>Aucun programme de ce système n’ouvre les pages web. L’adresse est&#xa0;:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&apos;%1&apos; ends early: part of its page will be grey</source>
+        <translation>«&#xa0;%1&#xa0;» s’arrête trop tôt&#xa0;: une partie de sa page restera grise</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is damaged (%2): part of its page may look wrong</source>
+        <translation>«&#xa0;%1&#xa0;» est endommagé (%2)&#xa0;: une partie de sa page peut paraître fausse</translation>
+    </message>
+    <message>
+        <source>ends early: part of its page will be grey</source>
+        <translation>s’arrête trop tôt&#xa0;: une partie de sa page restera grise</translation>
+    </message>
+    <message>
+        <source>is damaged (%1): part of its page may look wrong</source>
+        <translation>est endommagé (%1)&#xa0;: une partie de sa page peut paraître fausse</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was coded again as JPEG at quality %2</source>
+        <translation>«&#xa0;%1&#xa0;» a été recodé en JPEG à la qualité %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: its chain of pages leads back to a page already read after page %2; its pages end there</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: la chaîne de ses pages revient à une page déjà lue après la page %2&#xa0;; ses pages s’arrêtent là</translation>
+    </message>
+    <message>
+        <source>no text layer for &apos;%1&apos;: %2</source>
+        <translation>pas de couche de texte pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the colour profile of &apos;%1&apos; is of ICC version %2, which PDF/A-1b cannot hold; left out (PDF/A-2b keeps it)</source>
+        <translation>le profil de couleur de «&#xa0;%1&#xa0;» est en version ICC %2, que PDF/A-1b ne peut pas contenir&#xa0;; omis (PDF/A-2b le conserve)</translation>
+    </message>
+    <message>
+        <source>cannot tell which way &apos;%1&apos; stands: %2</source>
+        <translation>impossible de savoir dans quel sens est «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file that can be read back; not verified</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier relisible&#xa0;; non vérifié</translation>
+    </message>
+    <message>
+        <source>the document&apos;s %1: more than the 65,535 bytes a text of an archival PDF may hold; cut to its first %2 characters</source>
+        <translation>%1 du document&#xa0;: plus que les 65 535 octets qu’un texte d’un PDF d’archivage peut contenir&#xa0;; coupé à ses %2 premiers caractères</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>auteur</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>sujet</translation>
+    </message>
+    <message>
+        <source>keywords</source>
+        <translation>mots-clés</translation>
+    </message>
+    <message>
+        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
+        <translation>«&#xa0;Même taille&#xa0;» ramène les pages %1 sous 150 pixels par pouce de leur papier&#xa0;: leur texte peut devenir difficile à lire</translation>
+    </message>
+    <message>
+        <source>kept in colour: pages %1</source>
+        <translation>gardées en couleur&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>scanned black and white: pages %1</source>
+        <translation>numérisées en noir et blanc&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>scanned gray: pages %1</source>
+        <translation>numérisées en niveaux de gris&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
+        <translation>gardées en gris, leur impression trop pâle ou trop fine pour le noir et blanc&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>kept as they came, no larger than coded again: pages %1</source>
+        <translation>gardées telles quelles, pas plus grandes que recodées&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>straightened: pages %1</source>
+        <translation>redressées&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>turned upright by their text: pages %1</source>
+        <translation>remises à l’endroit d’après leur texte&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>left as they stand, their text gave no sure orientation: pages %1</source>
+        <translation>laissées telles quelles, leur texte ne donnant pas d’orientation sûre&#xa0;: pages %1</translation>
     </message>
 </context>
 <context>

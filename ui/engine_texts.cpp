@@ -57,8 +57,6 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineTexts",
                       "at %1 x %2 dpi its page would be %3 x %4 pt, outside 1 pt to 200 in a side"),
     // Damaged pictures.
-    QT_TRANSLATE_NOOP("EngineTexts", "ends early: part of its page will be grey"),
-    QT_TRANSLATE_NOOP("EngineTexts", "is damaged (%1): part of its page may look wrong"),
     QT_TRANSLATE_NOOP("EngineTexts", "it ends early"),
     QT_TRANSLATE_NOOP("EngineTexts", "it is damaged (%1)"),
     QT_TRANSLATE_NOOP("EngineTexts", "damaged"),
@@ -140,14 +138,8 @@ const char* const kPatterns[] = {
                       "'osd' finds a page's orientation and script, it reads no text; name a "
                       "language (such as eng, or eng+deu)"),
     // Notes of a run that went through.
-    QT_TRANSLATE_NOOP("EngineTexts", "'%1' was coded again as JPEG at quality %2"),
-    QT_TRANSLATE_NOOP("EngineTexts", "no text layer for '%1': %2"),
     QT_TRANSLATE_NOOP("EngineTexts", "a picture of %1 x %2 pixels is too large to read text in"),
     QT_TRANSLATE_NOOP("EngineTexts", "the recogniser gave up"),
-    QT_TRANSLATE_NOOP("EngineTexts",
-                      "the colour profile of '%1' is of ICC version %2, which PDF/A-1b cannot "
-                      "hold; left out (PDF/A-2b keeps it)"),
-    QT_TRANSLATE_NOOP("EngineTexts", "'%1' is not a file that can be read back; not verified"),
     QT_TRANSLATE_NOOP("EngineTexts",
                       "verified '%1': %2 images (%3 MB) byte for byte, %4 cross-reference "
                       "entries, %5"),
@@ -157,36 +149,12 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineTexts", "metadata"),
     QT_TRANSLATE_NOOP("EngineTexts", "output intent's colour profile"),
     // What a scan run deciding for each page did.
-    QT_TRANSLATE_NOOP("EngineTexts", "scanned black and white: pages %1"),
-    QT_TRANSLATE_NOOP("EngineTexts", "scanned gray: pages %1"),
-    QT_TRANSLATE_NOOP("EngineTexts", "kept in colour: pages %1"),
-    QT_TRANSLATE_NOOP("EngineTexts",
-                      "kept gray, their print too faint or thin for black and white: pages %1"),
-    QT_TRANSLATE_NOOP("EngineTexts", "kept as they came, no larger than coded again: pages %1"),
-    QT_TRANSLATE_NOOP("EngineTexts", "turned upright by their text: pages %1"),
-    QT_TRANSLATE_NOOP("EngineTexts", "straightened: pages %1"),
-    QT_TRANSLATE_NOOP("EngineTexts",
-                      "\"Same size\" brings pages %1 under 150 pixels an inch of their paper: "
-                      "their text may be hard to read"),
-    QT_TRANSLATE_NOOP("EngineTexts",
-                      "left as they stand, their text gave no sure orientation: pages %1"),
-    QT_TRANSLATE_NOOP("EngineTexts", "cannot tell which way '%1' stands: %2"),
     QT_TRANSLATE_NOOP("EngineTexts",
                       "turning pages upright by their text needs Tesseract's orientation data: "
                       "install the package tesseract-ocr-osd"),
     QT_TRANSLATE_NOOP("EngineTexts",
                       "turning pages upright by their text needs Tesseract's orientation data: "
                       "%1"),
-    QT_TRANSLATE_NOOP("EngineTexts",
-                      "'%1': its chain of pages leads back to a page already read after page %2; "
-                      "its pages end there"),
-    QT_TRANSLATE_NOOP("EngineTexts",
-                      "the document's %1: more than the 65,535 bytes a text of an archival PDF "
-                      "may hold; cut to its first %2 characters"),
-    QT_TRANSLATE_NOOP("EngineTexts", "title"),
-    QT_TRANSLATE_NOOP("EngineTexts", "author"),
-    QT_TRANSLATE_NOOP("EngineTexts", "subject"),
-    QT_TRANSLATE_NOOP("EngineTexts", "keywords"),
     QT_TRANSLATE_NOOP("EngineTexts",
                       "SOURCE_DATE_EPOCH is '%1', not a whole number of seconds since 1970 (0 to "
                       "%2)"),

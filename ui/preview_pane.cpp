@@ -17,6 +17,7 @@
 #include "resize/jpeg_codec.h"
 #include "resize/picture_decode.h"
 #include "ui/engine_texts.h"
+#include "ui/message_text.h"
 #include "ui/picture.h"
 #include "ui/spoken_text.h"
 
@@ -121,7 +122,7 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
     if (file && tolvane::SniffOpenFile(file.get()) == tolvane::FileType::Jpeg &&
         tolvane::JpegEndsEarly(file.get())) {
         ShowSpokenText(reason_, QFileInfo(path).fileName() + " " +
-                                    EngineText(tolvane::DamageNote(tolvane::kJpegEndsEarly)));
+                                    MessageText(tolvane::DamageNote(tolvane::kJpegEndsEarly)));
         reason_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         reason_->show();
     } else {

@@ -8,6 +8,7 @@
 #include "engine/convert.h"
 #include "engine/picture_formats.h"
 #include "ui/engine_texts.h"
+#include "ui/message_text.h"
 
 namespace {
 
@@ -49,12 +50,12 @@ QString SkippedNote(const tolvane::ConvertReport& report) {
 QString WarningsNote(const tolvane::ConvertReport& report) {
     QString note;
     for (std::size_t i = 0; i < std::min(report.warnings.size(), kListed); ++i)
-        note += "\n" + EngineText(report.warnings[i]);
+        note += "\n" + MessageText(report.warnings[i]);
     if (report.warnings.size() > kListed)
         note += "\n" + QCoreApplication::translate("RunMessages", "and %1 more")
                            .arg(report.warnings.size() - kListed);
     if (!report.verified.empty()) note += "\n" + EngineText(report.verified);
-    for (const std::string& line : report.notes) note += "\n" + EngineText(line);
+    for (const tolvane::Message& line : report.notes) note += "\n" + MessageText(line);
     return note.isEmpty() ? note : "\n" + note;
 }
 

@@ -17,13 +17,16 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <functional>
 
 #include "engine/convert.h"
+#include "engine/message.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_test_main.h"
 #include "ui/application.h"
 #include "ui/engine_texts.h"
 #include "ui/main_window.h"
+#include "ui/message_text.h"
 #include "ui/run_messages.h"
 #include "ui/settings.h"
 #include "ui/translations.h"
@@ -215,29 +218,42 @@ class TestTranslations : public QObject {
         std::vector<std::uint8_t> cut = MakeJpeg({});
         cut.resize(cut.size() / 2);
         WriteFile(at + "cut.jpg", cut);
+        WriteFile(at + "Kids' party.jpg", cut);
         WriteFile(at + "note.jpg", {'%', 'P', 'D', 'F', '-', '1', '.', '4', '\n'});
         WriteFile(at + "text.jpg", {'h', 'e', 'l', 'l', 'o'});
 
-        std::vector<std::string> messages;
+        // Each message in English, and as the window says it.
+        struct Said {
+            std::string english;
+            std::function<QString()> shown;
+        };
+        std::vector<Said> messages;
+        auto add = [&messages](const std::string& text) {
+            messages.push_back({text, [text] { return EngineText(text); }});
+        };
+        auto addMessage = [&messages](const tolvane::Message& m) {
+            messages.push_back({m.English(), [m] { return MessageText(m); }});
+        };
         tolvane::ConvertReport refused;
         QCOMPARE(tolvane::ConvertJpegsToPdf({at + "note.jpg", at + "text.jpg", at + "gone.jpg"},
                                             at + "a.pdf", nullptr, false, 85, 0, 0, 0, &refused),
                  tolvane::crNoFiles);
-        for (const auto& r : refused.refused) messages.push_back(r.reason);
+        for (const auto& r : refused.refused) add(r.reason);
         tolvane::ConvertOptions verify;
         verify.verify = true;
         tolvane::ConvertReport done;
-        QCOMPARE(tolvane::ConvertJpegsToPdf({at + "photo.jpg", at + "cut.jpg"}, at + "b.pdf",
-                                            nullptr, false, 85, 0, 0, 0, &done, verify),
-                 tolvane::crDone);
-        messages.insert(messages.end(), done.warnings.begin(), done.warnings.end());
-        messages.push_back(done.verified);
+        QCOMPARE(
+            tolvane::ConvertJpegsToPdf({at + "photo.jpg", at + "cut.jpg", at + "Kids' party.jpg"},
+                                       at + "b.pdf", nullptr, false, 85, 0, 0, 0, &done, verify),
+            tolvane::crDone);
+        for (const tolvane::Message& m : done.warnings) addMessage(m);
+        add(done.verified);
         try {
             tolvane::ConvertJpegsToPdf({at + "photo.jpg"}, at + "no/such/folder/c.pdf", nullptr,
                                        false, 85, 0, 0, 0);
             QFAIL("a PDF in a missing folder");
         } catch (const std::exception& e) {
-            messages.push_back(e.what());
+            add(e.what());
         }
         // The temp folder failing a run, and an archival title cut.
         const QByteArray tmp = qgetenv("TMPDIR");
@@ -247,7 +263,7 @@ class TestTranslations : public QObject {
                                             0, 0, &failed),
                  tolvane::crAborted);
         qputenv("TMPDIR", tmp);
-        messages.push_back(failed.error);
+        add(failed.error);
         tolvane::ConvertOptions archival;
         archival.pdfa = 1;
         archival.info.title = std::string(70000, 'x');
@@ -256,7 +272,7 @@ class TestTranslations : public QObject {
                                             0, 0, &cutTitle, archival),
                  tolvane::crDone);
         QCOMPARE(cutTitle.warnings.size(), std::size_t{1});
-        messages.push_back(cutTitle.warnings.front());
+        addMessage(cutTitle.warnings.front());
         // "Same size" making a scan too small to read.
         tolvane::ConvertOptions paper;
         paper.scan = tolvane::ScanMode::Gray;
@@ -265,18 +281,18 @@ class TestTranslations : public QObject {
                                             0, 0, &small, paper),
                  tolvane::crDone);
         QCOMPARE(small.warnings.size(), std::size_t{1});
-        messages.push_back(small.warnings.front());
-        QCOMPARE(messages.size(), std::size_t{9});
+        addMessage(small.warnings.front());
+        QCOMPARE(messages.size(), std::size_t{10});
 
         for (const char* language : {"de", "fr", "es"}) {
             QCOMPARE(InstallTranslations(QLocale(language)), QString(language));
-            for (const std::string& message : messages) {
-                const QString english = QString::fromStdString(message);
-                const QString said = EngineText(message);
+            for (const Said& message : messages) {
+                const QString english = QString::fromStdString(message.english);
+                const QString said = message.shown();
                 QVERIFY2(said != english && !said.contains(QRegularExpression("%\\d")),
                          qPrintable(QString(language) + ": " + english + " -> " + said));
                 // Names stay as they are; the words around them do not.
-                for (const char* name : {"note.jpg", "cut.jpg", "b.pdf"})
+                for (const char* name : {"note.jpg", "cut.jpg", "b.pdf", "Kids' party.jpg"})
                     QCOMPARE(said.contains(name), english.contains(name));
                 for (const char* word :
                      {"not a", "damaged", "ends early", "cannot", "verified", "No such file"})
@@ -292,8 +308,32 @@ class TestTranslations : public QObject {
                      qPrintable(verified));
         }
         QCOMPARE(InstallTranslations(QLocale("en_GB")), QString());
-        for (const std::string& message : messages)
-            QCOMPARE(EngineText(message), QString::fromStdString(message));
+        for (const Said& message : messages)
+            QCOMPARE(message.shown(), QString::fromStdString(message.english));
+    }
+
+    // Every message the engine can say has its text in every language,
+    // with the same places for its parts.
+    void everyEngineMessageHasItsPlacesInEveryLanguage() {
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        auto places = [](const QString& text) {
+            QStringList found;
+            for (auto it = placeholder.globalMatch(text); it.hasNext();)
+                found << it.next().captured();
+            found.sort();
+            return found;
+        };
+        for (const char* language : {"de", "fr", "es"}) {
+            QCOMPARE(InstallTranslations(QLocale(language)), QString(language));
+            for (const tolvane::MessageId id : tolvane::AllMessageIds()) {
+                const QString english = QString::fromUtf8(tolvane::EnglishOf(id));
+                const QString said =
+                    QCoreApplication::translate("Messages", tolvane::EnglishOf(id));
+                QVERIFY2(said != english, qPrintable(QString(language) + ": " + english));
+                QCOMPARE(places(said), places(english));
+            }
+        }
+        QCOMPARE(InstallTranslations(QLocale("en_GB")), QString());
     }
 };
 

@@ -1,0 +1,17 @@
+// The ids of the engine's messages, one for each line of
+// engine/message_table.h.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/message.h"
+
+namespace tolvane {
+
+enum class MessageId : std::uint16_t {
+#define TOLVANE_MESSAGE(id, text) id,
+#include "engine/message_table.h"
+#undef TOLVANE_MESSAGE
+};
+
+}  // namespace tolvane

@@ -1,0 +1,50 @@
+#include "ui/message_text.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
+#include "ui/engine_texts.h"
+
+namespace {
+
+QString PartText(const tolvane::MessagePart& part) {
+    using Kind = tolvane::MessagePart::Kind;
+    switch (part.kind) {
+        case Kind::Name:
+            return QString::fromStdString(part.text);
+        case Kind::Number: {
+            // A decimal number is written as the user's language writes it.
+            const QString text = QString::fromStdString(part.text);
+            const qsizetype point = text.indexOf('.');
+            if (point < 0) return text;
+            return QLocale().toString(text.toDouble(), 'f',
+                                      static_cast<int>(text.size() - point - 1));
+        }
+        case Kind::Reason:
+            // A reason from elsewhere; the engine's own reasons among them
+            // are still known by their words.
+            return EngineText(part.text);
+        case Kind::Said:
+            return part.said ? MessageText(*part.said) : QString();
+    }
+    return QString::fromStdString(part.text);
+}
+
+}  // namespace
+
+QString MessageText(const tolvane::Message& message) {
+    QString text = QCoreApplication::translate("Messages", tolvane::EnglishOf(message.id));
+    // Filled in one pass, so that a name holding "%2" stays as it is.
+    QString out;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text[k] == '%' && k + 1 < text.size() && text[k + 1] >= '1' && text[k + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(text[k + 1].unicode() - '1');
+            if (n < message.parts.size()) out += PartText(message.parts[n]);
+            ++k;
+            continue;
+        }
+        out += text[k];
+    }
+    return out;
+}
