@@ -397,10 +397,10 @@ class Job {
                   : PreparePicturePages(page.path, FileType::Jpeg, PictureSettingsOfRun(),
                                         copies_->Path(), "alone" + std::to_string(prepared_++));
         if (images.empty()) return;
-        // Never larger than it came: a page that coding small does not make
-        // smaller goes in as the user's JPEG.
+        // A page that coding small does not make smaller goes in as the
+        // user's JPEG.
         if (page.probed.size >= 0 &&
-            images.front().Length() >= static_cast<std::uint64_t>(page.probed.size)) {
+            NoSmallerThanStored(images.front(), static_cast<std::uint64_t>(page.probed.size))) {
             page.scanned = ScanOutcome::Smaller;
             return;
         }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ordered_pool.h"
+#include "engine/page_turns.h"
 #include "engine/picture_pages.h"
 #include "resize/bitmap.h"
 #include "resize/jpeg_codec.h"
@@ -168,7 +169,7 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
                 double sure = 0;
                 if (orienter->Detect(picture, dpi, turn, sure) && sure >= kSureOrientation &&
                     turn != 0) {
-                    picture = TurnUpright(picture, turn == 90 ? 6 : turn == 180 ? 3 : 8);
+                    picture = TurnUpright(picture, TurnedOrientation(1, turn));
                     page.turn = turn;
                 }
             }

@@ -499,9 +499,9 @@ std::vector<PictureImage> TiffPages(const std::string& path, const PictureSettin
             const DecodedPicture picture = tiff.Decode();
             auto made =
                 Scanned(GrayOfPicture(picture), settings, picture.xDpi, picture.yDpi, path, name);
-            // Never larger than it came: a page that coding small does not
-            // make smaller goes in as the page stored it.
-            const bool larger = made && made->Length() >= tiff.StoredBytes();
+            // A page that coding small does not make smaller goes in as the
+            // page stored it.
+            const bool larger = made && NoSmallerThanStored(*made, tiff.StoredBytes());
             if (made && !larger) {
                 image = std::move(*made);
             } else {
@@ -606,6 +606,12 @@ std::vector<std::string> DescribePicturePages(const std::string& path, FileType 
             Describe(p, p.lossy ? "lossy, coded again as JPEG" : "lossless, goes in without loss")};
 }
 
+bool NoSmallerThanStored(const PictureImage& image, std::uint64_t stored) {
+    if (image.Length() < stored) return false;
+    DeleteFile(image.data);
+    return true;
+}
+
 PictureImage G4StripImage(int width, int height, const std::string& data, const std::string& source,
                           const BilevelRowSource& rows) {
     PictureImage image;
@@ -671,14 +677,14 @@ std::vector<PictureImage> ScannedPages(const std::string& path, FileType type,
     }
     const DecodedPicture picture = DecodeSingle(path, type, settings.options.autoRotate);
     auto made = Scanned(GrayOfPicture(picture), settings, picture.xDpi, picture.yDpi, path, stem);
-    // Never larger than it came: a picture that coding small does not make
-    // smaller than its file goes in as it would without the scan run.
+    // A picture that coding small does not make smaller than its file goes
+    // in as it would without the scan run.
     const std::int64_t fileSize = [&] {
         const FileHandle fd = OpenForReading(path);
         return fd ? FileSize(fd.get()) : -1;
     }();
     const bool larger =
-        made && fileSize >= 0 && made->Length() >= static_cast<std::uint64_t>(fileSize);
+        made && fileSize >= 0 && NoSmallerThanStored(*made, static_cast<std::uint64_t>(fileSize));
     if (made && !larger) {
         made->orientation = picture.orientation;
         return {std::move(*made)};

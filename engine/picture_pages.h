@@ -51,6 +51,11 @@ struct PictureImage {
     std::uint64_t Length() const;
 };
 
+// Never larger than it came: true when `image`, a page coded small, is no
+// smaller than the `stored` bytes it came from, and goes unused; its data
+// is then removed from the run's folder.
+bool NoSmallerThanStored(const PictureImage& image, std::uint64_t stored);
+
 // A bilevel page of width x height coded as one CCITT Group 4 strip in a
 // new file `data`: `rows` hands every row (packed, the first pixel in the
 // high bit, 1 for black) to the callback it is given. The image names the

@@ -202,16 +202,23 @@ struct TiffReader::File {
         xDpi = x * scale;
         yDpi = y * scale;
     }
+    // The page's strips (or tiles): how many, where each starts and how
+    // many bytes it takes; 0 when the page names none.
+    std::uint32_t Chunks(const std::uint64_t*& offsets, const std::uint64_t*& counts) const {
+        offsets = counts = nullptr;
+        const bool tiled = Tiff::Get().TIFFIsTiled(tiff);
+        if (!Tiff::Get().TIFFGetField(tiff, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS,
+                                      &offsets) ||
+            !Tiff::Get().TIFFGetField(
+                tiff, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &counts) ||
+            !offsets || !counts)
+            return 0;
+        return tiled ? Tiff::Get().TIFFNumberOfTiles(tiff) : Tiff::Get().TIFFNumberOfStrips(tiff);
+    }
     // The sum of the page's strip or tile byte counts; 0 when it has none.
     std::uint64_t DataBytes() const {
-        const std::uint64_t* counts = nullptr;
-        const bool tiled = Tiff::Get().TIFFIsTiled(tiff);
-        const std::uint32_t n =
-            tiled ? Tiff::Get().TIFFNumberOfTiles(tiff) : Tiff::Get().TIFFNumberOfStrips(tiff);
-        if (!Tiff::Get().TIFFGetField(
-                tiff, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &counts) ||
-            !counts)
-            return 0;
+        const std::uint64_t *offsets, *counts;
+        const std::uint32_t n = Chunks(offsets, counts);
         std::uint64_t sum = 0;
         for (std::uint32_t s = 0; s < n; ++s) sum += counts[s];
         return sum;
@@ -219,17 +226,9 @@ struct TiffReader::File {
     // Every strip or tile of the page lies inside the file: a cut file
     // is damaged, not a picture whose lower rows are missing.
     void CheckData() const {
-        const std::uint64_t* offsets = nullptr;
-        const std::uint64_t* counts = nullptr;
-        const bool tiled = Tiff::Get().TIFFIsTiled(tiff);
-        const std::uint32_t n =
-            tiled ? Tiff::Get().TIFFNumberOfTiles(tiff) : Tiff::Get().TIFFNumberOfStrips(tiff);
-        if (!Tiff::Get().TIFFGetField(tiff, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS,
-                                      &offsets) ||
-            !Tiff::Get().TIFFGetField(
-                tiff, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &counts) ||
-            !offsets || !counts || n == 0)
-            Fail("page " + std::to_string(index + 1) + " has no picture data");
+        const std::uint64_t *offsets, *counts;
+        const std::uint32_t n = Chunks(offsets, counts);
+        if (n == 0) Fail("page " + std::to_string(index + 1) + " has no picture data");
         for (std::uint32_t s = 0; s < n; ++s)
             if (offsets[s] > size || counts[s] > size - offsets[s])
                 throw PictureError(
