@@ -1,6 +1,6 @@
 #include "engine/message.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace tolvane {
 namespace {
@@ -30,18 +30,12 @@ const std::vector<MessageId>& AllMessageIds() {
     return ids;
 }
 
-std::string Message::English() const {
-    // Filled in one pass, so that a part holding "%2" stays as it is.
-    const std::string text = EnglishOf(id);
+std::string FillParts(const std::string& text,
+                      const std::function<std::string(std::size_t)>& part) {
     std::string out;
     for (std::size_t k = 0; k < text.size(); ++k) {
         if (text[k] == '%' && k + 1 < text.size() && text[k + 1] >= '1' && text[k + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(text[k + 1] - '1');
-            if (n < parts.size()) {
-                const MessagePart& part = parts[n];
-                out += part.kind == MessagePart::Kind::Said && part.said ? part.said->English()
-                                                                         : part.text;
-            }
+            out += part(static_cast<std::size_t>(text[k + 1] - '1'));
             ++k;
             continue;
         }
@@ -50,14 +44,26 @@ std::string Message::English() const {
     return out;
 }
 
+std::string Message::English() const {
+    return FillParts(EnglishOf(id), [this](std::size_t n) -> std::string {
+        if (n >= parts.size()) return {};
+        const MessagePart& part = parts[n];
+        return part.kind == MessagePart::Kind::Said && part.said ? part.said->English() : part.text;
+    });
+}
+
 MessagePart Name(std::string text) {
     return {MessagePart::Kind::Name, std::move(text), nullptr};
 }
 
 MessagePart Number(double value, int decimals) {
+    // Written as English writes it, whatever the process's locale: the
+    // window puts the reader's own decimal point in.
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return {MessagePart::Kind::Number, text, nullptr};
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return {MessagePart::Kind::Number, error == std::errc() ? std::string(text, end) : "?",
+            nullptr};
 }
 
 MessagePart Reason(std::string text) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ struct Message {
 
 // The English text of `id`, with %1, %2... where its parts go.
 const char* EnglishOf(MessageId id);
+// `text` (UTF-8) with each of %1 to %9 replaced by `part`(0 to 8), in one
+// pass, so that a part holding "%2" stays as it is.
+std::string FillParts(const std::string& text, const std::function<std::string(std::size_t)>& part);
 // Every message id, in the order of the table.
 const std::vector<MessageId>& AllMessageIds();
 

@@ -34,17 +34,10 @@ QString PartText(const tolvane::MessagePart& part) {
 }  // namespace
 
 QString MessageText(const tolvane::Message& message) {
-    QString text = QCoreApplication::translate("Messages", tolvane::EnglishOf(message.id));
-    // Filled in one pass, so that a name holding "%2" stays as it is.
-    QString out;
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        if (text[k] == '%' && k + 1 < text.size() && text[k + 1] >= '1' && text[k + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(text[k + 1].unicode() - '1');
-            if (n < message.parts.size()) out += PartText(message.parts[n]);
-            ++k;
-            continue;
-        }
-        out += text[k];
-    }
-    return out;
+    const QString text = QCoreApplication::translate("Messages", tolvane::EnglishOf(message.id));
+    return QString::fromStdString(
+        tolvane::FillParts(text.toStdString(), [&message](std::size_t n) -> std::string {
+            return n < message.parts.size() ? PartText(message.parts[n]).toStdString()
+                                            : std::string();
+        }));
 }
