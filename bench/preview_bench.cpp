@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "resize/jpeg_codec.h"
+#include "imaging/jpeg_codec.h"
 #include "ui/main_window.h"
 #include "ui/picture.h"
 

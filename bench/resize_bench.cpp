@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "resize/jpeg_codec.h"
-#include "resize/resampler.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/resampler.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/jpeg_probe.h"
 #include "engine/picture_damage.h"
 #include "engine/picture_pages.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_decode.h"
 #include "platform/files.h"
-#include "resize/jpeg_codec.h"
-#include "resize/picture_decode.h"
 
 namespace tolvane::cli {
 namespace {

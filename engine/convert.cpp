@@ -15,6 +15,8 @@
 #include "engine/message_ids.h"
 #include "engine/ocr_pass.h"
 #include "engine/output_file.h"
+#include "engine/page_orientation.h"
+#include "engine/page_skew.h"
 #include "engine/page_turns.h"
 #include "engine/pdf_document.h"
 #include "engine/pdf_writer.h"
@@ -24,12 +26,13 @@
 #include "engine/resize_pass.h"
 #include "engine/scan_pages.h"
 #include "engine/verify.h"
+#include "imaging/picture_decode.h"
+#include "paper/gray_page.h"
+#include "paper/skew.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "platform/run_folder.h"
 #include "platform/write_place.h"
-#include "resize/paper.h"
-#include "resize/picture_decode.h"
 
 namespace tolvane {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/file_type.h"
-#include "resize/picture_decode.h"
+#include "imaging/picture_decode.h"
 
 namespace tolvane {
 

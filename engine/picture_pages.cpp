@@ -11,12 +11,14 @@
 
 #include "engine/jpeg_probe.h"
 #include "engine/scan_pages.h"
+#include "imaging/bitmap.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_decode.h"
+#include "imaging/tiff_reader.h"
+#include "paper/g4_writer.h"
+#include "paper/threshold.h"
 #include "platform/byte_order.h"
 #include "platform/run_folder.h"
-#include "resize/bitmap.h"
-#include "resize/jpeg_codec.h"
-#include "resize/picture_decode.h"
-#include "resize/tiff_reader.h"
 
 namespace tolvane {
 

@@ -16,8 +16,8 @@
 #include "engine/convert_options.h"
 #include "engine/file_type.h"
 #include "engine/picture_formats.h"
+#include "imaging/picture_decode.h"
 #include "platform/files.h"
-#include "resize/picture_decode.h"
 
 namespace tolvane {
 

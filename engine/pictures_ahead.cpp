@@ -2,8 +2,8 @@
 
 #include "engine/file_type.h"
 #include "engine/ordered_pool.h"
-#include "resize/jpeg_codec.h"
-#include "resize/picture_decode.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_decode.h"
 
 namespace tolvane {
 

@@ -12,13 +12,13 @@
 #include "engine/page_turns.h"
 #include "engine/picture_damage.h"
 #include "engine/picture_pages.h"
+#include "imaging/bitmap.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_decode.h"
+#include "imaging/resize_file.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "platform/run_folder.h"
-#include "resize/bitmap.h"
-#include "resize/jpeg_codec.h"
-#include "resize/picture_decode.h"
-#include "resize/resize_file.h"
 
 namespace tolvane {
 

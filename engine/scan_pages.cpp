@@ -1,10 +1,12 @@
 #include "engine/scan_pages.h"
 
+#include "imaging/bitmap.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_decode.h"
+#include "paper/page_kind.h"
+#include "paper/threshold.h"
 #include "platform/files.h"
 #include "platform/run_folder.h"
-#include "resize/bitmap.h"
-#include "resize/jpeg_codec.h"
-#include "resize/picture_decode.h"
 
 namespace tolvane {
 namespace {

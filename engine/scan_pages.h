@@ -8,7 +8,7 @@
 
 #include "engine/convert_options.h"
 #include "engine/picture_pages.h"
-#include "resize/paper.h"
+#include "paper/gray_page.h"
 
 namespace tolvane {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "imaging/bitmap.h"
 #include "ocr/module_loader.h"
-#include "resize/bitmap.h"
 
 namespace tolvane {
 

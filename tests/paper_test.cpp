@@ -2,8 +2,6 @@
 // whether a bilevel copy keeps its strokes, how crooked its lines stand, and
 // a page straightened and its points found again. The end-to-end tests in
 // scan_test.cpp read the same things back from real PDFs.
-#include "resize/paper.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,10 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "paper/page_kind.h"
+#include "paper/skew.h"
+#include "paper/threshold.h"
 
 using namespace tolvane;
 

@@ -1,6 +1,6 @@
 // The resampler against its worked examples and exact term lists, plus a
 // deliberately naive reference that the fast passes must match bit for bit.
-#include "resize/resampler.h"
+#include "imaging/resampler.h"
 
 #include <gtest/gtest.h>
 

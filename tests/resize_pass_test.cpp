@@ -13,11 +13,11 @@
 #include <functional>
 
 #include "engine/convert.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/resampler.h"
+#include "imaging/resize_file.h"
 #include "platform/files.h"
 #include "platform/run_folder.h"
-#include "resize/jpeg_codec.h"
-#include "resize/resampler.h"
-#include "resize/resize_file.h"
 #include "tests/support/progress_recorder.h"
 #include "tests/support/test_support.h"
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QTransform>
 
-#include "resize/jpeg_codec.h"
+#include "imaging/jpeg_codec.h"
 
 QImage BitmapImage(const tolvane::Bitmap& bitmap) {
     // A view of the bitmap's rows, copied before the bitmap goes.

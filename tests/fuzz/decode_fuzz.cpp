@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "resize/jpeg_codec.h"
-#include "resize/resampler.h"
-#include "resize/resize_file.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/resampler.h"
+#include "imaging/resize_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

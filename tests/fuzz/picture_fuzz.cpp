@@ -13,9 +13,9 @@
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
 #include "engine/picture_pages.h"
-#include "resize/jpeg_codec.h"
-#include "resize/picture_decode.h"
-#include "resize/tiff_reader.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_decode.h"
+#include "imaging/tiff_reader.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

@@ -28,8 +28,8 @@
 #include <filesystem>
 
 #include "engine/convert.h"
+#include "imaging/jpeg_codec.h"
 #include "ocr/recognizer.h"
-#include "resize/jpeg_codec.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_test_main.h"
 #include "ui/application.h"

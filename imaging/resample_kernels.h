@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "resize/resampler.h"
+#include "imaging/resampler.h"
 
 namespace tolvane::kernels {
 

@@ -1,4 +1,4 @@
-#include "resize/picture_error.h"
+#include "imaging/picture_error.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "resize/bitmap.h"
+#include "imaging/bitmap.h"
 
 #include <sys/mman.h>
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "resize/resample_kernels.h"
+#include "imaging/resample_kernels.h"
 
 namespace tolvane::kernels {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "resize/bitmap.h"
-#include "resize/picture_error.h"
+#include "imaging/bitmap.h"
+#include "imaging/picture_error.h"
 
 namespace tolvane {
 

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <memory>
 
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_decode.h"
 #include "platform/byte_order.h"
 #include "platform/files.h"
-#include "resize/jpeg_codec.h"
-#include "resize/picture_decode.h"
 
 namespace tolvane {
 

@@ -3,9 +3,9 @@
 #include <webp/decode.h>
 #include <webp/demux.h>
 
+#include "imaging/picture_decode.h"
 #include "platform/files.h"
 #include "platform/shared_library.h"
-#include "resize/picture_decode.h"
 
 namespace tolvane {
 

@@ -6,10 +6,10 @@
 #include <csetjmp>
 #include <cstdio>
 
+#include "imaging/picture_decode.h"
 #include "platform/byte_order.h"
 #include "platform/files.h"
 #include "platform/shared_library.h"
-#include "resize/picture_decode.h"
 
 namespace tolvane {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "resize/picture_decode.h"
+#include "imaging/picture_decode.h"
 
 namespace tolvane {
 
@@ -77,23 +77,6 @@ class TiffReader {
 
   private:
     void ForEachBilevelRow(void* context, void (*row)(void*, const std::uint8_t*));
-    struct File;
-    std::unique_ptr<File> file_;
-};
-
-// Writes bilevel rows (packed, 1 black) as one CCITT Group 4 strip in a new
-// TIFF at `path`, and gives where the strip lies in it.
-class G4Writer {
-  public:
-    G4Writer(const std::string& path, const std::string& source, int width, int height);
-    ~G4Writer();
-    G4Writer(const G4Writer&) = delete;
-    G4Writer& operator=(const G4Writer&) = delete;
-    void Row(const std::uint8_t* bits);
-    // Closes the file; offset and length of the coded strip in it.
-    void Finish(std::uint64_t& offset, std::uint64_t& length);
-
-  private:
     struct File;
     std::unique_ptr<File> file_;
 };

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "resize/bitmap.h"
+#include "imaging/bitmap.h"
 
 namespace tolvane {
 

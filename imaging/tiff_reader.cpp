@@ -1,6 +1,4 @@
-#include "resize/tiff_reader.h"
-
-#include <tiffio.h>
+#include "imaging/tiff_reader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,114 +8,14 @@
 #include <unordered_set>
 #include <vector>
 
+#include "imaging/jpeg_codec.h"
+#include "imaging/picture_decode.h"
+#include "imaging/tiff_library.h"
 #include "platform/run_folder.h"
-#include "platform/shared_library.h"
-#include "resize/jpeg_codec.h"
-#include "resize/picture_decode.h"
 
 namespace tolvane {
 
 namespace {
-
-// The functions of libtiff this file calls.
-#define TOLVANE_TIFF_FUNCTIONS(X)           \
-    X(TIFFClientdata)                       \
-    X(TIFFClose)                            \
-    X(TIFFCurrentDirOffset)                 \
-    X(TIFFGetField)                         \
-    X(TIFFGetFieldDefaulted)                \
-    X(TIFFGetReadProc)                      \
-    X(TIFFGetSeekProc)                      \
-    X(TIFFGetSizeProc)                      \
-    X(TIFFIsBigTIFF)                        \
-    X(TIFFIsByteSwapped)                    \
-    X(TIFFIsTiled)                          \
-    X(TIFFLastDirectory)                    \
-    X(TIFFNumberOfDirectories)              \
-    X(TIFFNumberOfStrips)                   \
-    X(TIFFNumberOfTiles)                    \
-    X(TIFFOpenExt)                          \
-    X(TIFFOpenOptionsAlloc)                 \
-    X(TIFFOpenOptionsFree)                  \
-    X(TIFFOpenOptionsSetErrorHandlerExtR)   \
-    X(TIFFOpenOptionsSetMaxSingleMemAlloc)  \
-    X(TIFFOpenOptionsSetWarningHandlerExtR) \
-    X(TIFFRGBAImageBegin)                   \
-    X(TIFFRGBAImageEnd)                     \
-    X(TIFFRGBAImageGet)                     \
-    X(TIFFRGBAImageOK)                      \
-    X(TIFFReadDirectory)                    \
-    X(TIFFReadEncodedStrip)                 \
-    X(TIFFReadScanline)                     \
-    X(TIFFReverseBits)                      \
-    X(TIFFScanlineSize64)                   \
-    X(TIFFSetField)                         \
-    X(TIFFWriteDirectory)                   \
-    X(TIFFWriteScanline)
-
-// libtiff, opened on the first picture that needs it.
-TOLVANE_LIBRARY_TABLE(Tiff, kTiffLibrary, TOLVANE_TIFF_FUNCTIONS)
-
-// libtiff's messages for one open file. While a page's data is decoded,
-// warnings count too: libtiff only warns of fax lines of the wrong length.
-struct TiffMessages {
-    std::string error;
-    bool decoding = false;
-};
-
-void Keep(TiffMessages& messages, const char* format, va_list args) {
-    if (!messages.error.empty()) return;
-    char text[256];
-    std::vsnprintf(text, sizeof text, format, args);
-    messages.error = text;
-}
-
-int OnTiffError(TIFF*, void* data, const char*, const char* format, va_list args) {
-    Keep(*static_cast<TiffMessages*>(data), format, args);
-    return 1;
-}
-
-// Old-style JPEG pages make libtiff note, as it sets up their decoding,
-// that the format is deprecated and how it reads their subsampling: notes
-// on the format that it reads all the same, not damage.
-bool IsFormatNote(const char* module) {
-    return module && (std::strcmp(module, "OJPEGSetupDecode") == 0 ||
-                      std::strcmp(module, "OJPEGSubsamplingCorrect") == 0);
-}
-
-int OnTiffWarning(TIFF*, void* data, const char* module, const char* format, va_list args) {
-    auto* messages = static_cast<TiffMessages*>(data);
-    if (messages->decoding && !IsFormatNote(module)) Keep(*messages, format, args);
-    return 1;
-}
-
-// While a page's data is decoded: its messages start afresh and warnings
-// count as damage.
-class Decoding {
-  public:
-    explicit Decoding(TiffMessages& messages) : messages_(messages) {
-        messages_.error.clear();
-        messages_.decoding = true;
-    }
-    ~Decoding() { messages_.decoding = false; }
-    Decoding(const Decoding&) = delete;
-    Decoding& operator=(const Decoding&) = delete;
-
-  private:
-    TiffMessages& messages_;
-};
-
-TIFF* OpenTiff(const std::string& path, const char* mode, TiffMessages& messages) {
-    TIFFOpenOptions* options = Tiff::Get().TIFFOpenOptionsAlloc();
-    Tiff::Get().TIFFOpenOptionsSetErrorHandlerExtR(options, &OnTiffError, &messages);
-    Tiff::Get().TIFFOpenOptionsSetWarningHandlerExtR(options, &OnTiffWarning, &messages);
-    // No single allocation of libtiff's beyond what a picture may take.
-    Tiff::Get().TIFFOpenOptionsSetMaxSingleMemAlloc(
-        options, static_cast<tmsize_t>(std::min<std::uint64_t>(ImageMemoryBudget(), 1ull << 40)));
-    TIFF* tiff = Tiff::Get().TIFFOpenExt(path.c_str(), mode, options);
-    Tiff::Get().TIFFOpenOptionsFree(options);
-    return tiff;
-}
 
 // Samples of `bits` each (up to 32), packed from the most significant bit.
 std::uint32_t SampleAt(const std::uint8_t* row, std::size_t index, int bits) {
@@ -600,56 +498,6 @@ DecodedPicture TiffReader::Decode() {
         });
     picture.pixels = std::move(pixels);
     return picture;
-}
-
-struct G4Writer::File {
-    std::string path, source;
-    TiffMessages messages;
-    TIFF* tiff = nullptr;
-    std::uint32_t row = 0;
-    ~File() {
-        if (tiff) Tiff::Get().TIFFClose(tiff);
-    }
-    [[noreturn]] void Fail() const { throw RunFolderError("write", messages.error); }
-};
-
-G4Writer::G4Writer(const std::string& path, const std::string& source, int width, int height)
-    : file_(std::make_unique<File>()) {
-    file_->path = path;
-    file_->source = source;
-    file_->tiff = OpenTiff(path, "w", file_->messages);
-    TIFF* t = file_->tiff;
-    if (!t || !Tiff::Get().TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(width)) ||
-        !Tiff::Get().TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(height)) ||
-        !Tiff::Get().TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1) ||
-        !Tiff::Get().TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1) ||
-        !Tiff::Get().TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4) ||
-        !Tiff::Get().TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE) ||
-        !Tiff::Get().TIFFSetField(t, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB) ||
-        !Tiff::Get().TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, static_cast<std::uint32_t>(height)))
-        file_->Fail();
-}
-
-G4Writer::~G4Writer() = default;
-
-void G4Writer::Row(const std::uint8_t* bits) {
-    if (Tiff::Get().TIFFWriteScanline(file_->tiff, const_cast<std::uint8_t*>(bits), file_->row++,
-                                      0) < 0)
-        file_->Fail();
-}
-
-void G4Writer::Finish(std::uint64_t& offset, std::uint64_t& length) {
-    File& f = *file_;
-    if (!Tiff::Get().TIFFWriteDirectory(f.tiff)) f.Fail();
-    Tiff::Get().TIFFClose(f.tiff);
-    f.tiff = OpenTiff(f.path, "r", f.messages);
-    const std::uint64_t* offsets = nullptr;
-    const std::uint64_t* counts = nullptr;
-    if (!f.tiff || !Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_STRIPOFFSETS, &offsets) ||
-        !Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts)
-        f.Fail();
-    offset = offsets[0];
-    length = counts[0];
 }
 
 }  // namespace tolvane

@@ -1,4 +1,4 @@
-#include "resize/resampler.h"
+#include "imaging/resampler.h"
 
 #include <atomic>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "imaging/resample_kernels.h"
 #include "platform/pump.h"
-#include "resize/resample_kernels.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

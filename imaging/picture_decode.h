@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "imaging/picture_error.h"
 #include "platform/shared_library.h"
-#include "resize/picture_error.h"
 
 namespace tolvane {
 

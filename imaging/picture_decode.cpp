@@ -1,9 +1,9 @@
-#include "resize/picture_decode.h"
+#include "imaging/picture_decode.h"
 
 #include <algorithm>
 
-#include "resize/bitmap.h"
-#include "resize/jpeg_codec.h"
+#include "imaging/bitmap.h"
+#include "imaging/jpeg_codec.h"
 
 namespace tolvane {
 

@@ -1,4 +1,4 @@
-#include "resize/resize_file.h"
+#include "imaging/resize_file.h"
 
 #include <cmath>
 #include <cstring>
@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
+#include "imaging/jpeg_codec.h"
+#include "imaging/resampler.h"
 #include "platform/run_folder.h"
-#include "resize/jpeg_codec.h"
-#include "resize/resampler.h"
 
 namespace tolvane {
 

@@ -1,4 +1,4 @@
-#include "resize/jpeg_codec.h"
+#include "imaging/jpeg_codec.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
