@@ -61,7 +61,7 @@ bool CheckOtherPicture(const std::string& path, FileType type, const std::string
         if (!pages.empty()) return true;
         std::printf("%srefused: a TIFF without pages\n", line.c_str());
     } catch (const std::exception& e) {
-        std::printf("%srefused: %s\n", line.c_str(), ReasonOf(e).c_str());
+        std::printf("%srefused: %s\n", line.c_str(), ReasonOf(e).English().c_str());
     }
     return false;
 }
@@ -75,7 +75,7 @@ std::string DecodingFinds(const std::string& path, bool& sound) {
         DecodeJpegRows(path, sink, &damage);
     } catch (const std::exception& e) {
         // The line names the file already.
-        damage.push_back(ReasonOf(e));
+        damage.push_back(ReasonOf(e).English());
     }
     if (damage.empty()) return "; decodes cleanly";
     sound = false;
@@ -88,7 +88,10 @@ std::string DecodingFinds(const std::string& path, bool& sound) {
 // A JPEG's line; false when it is refused or not sound.
 bool CheckJpeg(const Options& o, const std::string& path, std::string line) {
     JpegHeader header;
-    std::string why = WhyNotReadable(path);
+    std::string why;
+    if (std::optional<Message> cannot = WhyNotReadable(path)) why = cannot->English();
+    if (std::optional<Message> other = WhyNotAJpeg(path); why.empty() && other)
+        why = other->English();
     if (why.empty() && !ReadJpegHeader(path, header))
         why = "not a JPEG with a baseline or progressive frame";
     const int n = header.components;

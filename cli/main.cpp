@@ -171,26 +171,27 @@ std::string InputAtOutput(const cli::Options& o) {
 void SayNotes(const StdinSpool& spool) {
     for (const Message& w : g_report.warnings)
         std::fprintf(stderr, "tolvane-cli: warning: %s\n", spool.Shown(w.English()).c_str());
-    if (!g_report.verified.empty())
-        std::fprintf(stderr, "tolvane-cli: %s\n", spool.Shown(g_report.verified).c_str());
+    if (g_report.verified)
+        std::fprintf(stderr, "tolvane-cli: %s\n",
+                     spool.Shown(g_report.verified->English()).c_str());
     for (const Message& line : g_report.notes)
         std::fprintf(stderr, "tolvane-cli: %s\n", line.English().c_str());
     for (const SkippedSource& s : g_report.skipped)
         std::fprintf(stderr, "tolvane-cli: skipped '%s': %s\n", spool.Shown(s.path).c_str(),
-                     s.reason.c_str());
+                     s.reason.English().c_str());
 }
 
 // Why nothing was written: the first refused file's line as always, then
 // every other refused one, each with the option that would take it.
 void SayRefused(const StdinSpool& spool) {
-    if (g_report.reason.empty()) {
+    if (!g_report.reason) {
         std::fprintf(stderr, "tolvane-cli: no source gave a page; no PDF written\n");
         return;
     }
     for (std::size_t k = 0; k < g_report.refused.size(); ++k) {
         const RefusedSource& r = g_report.refused[k];
         std::fprintf(stderr, "tolvane-cli: refused '%s': %s%s\n", spool.Shown(r.path).c_str(),
-                     r.reason.c_str(), k == 0 ? "; no PDF written" : "");
+                     r.reason.English().c_str(), k == 0 ? "; no PDF written" : "");
         if (r.takenWith == TakenWith::AcceptGray)
             std::fprintf(stderr, "tolvane-cli: it is grayscale; --accept-gray takes it\n");
         else if (r.takenWith == TakenWith::AllFormats)
@@ -208,7 +209,7 @@ int ExitFor(std::int32_t result, const StdinSpool& spool) {
             return kExitRefused;
         case crAborted:
             std::fprintf(stderr, "tolvane-cli: %s; no PDF written\n",
-                         spool.Shown(g_report.error).c_str());
+                         spool.Shown(g_report.error ? g_report.error->English() : "").c_str());
             return kExitWriteFailed;
         case crStopped:
             std::fprintf(stderr, "tolvane-cli: stopped; no PDF written\n");

@@ -504,8 +504,8 @@ void Finish(const CLI::App& app, const RawValues& raw, Options& o) {
     }
     if (!o.check && o.output.empty()) UsageError("no output file given (-o OUTPUT.pdf)");
     if (app.count("--ocr") > 0)
-        if (const std::string why = WhyNotOcrLanguages(o.convert.ocrLanguages); !why.empty())
-            UsageError("--ocr: " + why);
+        if (std::optional<Message> why = WhyNotOcrLanguages(o.convert.ocrLanguages))
+            UsageError("--ocr: " + why->English());
     if (o.convert.verify && !o.check && OutputFile::IsStream(o.output))
         UsageError("--verify reads the new PDF back, which " +
                    (o.output == "-" ? std::string("standard output") : "'" + o.output + "'") +

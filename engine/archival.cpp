@@ -7,8 +7,9 @@
 #include <stdexcept>
 
 #include "engine/colour_profiles.h"
-#include "engine/message_ids.h"
 #include "engine/text_layer.h"
+#include "messages/message_error.h"
+#include "messages/message_ids.h"
 #include "platform/files.h"
 
 namespace tolvane {
@@ -79,9 +80,9 @@ std::vector<std::uint8_t> ReadArchivalProfile(const char* path, const char* pack
         if (!ReadAt(file.get(), icc.data(), icc.size(), 0)) icc.clear();
     }
     if (icc.empty() || ProfileColours(icc) != colours)
-        throw std::runtime_error(std::string("an archival PDF needs the colour profile '") + path +
-                                 "', which " + (icc.empty() ? "cannot be read" : "is not one") +
-                                 ": install the package " + package);
+        throw MessageError(Say(
+            icc.empty() ? MessageId::ArchivalProfileUnreadable : MessageId::ArchivalProfileNotOne,
+            Name(path), Name(package)));
     return icc;
 }
 
@@ -99,9 +100,8 @@ std::time_t ArchivalTime() {
         value = value * 10 + (fixed[i] - '0');
     }
     if (!valid || value > kLast)
-        throw std::runtime_error("SOURCE_DATE_EPOCH is '" + std::string(fixed) +
-                                 "', not a whole number of seconds since 1970 (0 to " +
-                                 std::to_string(kLast) + ")");
+        throw MessageError(Say(MessageId::SourceDateEpochInvalid, Name(fixed),
+                               Number(static_cast<double>(kLast))));
     return static_cast<std::time_t>(value);
 }
 

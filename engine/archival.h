@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/message.h"
 #include "engine/pdf_document.h"
+#include "messages/message.h"
 
 namespace tolvane {
 

@@ -12,7 +12,6 @@
 #include "engine/colour_profiles.h"
 #include "engine/file_type.h"
 #include "engine/jpeg_probe.h"
-#include "engine/message_ids.h"
 #include "engine/ocr_pass.h"
 #include "engine/output_file.h"
 #include "engine/page_orientation.h"
@@ -27,6 +26,8 @@
 #include "engine/scan_pages.h"
 #include "engine/verify.h"
 #include "imaging/picture_decode.h"
+#include "messages/message_error.h"
+#include "messages/message_ids.h"
 #include "paper/gray_page.h"
 #include "paper/skew.h"
 #include "platform/files.h"
@@ -49,9 +50,8 @@ namespace {
 const std::string kConverting = "converting..";
 const std::string kFinished = "Finished!";
 // Why a file is refused: it is not what the run takes.
-std::string NotAJpeg(bool acceptGray) {
-    return std::string("not a supported JPEG (baseline or progressive, with ") +
-           (acceptGray ? "1, 3 or 4" : "3 or 4") + " colour components)";
+Message NotAJpeg(bool acceptGray) {
+    return Say(acceptGray ? MessageId::NotASupportedJpegOrGray : MessageId::NotASupportedJpeg);
 }
 
 // Sizes count modulo 2^32, as the progress callback's 32-bit totals do.
@@ -101,9 +101,10 @@ Page NewPage(const std::string& path, const std::string& source, std::size_t fil
 }
 
 // Why a file of `type` is not taken, when every format is.
-std::string NotAPicture(FileType type) {
-    const std::string what = DescribeFileType(type);
-    return "not a picture this program takes" + (what.empty() ? "" : " (it is " + what + ")");
+Message NotAPicture(FileType type) {
+    if (const std::optional<Message> what = DescribeFileType(type))
+        return Say(MessageId::NotAPictureTakenItIs, Said(*what));
+    return Say(MessageId::NotAPictureTaken);
 }
 
 // The density to tell the readers of a page: the one its file states, if
@@ -257,18 +258,19 @@ class Job {
     // one; missing files are left to the pass, which names and skips them.
     void RefuseWhatTheRunDoesNotTake(const std::vector<std::string>& files) {
         for (const std::string& path : files) {
-            if (!WhyNotReadable(path).empty()) continue;
+            if (WhyNotReadable(path)) continue;
             const FileType type = SniffFileType(path);
             if (type == FileType::Jpeg || (options_.allFormats && IsOtherPictureType(type)))
                 continue;
-            report_.refused.push_back({path,
-                                       options_.allFormats ? NotAPicture(type) : NotAJpegFile(type),
-                                       TakenWithWhat(path)});
+            const Message why = IsEmptyFile(path)     ? Say(MessageId::EmptyFile)
+                                : options_.allFormats ? NotAPicture(type)
+                                                      : NotAJpegFile(type);
+            report_.refused.push_back({path, why, TakenWithWhat(path)});
         }
         if (report_.refused.empty()) return;
         report_.failedFile = report_.refused.front().path;
         report_.reason = report_.refused.front().reason;
-        throw PictureError(report_.failedFile, report_.reason);
+        throw PictureError(report_.failedFile, *report_.reason);
     }
 
     // Total. Measuring only reads, so it shares the files with other
@@ -303,14 +305,14 @@ class Job {
             Page& page = pages_[k];
             if (StopRequested()) return crStopped;
             std::vector<Page> made;
-            std::string why;
+            std::optional<Message> why;
             try {
                 std::optional<PreparedPicture> ready;
                 if (ahead) ready = ahead->Take(k);
                 why = ProbeOrPrepare(page, made, ready && ready->made ? &*ready : nullptr);
             } catch (const PictureError& e) {
                 // The report names the file apart.
-                why = e.Reason();
+                why = e.Why();
             }
             // A picture left in the middle is no refusal.
             if (StopRequested()) return crStopped;
@@ -318,7 +320,7 @@ class Job {
                 Progress(ConvertPhase::Scanning, page.source,
                          static_cast<std::int32_t>(pages_.size()) - 1,
                          static_cast<std::int32_t>(k) + 1);
-            if (!why.empty()) {
+            if (why) {
                 if (!options_.skipUnusable) {
                     // Every file is looked at, so that all refused ones are
                     // named at once.
@@ -326,10 +328,10 @@ class Job {
                         report_.failedFile = page.source;
                         report_.reason = why;
                     }
-                    report_.refused.push_back({page.source, why, TakenWithWhat(page.source)});
+                    report_.refused.push_back({page.source, *why, TakenWithWhat(page.source)});
                     continue;
                 }
-                report_.skipped.push_back({page.source, why});
+                report_.skipped.push_back({page.source, *why});
                 continue;
             }
             for (Page& m : made) taken.push_back(std::move(m));
@@ -344,23 +346,25 @@ class Job {
     // Probes a JPEG page, or makes the pages of a picture of another
     // format, into `made`; empty, or why the file is refused. Throws
     // PictureError for a picture that cannot be decoded.
-    std::string ProbeOrPrepare(Page& page, std::vector<Page>& made, const PreparedPicture* ready) {
+    std::optional<Message> ProbeOrPrepare(Page& page, std::vector<Page>& made,
+                                          const PreparedPicture* ready) {
         JpegFrameInfo& info = page.frame;
         PictureOnPage picture;
         // The frame and the identity come from one open, so they describe
         // the same file.
         FileHandle file;
         if (!page.path.empty() && FileExists(page.path)) file = OpenForReading(page.path);
-        if (!file) return WhyNotReadable(page.path);
+        if (!file) return WhyNotReadable(page.path).value_or(Say(MessageId::CannotBeOpened));
+        if (FileSize(file.get()) == 0) return Say(MessageId::EmptyFile);
         if (options_.allFormats) {
             const FileType type = SniffOpenFile(file.get());
             if (IsOtherPictureType(type)) return PreparePages(page, type, made, ready);
             if (type != FileType::Jpeg) return NotAPicture(type);
         }
         if (!ProbePage(file.get(), info, picture)) {
-            std::string why = WhyNotReadable(page.path);
-            if (why.empty() && !options_.allFormats) why = WhyNotAJpeg(page.path);
-            return why.empty() ? NotAJpeg(options_.acceptGray) : why;
+            std::optional<Message> why = WhyNotReadable(page.path);
+            if (!why && !options_.allFormats) why = WhyNotAJpeg(page.path);
+            return why ? why : NotAJpeg(options_.acceptGray);
         }
         page.probed = IdentityOf(file.get());
         // Straightening decodes the picture: a frame of more pixels than a
@@ -380,9 +384,9 @@ class Job {
             if (ReadOpenJpegIcc(file.get(), icc)) page.profile = KeptProfile(icc, colours, page);
         }
         if (options_.pdfa && info.IsCmyk && page.profile < 0)
-            if (std::string why = ArchivalCmyk(page.profile); !why.empty()) return why;
+            if (std::optional<Message> why = ArchivalCmyk(page.profile)) return why;
         page.place = PlacePicture(options_.page, picture);
-        if (std::string why = WhyNotAPageSize(options_.page, page.place, picture); !why.empty())
+        if (std::optional<Message> why = WhyNotAPageSize(options_.page, page.place, picture))
             return why;
         page.picture = picture;
         if (options_.scan != ScanMode::Off) ScanJpegPage(page, ready);
@@ -417,8 +421,8 @@ class Job {
     }
 
     // The pages of a PNG, WebP, HEIF or TIFF; their data in the run's folder.
-    std::string PreparePages(const Page& source, FileType type, std::vector<Page>& made,
-                             const PreparedPicture* ready) {
+    std::optional<Message> PreparePages(const Page& source, FileType type, std::vector<Page>& made,
+                                        const PreparedPicture* ready) {
         if (ready && ready->error) throw *ready->error;
         if (!copies_) copies_.emplace(RunFolder::Create());
         std::vector<PictureImage> images =
@@ -439,7 +443,7 @@ class Job {
             PictureOnPage picture{image.width, image.height, image.orientation, image.xDpi,
                                   image.yDpi};
             page.place = PlacePicture(options_.page, picture);
-            if (std::string why = WhyNotAPageSize(options_.page, page.place, picture); !why.empty())
+            if (std::optional<Message> why = WhyNotAPageSize(options_.page, page.place, picture))
                 return why;
             page.picture = picture;
             // A palette's colours are the profile's too, but the palette
@@ -472,7 +476,7 @@ class Job {
                     page.words = PlaceWords(found, page.place);
                 else
                     report_.warnings.push_back(
-                        Say(MessageId::NoTextLayer, Name(page.source), Reason(found.whyNot)));
+                        Say(MessageId::NoTextLayer, Name(page.source), Said(*found.whyNot)));
                 Progress(ConvertPhase::Recognising, page.source, count - 1,
                          static_cast<std::int32_t>(k) + 1);
             });
@@ -525,12 +529,12 @@ class Job {
     // In an archival document, a CMYK picture's colours are those of
     // Debian's CMYK profile (its device's own have no meaning there): the
     // profile's index into `profile`, or why the picture cannot go in.
-    std::string ArchivalCmyk(std::int32_t& profile) {
+    std::optional<Message> ArchivalCmyk(std::int32_t& profile) {
         try {
             if (cmykProfile_.empty())
                 cmykProfile_ = ReadArchivalProfile(kCmykProfilePath, kCmykProfilePackage, 4);
         } catch (const std::exception& e) {
-            return std::string("a CMYK picture, and ") + e.what();
+            return Say(MessageId::CmykAnd, Said(MessageOf(e)));
         }
         profile = profiles_.Add(cmykProfile_, 4);
         return {};
@@ -538,7 +542,7 @@ class Job {
 
     // Turns the pages by hand as the options say, in their order; empty, or
     // why not (a page that is not there), before anything is written.
-    std::string TurnPagesByHand() {
+    std::optional<Message> TurnPagesByHand() {
         for (Page& page : pages_)
             if (page.file < options_.fileTurns.size())
                 page.hand = (options_.fileTurns[page.file] % 360 + 360) % 360 / 90 * 90;
@@ -546,7 +550,7 @@ class Job {
             std::vector<std::int32_t> named;
             std::string why;
             if (!PagesNamed(turn.pages, static_cast<std::int32_t>(pages_.size()), named, why))
-                return "cannot turn the pages: " + why;
+                return Say(MessageId::CannotTurnPages, Reason(why));
             for (const std::int32_t p : named) {
                 Page& page = pages_[static_cast<std::size_t>(p)];
                 page.hand = TurnByHand(turn, page.place.rotate, page.hand);
@@ -590,9 +594,9 @@ class Job {
     // its file identifier.
     std::string WriteArchival(PdfObjects& objects, const DocumentInfo& info, std::time_t when) {
         const std::string xmp = XmpMetadata(options_.pdfa, info, kPdfProducer, when);
-        written_.push_back({"metadata", WriteMetadata(objects, xmp), xmp});
+        written_.push_back({MessageId::Metadata, WriteMetadata(objects, xmp), xmp});
         written_.push_back(
-            {"output intent's colour profile",
+            {MessageId::OutputIntentProfile,
              WriteProfile(objects, objects.Layout().OutputProfile(), outputProfile_, 3),
              std::string(outputProfile_.begin(), outputProfile_.end())});
         std::vector<std::string> files;
@@ -685,8 +689,7 @@ class Job {
             }
         } remover{removeCopies ? &page.path : nullptr};
         FileHandle image = OpenForReading(page.path);
-        if (!image)
-            throw PdfWriteError("cannot open '" + page.source + "': " + WhyNotReadable(page.path));
+        if (!image) throw CannotOpen(page.source, page.path);
         ExpectAsProbed(image.get(), page);
         const auto size = static_cast<std::uint64_t>(page.probed.size);
         objects.BeginStream(size);
@@ -724,7 +727,7 @@ class Job {
             BeginSoftMask(objects, page.mask, image.width, image.height, image.maskBits);
             FileHandle mask = OpenForReading(image.mask);
             const std::int64_t size = mask ? FileSize(mask.get()) : -1;
-            if (size < 0) throw PdfWriteError("cannot read the mask of '" + page.source + "'");
+            if (size < 0) throw PdfWriteError(Say(MessageId::CannotReadMask, Name(page.source)));
             objects.BeginStream(static_cast<std::uint64_t>(size));
             out.CopyFrom(mask.get(), static_cast<std::uint64_t>(size), page.source);
             objects.EndStream();
@@ -795,8 +798,7 @@ class Job {
                      std::uint32_t& done) {
         const PictureImage& image = *page.other;
         FileHandle data = OpenForReading(image.data);
-        if (!data)
-            throw PdfWriteError("cannot open '" + page.source + "': " + WhyNotReadable(image.data));
+        if (!data) throw CannotOpen(page.source, image.data);
         const bool users = !image.ranges.empty();
         const FileIdentity identity = IdentityOf(data.get());
         if (users && identity != image.dataIdentity) throw Changed(page);
@@ -807,7 +809,7 @@ class Job {
         objects.BeginStream(length);
         for (const auto& [from, size] : parts) {
             if (::lseek(data.get(), static_cast<off_t>(from), SEEK_SET) < 0)
-                throw PdfWriteError("cannot read '" + page.source + "'");
+                throw PdfWriteError(Say(MessageId::CannotRead, Name(page.source)));
             if (options_.verify)
                 embedded_.push_back(
                     {image.data, page.source, identity, out.Position(), size, from, p});
@@ -819,8 +821,15 @@ class Job {
     }
 
     static PdfWriteError Changed(const Page& page) {
-        return PdfWriteError("'" + page.source +
-                             "' was changed by another program during the run; convert again");
+        return PdfWriteError(Say(MessageId::ChangedDuringRun, Name(page.source)));
+    }
+
+    // `source`'s picture, in the file at `path`, cannot be opened to be
+    // embedded.
+    static PdfWriteError CannotOpen(const std::string& source, const std::string& path) {
+        if (const std::optional<Message> why = WhyNotReadable(path))
+            return PdfWriteError(Say(MessageId::CannotOpenBecause, Name(source), Said(*why)));
+        return PdfWriteError(Say(MessageId::CannotOpen, Name(source)));
     }
 
     // The open file about to be embedded must be the one whose frame the
@@ -921,11 +930,11 @@ class Job {
                          const TextOrientation& found, bool& unsure) {
         Progress(ConvertPhase::Orienting, source, static_cast<std::int32_t>(count) - 1,
                  static_cast<std::int32_t>(k) + 1);
-        if (!found.whyNot.empty())
+        if (found.whyNot)
             report_.warnings.push_back(
-                Say(MessageId::CannotTellOrientation, Name(source), Reason(found.whyNot)));
+                Say(MessageId::CannotTellOrientation, Name(source), Said(*found.whyNot)));
         if (found.found && found.confidence >= kSureOrientation) return true;
-        unsure = found.whyNot.empty() && found.looksLikeText;
+        unsure = !found.whyNot && found.looksLikeText;
         return false;
     }
 
@@ -1007,11 +1016,11 @@ std::int32_t WriteOutput(Job& job, const std::string& outputPath, std::optional<
             output.Discard();
     } catch (const std::exception& e) {
         output.Discard();
-        report.error = e.what();
+        report.error = MessageOf(e);
         code = crAborted;
     } catch (...) {
         output.Discard();
-        report.error = "unknown error while writing '" + outputPath + "'";
+        report.error = Say(MessageId::UnknownWriteError, Name(outputPath));
         code = crAborted;
     }
     return code;
@@ -1042,9 +1051,9 @@ std::int32_t PrepareRun(Job& job, const std::vector<std::string>& files, bool re
     // "Same size" found the orientation before resizing.
     if (options.autoOrient && !resize && (code = job.OrientByText()) != 0) return code;
     if (options.deskew && (code = job.Straighten()) != 0) return code;
-    if (const std::string why = job.TurnPagesByHand(); !why.empty()) {
+    if (std::optional<Message> why = job.TurnPagesByHand()) {
         job.Finished(crNoFiles);
-        throw std::runtime_error(why);
+        throw MessageError(*why);
     }
     if (!options.ocrLanguages.empty() && (code = job.Recognise()) != 0) return code;
     return 0;
@@ -1061,13 +1070,12 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     if (OutputPath.empty() || Files.empty()) return crNoFiles;
     // A language that is not there is refused before anything is done.
     if (!Options.ocrLanguages.empty())
-        if (const std::string why = WhyNotOcrLanguages(Options.ocrLanguages); !why.empty())
-            throw std::runtime_error(why);
+        if (std::optional<Message> why = WhyNotOcrLanguages(Options.ocrLanguages))
+            throw MessageError(*why);
 
     // So is turning pages by their text without the data it needs.
     if (Options.autoOrient)
-        if (const std::string why = WhyNoPageOrientation(); !why.empty())
-            throw std::runtime_error(why);
+        if (std::optional<Message> why = WhyNoPageOrientation()) throw MessageError(*why);
     // So is an archival document without its colour profile.
     std::vector<std::uint8_t> outputProfile;
     if (Options.pdfa) outputProfile = ReadArchivalProfile(kSrgbProfilePath, kSrgbProfilePackage, 3);
@@ -1084,7 +1092,7 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
             place = FindWritePlace(OutputPath);
         } catch (const UnsafeLinkError&) {
             throw;
-        } catch (const std::system_error&) {
+        } catch (const FileError&) {
         }
     }
 
@@ -1102,7 +1110,7 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
     } catch (const RunFolderError& e) {
         // The temp folder failed, not a picture: the run ends as writing
         // does, with nothing written.
-        report.error = e.what();
+        report.error = e.What();
         return job.Finished(crAborted);
     }
     if (code != 0) return job.Finished(code);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/picture_formats.h"
+#include "messages/message_ids.h"
 #include "platform/files.h"
 
 namespace tolvane {
@@ -43,29 +44,36 @@ FileType SniffFileType(const std::string& path) noexcept {
     return fd ? SniffOpenFile(fd.get()) : FileType::Unknown;
 }
 
-std::string DescribeFileType(FileType type) {
-    if (const PictureFormat* format = FormatOf(type)) return std::string(format->described);
+std::optional<Message> DescribeFileType(FileType type) {
+    if (const PictureFormat* format = FormatOf(type)) return Say(format->described);
     switch (type) {
         case FileType::Gif:
-            return "a GIF";
+            return Say(MessageId::AGif);
         case FileType::Bmp:
-            return "a BMP";
+            return Say(MessageId::ABmp);
         case FileType::Pdf:
-            return "a PDF";
+            return Say(MessageId::APdf);
         default:
-            return {};
+            return std::nullopt;
     }
 }
 
-std::string WhyNotAJpeg(const std::string& path) {
+bool IsEmptyFile(const std::string& path) {
+    const FileHandle fd = OpenForReading(path);
+    return fd && FileSize(fd.get()) == 0;
+}
+
+std::optional<Message> WhyNotAJpeg(const std::string& path) {
+    if (IsEmptyFile(path)) return Say(MessageId::EmptyFile);
     const FileType type = SniffFileType(path);
-    if (type == FileType::Jpeg || type == FileType::Unknown) return {};
+    if (type == FileType::Jpeg || type == FileType::Unknown) return std::nullopt;
     return NotAJpegFile(type);
 }
 
-std::string NotAJpegFile(FileType type) {
-    const std::string what = DescribeFileType(type);
-    return what.empty() ? "not a JPEG file" : "not a JPEG file (it is " + what + ")";
+Message NotAJpegFile(FileType type) {
+    if (const std::optional<Message> what = DescribeFileType(type))
+        return Say(MessageId::NotAJpegFileItIs, Said(*what));
+    return Say(MessageId::NotAJpegFile);
 }
 
 }  // namespace tolvane

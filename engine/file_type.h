@@ -4,7 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "messages/message.h"
 
 namespace tolvane {
 
@@ -16,12 +19,14 @@ FileType SniffFileType(const std::uint8_t* head, std::size_t size) noexcept;
 FileType SniffFileType(const std::string& path) noexcept;
 // The same for an open file, whatever its position.
 FileType SniffOpenFile(int fd) noexcept;
-// "a PNG", "a HEIF/HEIC picture", ...; empty for Unknown.
-std::string DescribeFileType(FileType type);
-// "not a JPEG file (it is a PNG)" for a file of another known type; empty
-// for a JPEG or a file of a type this cannot tell.
-std::string WhyNotAJpeg(const std::string& path);
+// "a PNG", "a HEIF/HEIC picture", ...; none for Unknown.
+std::optional<Message> DescribeFileType(FileType type);
+// Whether `path` is a file that can be read and holds no bytes.
+bool IsEmptyFile(const std::string& path);
+// "an empty file", or "not a JPEG file (it is a PNG)" for a file of another
+// known type; none for a JPEG or a file of a type this cannot tell.
+std::optional<Message> WhyNotAJpeg(const std::string& path);
 // "not a JPEG file (it is a PNG)", or "not a JPEG file" for Unknown.
-std::string NotAJpegFile(FileType type);
+Message NotAJpegFile(FileType type);
 
 }  // namespace tolvane

@@ -12,6 +12,7 @@
 #include "engine/picture_pages.h"
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
+#include "messages/message_ids.h"
 #include "paper/page_kind.h"
 #include "paper/skew.h"
 
@@ -51,7 +52,7 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
     std::vector<std::unique_ptr<PageOrienter>> orienters(static_cast<std::size_t>(workers));
     const bool canOrient =
         std::any_of(pages.begin(), pages.end(), [](const auto& p) { return p.findTurn; }) &&
-        WhyNoPageOrientation().empty();
+        !WhyNoPageOrientation();
     auto recognise = [&](std::size_t k, int worker, OtherPageReader& reader) {
         RecognizedPage page;
         if (stopRequested()) return page;
@@ -66,8 +67,7 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
                 std::min(ImageMemoryBudget(), kRecognitionMemory / static_cast<unsigned>(workers));
             const int scale = ScaleForBudget(width, height, budget);
             if (scale == 0) {
-                page.whyNot = "a picture of " + std::to_string(width) + " x " +
-                              std::to_string(height) + " pixels is too large to read text in";
+                page.whyNot = Say(MessageId::TooLargeToReadText, Number(width), Number(height));
                 return page;
             }
             Bitmap picture = UprightForReading(pages[k], scale, reader);
@@ -94,11 +94,11 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
                 }
             }
             page.recognised = engine->Recognize(picture, dpi, page.words, stopRequested);
-            if (!page.recognised) page.whyNot = "the recogniser gave up";
+            if (!page.recognised) page.whyNot = Say(MessageId::RecogniserGaveUp);
         } catch (const std::bad_alloc&) {
-            page.whyNot = "not enough memory";
+            page.whyNot = Say(MessageId::NotEnoughMemory);
         } catch (const std::exception& e) {
-            page.whyNot = e.what();
+            page.whyNot = MessageOf(e);
         }
         return page;
     };

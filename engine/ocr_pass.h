@@ -27,7 +27,7 @@ struct RecognizedPage {
     // by before it was turned and read.
     double skew = 0;
     std::vector<OcrWord> words;
-    std::string whyNot;  // when not recognised
+    std::optional<Message> whyNot;  // when not recognised
 };
 
 // Recognises the pages on up to `workers` threads, one picture in flight

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "messages/message_ids.h"
+
 namespace tolvane {
 namespace {
 
@@ -19,7 +21,7 @@ constexpr char kTempPrefix[] = ".tolvane-";
 constexpr char kTempSuffix[] = ".part";
 
 [[noreturn]] void ThrowCannotCreate(const std::string& path, int err) {
-    throw std::system_error(err, std::generic_category(), "cannot create '" + path + "'");
+    throw FileError(MessageId::CannotCreate, path, err);
 }
 
 // A short hidden name that no other run uses: the temporary's name never
@@ -150,12 +152,13 @@ OutputFile OutputFile::Create(const std::string& path, WritePlace place) {
 
 void OutputFile::Commit() {
     if (done_) return;
-    auto fail = [&](const char* what, int err) {
+    auto fail = [&](MessageId what, int err) {
         Discard();
-        throw std::system_error(err, std::generic_category(), what + ("'" + Shown() + "'"));
+        throw FileError(what, Shown(), err);
     };
     if (kind_ == Kind::Direct) {
-        if (::close(file_.release()) != 0 && errno != EINTR) fail("cannot write ", errno);
+        if (::close(file_.release()) != 0 && errno != EINTR)
+            fail(MessageId::CannotWriteBecause, errno);
         done_ = true;
         return;
     }
@@ -164,7 +167,8 @@ void OutputFile::Commit() {
     // disk first, or a crash right after the rename could leave neither the
     // old file nor a complete new one. With nothing to replace there is
     // nothing to lose, and the flush (the largest cost of a run) is skipped.
-    if (replaces_ && !flushed_ && ::fsync(file_.get()) != 0) fail("cannot write ", errno);
+    if (replaces_ && !flushed_ && ::fsync(file_.get()) != 0)
+        fail(MessageId::CannotWriteBecause, errno);
     if (kind_ == Kind::Unnamed && !replaces_) {
         // Nothing to replace: the complete file takes its name at once (and
         // if something of that name came meanwhile, it is replaced as below).
@@ -172,12 +176,12 @@ void OutputFile::Commit() {
             if (::close(file_.release()) != 0) {
                 const int err = errno;
                 ::unlinkat(folder, place_.name.c_str(), 0);  // named by this run a moment ago
-                fail("cannot write ", err);
+                fail(MessageId::CannotWriteBecause, err);
             }
             done_ = true;
             return;
         }
-        if (errno != EEXIST) fail("cannot write ", errno);
+        if (errno != EEXIST) fail(MessageId::CannotWriteBecause, errno);
     }
     if (kind_ == Kind::Unnamed) {
         // Named for a moment only, then renamed over the target.
@@ -186,21 +190,20 @@ void OutputFile::Commit() {
             if (LinkUnnamed(file_.get(), folder, name))
                 temp_ = std::move(name);
             else if (errno != EEXIST)
-                fail("cannot replace ", errno);
+                fail(MessageId::CannotReplace, errno);
         }
-        if (temp_.empty()) fail("cannot replace ", EEXIST);
+        if (temp_.empty()) fail(MessageId::CannotReplace, EEXIST);
     }
-    if (::close(file_.release()) != 0) fail("cannot write ", errno);
+    if (::close(file_.release()) != 0) fail(MessageId::CannotWriteBecause, errno);
     // A rename replaces whatever has the name, a link too, and follows none.
     if (::renameat(folder, temp_.c_str(), folder, place_.name.c_str()) != 0)
-        fail("cannot replace ", errno);
+        fail(MessageId::CannotReplace, errno);
     done_ = true;
 }
 
 void OutputFile::Flush() {
     if (kind_ == Kind::Direct || !replaces_ || flushed_ || done_) return;
-    if (::fsync(file_.get()) != 0)
-        throw std::system_error(errno, std::generic_category(), "cannot write '" + Shown() + "'");
+    if (::fsync(file_.get()) != 0) throw FileError(MessageId::CannotWriteBecause, Shown(), errno);
     flushed_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/page_turns.h"
+#include "messages/message_ids.h"
 #include "ocr/recognizer.h"
 #include "paper/page_kind.h"
 
@@ -57,9 +58,9 @@ bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
             if (!page.found || page.confidence < kSureOrientation)
                 page.looksLikeText = LooksLikeTextOnPaper(GrayOf(picture), pages[k].dpi / scale);
         } catch (const std::bad_alloc&) {
-            page.whyNot = "not enough memory";
+            page.whyNot = Say(MessageId::NotEnoughMemory);
         } catch (const std::exception& e) {
-            page.whyNot = e.what();
+            page.whyNot = MessageOf(e);
         }
         return page;
     };

@@ -22,7 +22,7 @@ struct TextOrientation {
     // When the answer is unsure: whether the page looks like text on paper
     // at all (a photo has no orientation of text to be unsure of).
     bool looksLikeText = true;
-    std::string whyNot;  // when no answer came (not a page without text)
+    std::optional<Message> whyNot;  // when no answer came (not a page without text)
 };
 
 // Finds each page's orientation (of the picture as `orientation` stands

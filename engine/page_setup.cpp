@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/pdf_writer.h"
+#include "messages/message_ids.h"
 
 namespace tolvane {
 namespace {
@@ -260,8 +261,8 @@ std::optional<std::pair<double, double>> ParsePageSize(const std::string& text,
     return std::pair{width, height};
 }
 
-std::string WhyNotAPageSize(const PageSetup& setup, const PagePlacement& place,
-                            const PictureOnPage& picture) {
+std::optional<Message> WhyNotAPageSize(const PageSetup& setup, const PagePlacement& place,
+                                       const PictureOnPage& picture) {
     if (setup.HasPageSize() || (setup.dpi <= 0 && !setup.fileDpi)) return {};
     const bool own = setup.fileDpi && picture.xDpi > 0 && picture.yDpi > 0;
     const double x = own ? picture.xDpi : setup.fileDpi ? 72 : setup.dpi;
@@ -270,10 +271,12 @@ std::string WhyNotAPageSize(const PageSetup& setup, const PagePlacement& place,
     constexpr double kLeast = 1, kMost = 14400;
     const double w = place.mediaWidth, h = place.mediaHeight;
     if (w >= kLeast && h >= kLeast && w <= kMost && h <= kMost) return {};
-    const std::string density =
-        PdfNumber(x) + (x == y ? "" : " x " + PdfNumber(y)) + " dpi" + (own ? " (its own)" : "");
-    return "at " + density + " its page would be " + PdfNumber(w) + " x " + PdfNumber(h) +
-           " pt, outside 1 pt to 200 in a side";
+    auto number = [](double value) { return Name(PdfNumber(value)); };
+    if (x == y)
+        return Say(own ? MessageId::PageOutsideAtDpiOwn : MessageId::PageOutsideAtDpi, number(x),
+                   number(w), number(h));
+    return Say(own ? MessageId::PageOutsideAtDpisOwn : MessageId::PageOutsideAtDpis, number(x),
+               number(y), number(w), number(h));
 }
 
 void TurnDrawing(PagePlacement& place, double degrees) {

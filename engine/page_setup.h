@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "messages/message.h"
+
 namespace tolvane {
 
 enum class PageOrientation { Auto, Portrait, Landscape };
@@ -56,8 +58,8 @@ void TurnDrawing(PagePlacement& place, double degrees);
 // show: 1 pt to 200 in a side. Empty when it is, or when the size is not the
 // density's doing (a page size, or 72 dpi: one pixel a point, as without a
 // density); else why not, naming the density and the size.
-std::string WhyNotAPageSize(const PageSetup& setup, const PagePlacement& place,
-                            const PictureOnPage& picture);
+std::optional<Message> WhyNotAPageSize(const PageSetup& setup, const PagePlacement& place,
+                                       const PictureOnPage& picture);
 
 // True for the orientations that swap width and height (5 to 8).
 inline bool SwapsSides(std::int32_t orientation) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "messages/message_ids.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 
@@ -31,7 +32,7 @@ PdfOutput::PdfOutput(int fd, std::string name) : fd_(fd), name_(std::move(name))
 }
 
 void PdfOutput::ThrowWriteError(int err) const {
-    throw PdfWriteError("cannot write '" + name_ + "': " + ErrnoText(err));
+    throw PdfWriteError(Say(MessageId::CannotWriteBecause, Name(name_), Reason(ErrnoText(err))));
 }
 
 void PdfOutput::WriteRaw(const char* data, std::size_t size) {
@@ -61,7 +62,7 @@ void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& so
     Flush();
     std::uint64_t left = size;
     auto shortSource = [&] {
-        return PdfWriteError("'" + sourceName + "' became shorter while it was being copied");
+        return PdfWriteError(Say(MessageId::BecameShorter, Name(sourceName)));
     };
     while (left > 0) {
         const std::uint64_t block = left < kCopyBlock ? left : kCopyBlock;
@@ -81,8 +82,8 @@ void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& so
             if (n < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG || errno == EPIPE))
                 ThrowWriteError(errno);
             if (n < 0)
-                throw PdfWriteError("cannot copy '" + sourceName + "' into '" + name_ +
-                                    "': " + ErrnoText(errno));
+                throw PdfWriteError(Say(MessageId::CannotCopyInto, Name(sourceName), Name(name_),
+                                        Reason(ErrnoText(errno))));
             if (n == 0) throw shortSource();
             blockLeft -= static_cast<std::uint64_t>(n);
             position_ += static_cast<std::uint64_t>(n);
@@ -101,7 +102,8 @@ void PdfOutput::CopyFrom(int sourceFd, std::uint64_t size, const std::string& so
                 ssize_t n = ::read(sourceFd, buffer_.data(), want);
                 if (n < 0 && errno == EINTR) continue;
                 if (n < 0)
-                    throw PdfWriteError("cannot read '" + sourceName + "': " + ErrnoText(errno));
+                    throw PdfWriteError(Say(MessageId::CannotReadBecause, Name(sourceName),
+                                            Reason(ErrnoText(errno))));
                 if (n == 0) throw shortSource();
                 WriteRaw(buffer_.data(), static_cast<std::size_t>(n));
                 blockLeft -= static_cast<std::uint64_t>(n);
@@ -166,8 +168,7 @@ void WriteXrefTable(PdfOutput& Output, const std::vector<std::uint64_t>& Offsets
     Output.Line("0000000000 65535 f ");
     for (std::int32_t k = 0; k < ObjectCount; ++k) {
         const std::uint64_t offset = Offsets.at(static_cast<std::size_t>(k));
-        if (offset > kMaxXrefOffset)
-            throw PdfWriteError("the PDF has grown past the 9,999,999,999 bytes a PDF can address");
+        if (offset > kMaxXrefOffset) throw PdfWriteError(Say(MessageId::PdfTooLarge));
         Output.Write(XrefEntry(offset));
         PumpMessages();
     }

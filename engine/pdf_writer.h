@@ -8,13 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/message_error.h"
+
 namespace tolvane {
 
 // Raised for every failed or short write, and for an output that outgrows the
 // cross-reference table.
-class PdfWriteError : public std::runtime_error {
+class PdfWriteError : public MessageError {
   public:
-    using std::runtime_error::runtime_error;
+    using MessageError::MessageError;
 };
 
 // A number for a PDF: at most four decimals, no trailing zeros, never

@@ -1,6 +1,6 @@
 #include "engine/picture_damage.h"
 
-#include "engine/message_ids.h"
+#include "messages/message_ids.h"
 
 namespace tolvane {
 
@@ -14,8 +14,9 @@ Message DamageWarning(const std::string& source, const std::string& damage) {
     return Say(MessageId::Damaged, Name(source), Reason(damage));
 }
 
-std::string WhyDamaged(const std::string& damage) {
-    return damage == kJpegEndsEarly ? "it ends early" : "it is damaged (" + damage + ")";
+Message WhyDamaged(const std::string& damage) {
+    if (damage == kJpegEndsEarly) return Say(MessageId::ItEndsEarly);
+    return Say(MessageId::ItIsDamaged, Reason(damage));
 }
 
 }  // namespace tolvane

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/message.h"
+#include "messages/message.h"
 
 namespace tolvane {
 
@@ -17,6 +17,6 @@ Message DamageWarning(const std::string& source, const std::string& damage);
 // The same without the file's name: "ends early: part of its page will be grey".
 Message DamageNote(const std::string& damage);
 // Why such a file is left out when unusable files are: "it ends early".
-std::string WhyDamaged(const std::string& damage);
+Message WhyDamaged(const std::string& damage);
 
 }  // namespace tolvane

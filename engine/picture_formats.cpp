@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "messages/message_ids.h"
+
 namespace tolvane {
 
 namespace {
@@ -53,18 +55,18 @@ constexpr std::string_view kAvifNames[] = {"avif"};
 constexpr std::string_view kTiffNames[] = {"tif", "tiff"};
 
 const PictureFormat kFormats[] = {
-    {FileType::Jpeg, "JPEG", "a JPEG", kJpegNames, IsJpeg, nullptr, nullptr, false,
+    {FileType::Jpeg, "JPEG", MessageId::AJpeg, kJpegNames, IsJpeg, nullptr, nullptr, false,
      IntoPdf::Unchanged, nullptr},
-    {FileType::Png, "PNG", "a PNG", kPngNames, IsPng, &kPngLibrary, DecodePngFile, true,
+    {FileType::Png, "PNG", MessageId::APng, kPngNames, IsPng, &kPngLibrary, DecodePngFile, true,
      IntoPdf::DataOrLossless, nullptr},
-    {FileType::WebP, "WebP", "a WebP picture", kWebpNames, IsWebp, &kWebpLibrary, DecodeWebpFile,
+    {FileType::WebP, "WebP", MessageId::AWebp, kWebpNames, IsWebp, &kWebpLibrary, DecodeWebpFile,
      true, IntoPdf::LosslessOrJpeg, nullptr},
     // libheif applies the file's own turns and mirrors.
-    {FileType::Heif, "HEIF", "a HEIF/HEIC picture", kHeifNames, IsHeif, &kHeifLibrary,
-     DecodeHeifFile, false, IntoPdf::CodedAgain, RecodeHeifAsJpeg},
-    {FileType::Avif, "AVIF", "an AVIF picture", kAvifNames, IsAvif, &kHeifLibrary, DecodeHeifFile,
+    {FileType::Heif, "HEIF", MessageId::AHeif, kHeifNames, IsHeif, &kHeifLibrary, DecodeHeifFile,
      false, IntoPdf::CodedAgain, RecodeHeifAsJpeg},
-    {FileType::Tiff, "TIFF", "a TIFF", kTiffNames, IsTiff, &kTiffLibrary, nullptr, false,
+    {FileType::Avif, "AVIF", MessageId::AnAvif, kAvifNames, IsAvif, &kHeifLibrary, DecodeHeifFile,
+     false, IntoPdf::CodedAgain, RecodeHeifAsJpeg},
+    {FileType::Tiff, "TIFF", MessageId::ATiff, kTiffNames, IsTiff, &kTiffLibrary, nullptr, false,
      IntoPdf::EveryPage, nullptr},
 };
 

@@ -12,6 +12,7 @@
 
 #include "engine/file_type.h"
 #include "imaging/picture_decode.h"
+#include "messages/message.h"
 
 namespace tolvane {
 
@@ -26,8 +27,8 @@ enum class IntoPdf {
 
 struct PictureFormat {
     FileType type;
-    std::string_view name;       // "PNG", as --check and the messages say it
-    std::string_view described;  // "a PNG"
+    std::string_view name;  // "PNG", as --check and the messages say it
+    MessageId described;    // "a PNG"
     // Names ending in these (lower case, after the dot) are listed.
     std::span<const std::string_view> extensions;
     // Whether the first bytes of a file are of this format.

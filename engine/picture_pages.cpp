@@ -15,6 +15,7 @@
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
 #include "imaging/tiff_reader.h"
+#include "messages/message_ids.h"
 #include "paper/g4_writer.h"
 #include "paper/threshold.h"
 #include "platform/byte_order.h"
@@ -68,7 +69,9 @@ class FlateFile {
             if (!WriteAll(fd_, buffer_, sizeof buffer_ - z_.avail_out)) Fail(errno);
         } while (z_.avail_out == 0);
     }
-    [[noreturn]] void Fail(int error) const { throw RunFolderError("write", std::strerror(error)); }
+    [[noreturn]] void Fail(int error) const {
+        throw RunFolderError(RunFolderStep::Write, std::strerror(error));
+    }
 
     std::string path_, source_;
     int fd_ = -1;
@@ -171,7 +174,8 @@ class StopCheck {
     StopCheck(const std::string& path, const PictureSettings& settings)
         : path_(&path), stop_(settings.stop) {}
     void Row() {
-        if (stop_ && ++rows_ % 64 == 0 && stop_()) throw PictureError(*path_, "stopped");
+        if (stop_ && ++rows_ % 64 == 0 && stop_())
+            throw PictureError(*path_, Say(MessageId::Stopped));
     }
 
   private:
@@ -202,7 +206,7 @@ void JpegPicture(const DecodedPicture& picture, const std::string& source, int q
     try {
         EncodeJpegFile(ToBitmap(picture, false), image.data, quality, JpegChroma::Full);
     } catch (const JpegWriteError& e) {
-        throw RunFolderError("write", e.what());
+        throw RunFolderError(RunFolderStep::Write, e.what());
     }
     if (!picture.alpha) return;
     image.mask = stem + "-mask.bin";
@@ -227,7 +231,7 @@ bool RecodedPicture(const PictureFormat& format, const std::string& path, int qu
     try {
         if (!format.recodeAsJpeg(path, data, quality, described)) return false;
     } catch (const JpegWriteError& e) {
-        throw RunFolderError("write", e.what());
+        throw RunFolderError(RunFolderStep::Write, e.what());
     }
     image.width = described.width;
     image.height = described.height;
@@ -413,7 +417,9 @@ std::vector<PictureImage> PngPages(const std::string& path, const PictureSetting
 // reversed (FillOrder 2 data, which a PDF reads the other way round).
 void WriteReversed(int from, const CcittPage& ccitt, const std::string& source,
                    const std::string& to) {
-    const auto fail = [&](int error) { throw RunFolderError("write", std::strerror(error)); };
+    const auto fail = [&](int error) {
+        throw RunFolderError(RunFolderStep::Write, std::strerror(error));
+    };
     FileHandle out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!out) fail(errno);
     std::uint8_t block[1 << 16];
@@ -632,7 +638,9 @@ PictureImage G4StripImage(int width, int height, const std::string& data, const 
     }
     image.ranges = {{offset, length}};
     FileHandle made = OpenForReading(data);
-    if (!made) throw RunFolderError("read back a page", WhyNotReadable(data));
+    if (!made)
+        throw RunFolderError(RunFolderStep::ReadBack,
+                             WhyNotReadable(data).value_or(Say(MessageId::CannotBeOpened)));
     image.dataIdentity = IdentityOf(made.get());
     return image;
 }
@@ -653,7 +661,7 @@ namespace {
 // A single picture's decoding; a TIFF's pages are walked by their reader.
 DecodedPicture DecodeSingle(const std::string& path, FileType type, bool autoRotate) {
     const PictureFormat* format = FormatOf(type);
-    if (!format || !format->decode) throw PictureError(path, "not a picture this program takes");
+    if (!format || !format->decode) throw PictureError(path, Say(MessageId::NotAPictureTaken));
     DecodedPicture picture = format->decode(path);
     if (autoRotate && format->exifTurns) picture.orientation = ExifOrientation(picture.exif);
     return picture;
@@ -726,7 +734,7 @@ DecodedPicture OtherPageReader::Decode(const std::string& path, FileType type, i
         }
         while (tiff_->Index() < index)
             if (!tiff_->Next())
-                throw PictureError(path, "page " + std::to_string(index + 1) + " is damaged");
+                throw PictureError(path, Say(MessageId::TiffPageDamaged, Number(index + 1)));
         return TiffPage(*tiff_);
     } catch (...) {
         tiff_.reset();  // the next page opens the file afresh

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/message.h"
+#include "messages/message.h"
 
 namespace tolvane {
 
@@ -30,14 +31,14 @@ enum class ConvertPhase {
 // would be 10 x 0 ...").
 struct SkippedSource {
     std::string path;
-    std::string reason;
+    Message reason;
 };
 
 // A file a run refused, why, and the setting that would take it.
 enum class TakenWith { Nothing, AcceptGray, AllFormats };
 struct RefusedSource {
     std::string path;
-    std::string reason;
+    Message reason;
     TakenWith takenWith = TakenWith::Nothing;
 };
 
@@ -46,14 +47,14 @@ struct RefusedSource {
 // from its callback.
 struct ConvertReport {
     ConvertPhase phase = ConvertPhase::Starting;
-    std::string failedFile;  // crNoFiles: the user's file that was refused
-    std::string reason;      // crNoFiles: why, in a few words
+    std::string failedFile;         // crNoFiles: the user's file that was refused
+    std::optional<Message> reason;  // crNoFiles: why, in a few words
     // crNoFiles: every file refused, in list order (the first is failedFile).
     std::vector<RefusedSource> refused;
-    std::string error;                   // crAborted: what went wrong
+    std::optional<Message> error;        // crAborted: what went wrong
     std::vector<SkippedSource> skipped;  // "Same size": sources that gave no copy
     std::vector<Message> warnings;       // what went wrong without ending the run
-    std::string verified;                // with verification: what was checked
+    std::optional<Message> verified;     // with verification: what was checked
     // What the run did to pages that the user may want to look at, a line
     // each: how a scan run deciding for each page coded them ("scanned black
     // and white: pages 1-3, 5"), which pages were turned upright by their

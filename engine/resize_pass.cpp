@@ -16,6 +16,7 @@
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
 #include "imaging/resize_file.h"
+#include "messages/message_ids.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 #include "platform/run_folder.h"
@@ -30,10 +31,10 @@ std::atomic<int> g_workers{0};
 
 // Why a source is not handled at all: missing, or not a regular file (a
 // folder, a FIFO or a device, which the decoder could not read).
-std::string WhyNotAFile(const std::string& path) {
+std::optional<Message> WhyNotAFile(const std::string& path) {
     struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return "no such file";
-    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return Say(MessageId::NoSuchFile);
+    if (!S_ISREG(st.st_mode)) return Say(MessageId::NotARegularFile);
     return {};
 }
 
@@ -53,7 +54,7 @@ struct ResizeSettings {
 // turned upright and resized into copies named after `copy`.
 std::vector<std::string> ResizeOther(const std::string& source, FileType type,
                                      const std::string& copy, const ResizeSettings& settings,
-                                     std::string* whyNot) {
+                                     std::optional<Message>* whyNot) {
     // One page decoded at a time: a long TIFF never lies in memory whole.
     std::vector<std::string> copies;
     bool refused = false;
@@ -84,7 +85,7 @@ std::vector<std::string> ResizeOther(const std::string& source, FileType type,
         for (const std::string& made : copies) DeleteFile(made);
         return {};
     }
-    if (copies.empty() && whyNot) *whyNot = "it has no pages";
+    if (copies.empty() && whyNot) *whyNot = Say(MessageId::ItHasNoPages);
     return copies;
 }
 
@@ -92,7 +93,8 @@ std::vector<std::string> ResizeOther(const std::string& source, FileType type,
 // pages); with auto-rotation, turned upright as its EXIF orientation says.
 // A picture that cannot be decoded throws, naming it.
 std::vector<std::string> ResizeOne(const std::string& source, const std::string& copy,
-                                   const ResizeSettings& settings, int turn, std::string* whyNot) {
+                                   const ResizeSettings& settings, int turn,
+                                   std::optional<Message>* whyNot) {
     const FileType type = SniffFileType(source);
     if (settings.options.allFormats && IsOtherPictureType(type))
         return ResizeOther(source, type, copy, settings, whyNot);
@@ -116,7 +118,7 @@ std::vector<std::string> ResizeOne(const std::string& source, const std::string&
 // What became of one source.
 struct Outcome {
     std::vector<std::string> copies;  // those written
-    std::string whyNot;
+    std::optional<Message> whyNot;
     std::string damage;  // what libjpeg found damaged and decoded past
 };
 
@@ -157,7 +159,7 @@ Outcome ResizeSource(const std::string& source, const std::string& copy,
 // damaged picture as it decodes (said) or left out, a source that gave
 // nothing into the log. `whyNot` says why a source was not handled at all.
 void TakeOutcome(const std::string& source, std::size_t index, Outcome& outcome,
-                 const std::string& whyNot, const ResizeSettings& settings,
+                 const std::optional<Message>& whyNot, const ResizeSettings& settings,
                  std::vector<std::string>& copies, ResizeLog* log) {
     if (!outcome.damage.empty() && !outcome.copies.empty()) {
         if (settings.options.skipUnusable) {
@@ -168,8 +170,8 @@ void TakeOutcome(const std::string& source, std::size_t index, Outcome& outcome,
             log->warnings.push_back(DamageWarning(source, outcome.damage));
         }
     }
-    if (!whyNot.empty()) {
-        if (log) log->skipped.push_back({source, whyNot});
+    if (whyNot) {
+        if (log) log->skipped.push_back({source, *whyNot});
         return;
     }
     for (const std::string& copy : outcome.copies) {
@@ -177,7 +179,8 @@ void TakeOutcome(const std::string& source, std::size_t index, Outcome& outcome,
         if (log) log->sources.push_back(source);
         if (log) log->indices.push_back(index);
     }
-    if (outcome.copies.empty() && log) log->skipped.push_back({source, outcome.whyNot});
+    if (outcome.copies.empty() && log)
+        log->skipped.push_back({source, outcome.whyNot.value_or(Say(MessageId::ItHasNoPages))});
 }
 
 }  // namespace
@@ -195,9 +198,9 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
     // With several workers, every source is looked at up front and handed
     // to them; alone, each is looked at and resized in its turn. Either way
     // the sources are reported here, in list order.
-    std::vector<std::string> whyNot(Files.size());
+    std::vector<std::optional<Message>> whyNot(Files.size());
     auto resize = [&](std::size_t k) {
-        if (!whyNot[k].empty()) return Outcome{};
+        if (whyNot[k]) return Outcome{};
         return ResizeSource(Files[k], CopyName(Run.copyFolder, static_cast<std::int32_t>(k)),
                             settings, k < Run.turns.size() ? Run.turns[k] : 0);
     };
@@ -220,7 +223,7 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
         if (!pool) whyNot[k] = WhyNotAFile(Files[k]);
         Outcome outcome = pool ? pool->Take(k) : resize(k);
         TakeOutcome(Files[k], k, outcome, whyNot[k], settings, Copies, Run.log);
-        if (whyNot[k].empty() && Progress) Progress(Files[k], count - 1, i + 1);
+        if (!whyNot[k] && Progress) Progress(Files[k], count - 1, i + 1);
         PumpMessages();
     }
     return true;

@@ -44,7 +44,7 @@ PictureImage GrayImage(const GrayPage& page, int quality, const std::string& ste
         EncodeGrayJpegFile(page.Row(0), page.Width(), page.Height(),
                            static_cast<std::size_t>(page.Width()), image.data, quality);
     } catch (const JpegWriteError& e) {
-        throw RunFolderError("write", e.what());
+        throw RunFolderError(RunFolderStep::Write, e.what());
     }
     return image;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/pdf_writer.h"
+#include "messages/message_ids.h"
 #include "platform/pump.h"
 
 namespace tolvane {
@@ -71,29 +72,29 @@ bool SameBytes(int source, std::uint64_t from, int copy, std::uint64_t offset, s
 // entry in use must point at "<number> 0 obj". Returns the entries checked;
 // throws PdfWriteError naming `name` otherwise.
 std::int32_t VerifyXref(int fd, const std::string& name) {
-    auto fail = [&](const std::string& why) {
-        return PdfWriteError("verification failed: '" + name + "': " + why);
+    auto fail = [&](const Message& why) {
+        return PdfWriteError(Say(MessageId::VerifyFailed, Name(name), Said(why)));
     };
     const off_t end = ::lseek(fd, 0, SEEK_END);
-    if (end < 0) throw fail("cannot read it back");
+    if (end < 0) throw fail(Say(MessageId::CannotReadItBack));
     const auto fileSize = static_cast<std::uint64_t>(end);
     std::string tail(static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, 64)), '\0');
     if (!ReadAt(fd, tail.data(), tail.size(), fileSize - tail.size()))
-        throw fail("cannot read it back");
+        throw fail(Say(MessageId::CannotReadItBack));
     const auto at = tail.rfind("startxref\n");
-    if (at == std::string::npos) throw fail("no startxref");
+    if (at == std::string::npos) throw fail(Say(MessageId::NoStartxref));
     const std::uint64_t xref = std::strtoull(tail.c_str() + at + 10, nullptr, 10);
-    if (xref >= fileSize) throw fail("startxref points past the end");
+    if (xref >= fileSize) throw fail(Say(MessageId::StartxrefPastEnd));
     std::string head(64, '\0');
     head.resize(static_cast<std::size_t>(std::min<std::uint64_t>(64, fileSize - xref)));
     if (!ReadAt(fd, head.data(), head.size(), xref) || head.rfind("xref\n0 ", 0) != 0)
-        throw fail("no cross-reference table at " + std::to_string(xref));
+        throw fail(Say(MessageId::NoXrefTableAt, Number(static_cast<double>(xref))));
     const long count = std::strtol(head.c_str() + 7, nullptr, 10);
     const auto tableStart = head.find('\n', 7);
-    if (count < 1 || tableStart == std::string::npos) throw fail("a broken cross-reference table");
+    if (count < 1 || tableStart == std::string::npos) throw fail(Say(MessageId::BrokenXrefTable));
     std::string table(static_cast<std::size_t>(count) * kXrefEntrySize, '\0');
     if (!ReadAt(fd, table.data(), table.size(), xref + tableStart + 1))
-        throw fail("the cross-reference table is cut short");
+        throw fail(Say(MessageId::XrefTableCut));
     std::int32_t checked = 0;
     for (long k = 1; k < count; ++k) {
         // Every object of ours is in use: anything else is damage.
@@ -104,8 +105,7 @@ std::int32_t VerifyXref(int fd, const std::string& name) {
         std::string got(want.size(), '\0');
         if (!inUse || offset >= fileSize || !ReadAt(fd, got.data(), got.size(), offset) ||
             got != want)
-            throw fail("cross-reference entry " + std::to_string(k) +
-                       " does not point at its object");
+            throw fail(Say(MessageId::XrefEntryWrong, Number(static_cast<double>(k))));
         ++checked;
         PumpMessages();
     }
@@ -114,9 +114,9 @@ std::int32_t VerifyXref(int fd, const std::string& name) {
 
 }  // namespace
 
-std::string VerifyWrittenPdf(int fd, const std::string& outputPath,
-                             const std::vector<EmbeddedImage>& images,
-                             const std::vector<WrittenStream>& written) {
+Message VerifyWrittenPdf(int fd, const std::string& outputPath,
+                         const std::vector<EmbeddedImage>& images,
+                         const std::vector<WrittenStream>& written) {
     std::uint64_t bytes = 0;
     std::size_t pages = 0;
     for (std::size_t p = 0; p < images.size(); ++p) {
@@ -126,25 +126,27 @@ std::string VerifyWrittenPdf(int fd, const std::string& outputPath,
         FileHandle source = OpenForReading(image.path);
         const bool same = source && IdentityOf(source.get()) == image.probed;
         if (!same || !SameBytes(source.get(), image.sourceOffset, fd, image.offset, image.size))
-            throw PdfWriteError("verification failed: the image of page " +
-                                std::to_string(image.page + 1) + " differs from '" + image.source +
-                                "'" + (same ? "" : " (the file changed during the run)"));
+            throw PdfWriteError(
+                Say(same ? MessageId::VerifyImageDiffers : MessageId::VerifyImageDiffersChanged,
+                    Number(image.page + 1), Name(image.source)));
         bytes += image.size;
         PumpMessages();
     }
-    std::string also;
+    std::optional<Message> also;
     for (const WrittenStream& stream : written) {
         std::string read(stream.bytes.size(), '\0');
         if (!ReadAt(fd, read.data(), read.size(), stream.offset) || read != stream.bytes)
-            throw PdfWriteError("verification failed: the " + stream.what +
-                                " differs from what was written");
-        also += ", " + stream.what;
+            throw PdfWriteError(Say(MessageId::VerifyPartDiffers, Said(Say(stream.what))));
+        also = also ? Say(MessageId::ListOfTwo, Said(*also), Said(Say(stream.what)))
+                    : Say(stream.what);
     }
     const std::int32_t entries = VerifyXref(fd, outputPath);
-    char megabytes[32];
-    std::snprintf(megabytes, sizeof megabytes, "%.1f", static_cast<double>(bytes) / 1048576.0);
-    return "verified '" + outputPath + "': " + std::to_string(pages) + " images (" + megabytes +
-           " MB) byte for byte, " + std::to_string(entries) + " cross-reference entries" + also;
+    const MessagePart megabytes = Number(static_cast<double>(bytes) / 1048576.0, 1);
+    if (also)
+        return Say(MessageId::VerifiedAlso, Name(outputPath), Number(static_cast<double>(pages)),
+                   megabytes, Number(entries), Said(*also));
+    return Say(MessageId::Verified, Name(outputPath), Number(static_cast<double>(pages)), megabytes,
+               Number(entries));
 }
 
 }  // namespace tolvane

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/message.h"
 #include "platform/files.h"
 
 namespace tolvane {
@@ -26,7 +27,7 @@ struct EmbeddedImage {
 // A stream the job wrote from memory (an archival document's metadata and
 // output intent profile): what it is called, where, and its bytes.
 struct WrittenStream {
-    std::string what;
+    MessageId what;  // "metadata", ...
     std::uint64_t offset = 0;
     std::string bytes;
 };
@@ -36,8 +37,8 @@ struct WrittenStream {
 // cross-reference table. Throws PdfWriteError at the first difference;
 // returns what was checked ("verified 'x.pdf': 40 images (160.2 MB) byte
 // for byte, 122 cross-reference entries").
-std::string VerifyWrittenPdf(int fd, const std::string& outputPath,
-                             const std::vector<EmbeddedImage>& images,
-                             const std::vector<WrittenStream>& written = {});
+Message VerifyWrittenPdf(int fd, const std::string& outputPath,
+                         const std::vector<EmbeddedImage>& images,
+                         const std::vector<WrittenStream>& written = {});
 
 }  // namespace tolvane

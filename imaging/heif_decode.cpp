@@ -1,4 +1,6 @@
 // HEIF and HEIC through libheif: the primary image as libheif shows it.
+
+#include "messages/message_ids.h"
 // libheif brings the HEVC and AV1 codecs with it, several megabytes that a
 // run of JPEGs never needs: it is opened on the first HEIF picture, not at
 // start-up.
@@ -51,11 +53,13 @@ TOLVANE_LIBRARY_TABLE(Heif, kHeifLibrary, TOLVANE_HEIF_FUNCTIONS)
 void Check(const heif_error& error, const std::string& path) {
     if (error.code == heif_error_Ok) return;
     // libheif's messages may run over several lines: one line here.
-    std::string why = error.message ? error.message : "damaged";
+    if (!error.message || !*error.message)
+        throw PictureError(path, Say(MessageId::HeifUnreadable, Said(Say(MessageId::DamagedBare))));
+    std::string why = error.message;
     for (char& c : why)
         if (c == '\n') c = ' ';
     while (!why.empty() && why.back() == ' ') why.pop_back();
-    throw PictureError(path, "not a HEIF picture that can be read: " + why);
+    throw PictureError(path, Say(MessageId::HeifUnreadable, Reason(why)));
 }
 
 using Context = std::unique_ptr<heif_context, void (*)(heif_context*)>;
@@ -72,12 +76,11 @@ struct Primary {
 
 Primary OpenPrimary(const std::string& path) {
     const Heif& heif = Heif::Get();
-    if (!heif.library.Complete())
-        throw PictureError(path, heif.library.WhyMissing("HEIF pictures"));
+    if (!heif.library.Complete()) throw PictureError(path, heif.library.WhyMissing("HEIF"));
     Primary primary{Context(heif.heif_context_alloc(), heif.heif_context_free),
                     Handle(nullptr, heif.heif_image_handle_release),
                     {}};
-    if (!primary.context) throw PictureError(path, "out of memory");
+    if (!primary.context) throw PictureError(path, Say(MessageId::NotEnoughMemory));
     // libheif's own cap on a side, checked as it reads the file: no real
     // picture is wider or higher.
     heif.heif_context_set_maximum_image_size_limit(primary.context.get(), 1 << 16);
@@ -253,7 +256,7 @@ DecodedPicture DecodeHeifFile(const std::string& path) {
         heif.heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!pixels || picture.width <= 0 || picture.height <= 0 ||
         static_cast<std::size_t>(stride) < picture.RowBytes())
-        throw PictureError(path, "a damaged HEIF picture");
+        throw PictureError(path, Say(MessageId::HeifDamaged));
     picture.pixels.reset(
         new std::uint8_t[picture.RowBytes() * static_cast<std::size_t>(picture.height)]);
     for (int y = 0; y < picture.height; ++y)
@@ -288,7 +291,8 @@ bool RecodeHeifAsJpeg(const std::string& path, const std::string& jpegPath, int 
         return false;
     YCbCrPlanes planes;
     if (!TakePlanes(image.get(), planes)) return false;
-    if (planes.width <= 0 || planes.height <= 0) throw PictureError(path, "a damaged HEIF picture");
+    if (planes.width <= 0 || planes.height <= 0)
+        throw PictureError(path, Say(MessageId::HeifDamaged));
     description.width = planes.width;
     description.height = planes.height;
     EncodeYCbCrJpegFile(planes, jpegPath, quality);

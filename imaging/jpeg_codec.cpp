@@ -16,6 +16,7 @@
 #include <memory>
 #include <new>
 
+#include "messages/message_ids.h"
 #include "platform/files.h"
 #include "platform/pump.h"
 
@@ -48,6 +49,7 @@ struct ErrorManager {
     std::jmp_buf* jump;
     char message[JMSG_LENGTH_MAX];
     bool messageSet;
+    bool tooManyScans;
     bool failed;
     // Where warnings ("Premature end of JPEG file", "Corrupt JPEG data")
     // go, if anywhere.
@@ -99,6 +101,7 @@ extern "C" void OnProgress(j_common_ptr cinfo) {
         auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
         std::snprintf(err->message, sizeof err->message, "more than %d scans", kMaxScans);
         err->messageSet = true;
+        err->tooManyScans = true;
         (*cinfo->err->error_exit)(cinfo);
     }
 }
@@ -122,6 +125,7 @@ void InitErrorManager(ErrorManager& err) {
     err.pub.emit_message = OnEmitMessage;
     err.message[0] = '\0';
     err.messageSet = false;
+    err.tooManyScans = false;
     err.failed = false;
     err.jump = nullptr;
     err.warnings = nullptr;
@@ -351,7 +355,8 @@ Stream OpenStream(const std::string& path) {
     FileHandle fd = OpenForReading(path);
     if (!fd) throw JpegError::CannotOpen(path, WhyNotReadable(path));
     Stream file(::fdopen(fd.get(), "rb"));
-    if (!file) throw JpegError::CannotOpen(path, std::strerror(errno));
+    if (!file)
+        throw JpegError::CannotOpen(path, Say(MessageId::AsItCame, Reason(std::strerror(errno))));
     fd.release();
     return file;
 }
@@ -399,14 +404,16 @@ class NewJpegFile {
 
 // The error for a picture whose pixels need more memory than it may take.
 JpegError TooLarge(const std::string& name, std::uint64_t width, std::uint64_t height) {
-    return JpegError(name, "not enough memory to decode a picture of " + std::to_string(width) +
-                               " x " + std::to_string(height) + " pixels");
+    return JpegError(name,
+                     Say(MessageId::NotEnoughMemoryToDecodeSize, Number(static_cast<double>(width)),
+                         Number(static_cast<double>(height))));
 }
 
 JpegError DescribeFailure(const ErrorManager& err, const std::string& name,
                           const jpeg_decompress_struct& cinfo) {
     if (OutOfMemory(err)) return TooLarge(name, cinfo.image_width, cinfo.image_height);
-    return {name, err.message};
+    if (err.tooManyScans) return {name, Say(MessageId::JpegMoreScans, Number(kMaxScans))};
+    return {name, std::string(err.message)};
 }
 
 // One decompression: the libjpeg object with our error manager and scan
@@ -479,7 +486,7 @@ auto NamingFileOnBadAlloc(const std::string& path, Work work) {
     try {
         return work();
     } catch (const std::bad_alloc&) {
-        throw JpegError(path, "not enough memory to decode the picture");
+        throw JpegError(path, Say(MessageId::NotEnoughMemoryToDecode));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
+#include "messages/message_ids.h"
 
 namespace tolvane {
 
@@ -13,12 +14,11 @@ namespace {
 // nothing below, but never a real picture) or with more than `most` pixels.
 void CheckPixels(const std::string& path, std::uint64_t width, std::uint64_t height,
                  std::uint64_t most) {
-    if (width == 0 || height == 0) throw PictureError(path, "the picture has no pixels");
+    if (width == 0 || height == 0) throw PictureError(path, Say(MessageId::PictureHasNoPixels));
     if (width > (1u << 20) || height > (1u << 20) || width * height > most)
-        throw PictureError(path, "a picture of " + std::to_string(width) + " x " +
-                                     std::to_string(height) + " pixels is larger than the " +
-                                     std::to_string(most / 1000000) +
-                                     " megapixels a picture may have");
+        throw PictureError(path, Say(MessageId::PictureTooLarge, Number(static_cast<double>(width)),
+                                     Number(static_cast<double>(height)),
+                                     Number(static_cast<double>(most / 1000000))));
 }
 
 }  // namespace
@@ -29,9 +29,9 @@ void CheckPictureSize(const std::string& path, std::uint64_t width, std::uint64_
     // what a real camera makes, whatever the machine's memory.
     CheckPixels(path, width, height, kMostPixels);
     if (width * height * bytesPerPixel > ImageMemoryBudget())
-        throw PictureError(path, "not enough memory to decode a picture of " +
-                                     std::to_string(width) + " x " + std::to_string(height) +
-                                     " pixels");
+        throw PictureError(
+            path, Say(MessageId::NotEnoughMemoryToDecodeSize, Number(static_cast<double>(width)),
+                      Number(static_cast<double>(height))));
 }
 
 void CheckStreamedPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height) {

@@ -2,39 +2,36 @@
 
 #include <utility>
 
+#include "messages/message_ids.h"
+
 namespace tolvane {
 
-PictureError::PictureError(const std::string& file, const std::string& reason)
-    : PictureError(file, reason, "'" + file + "': " + reason) {}
+PictureError::PictureError(const std::string& file, Message why)
+    : PictureError(file, why, Say(MessageId::NamedReason, Name(file), Said(why))) {}
 
-PictureError::PictureError(std::string file, std::string reason, const std::string& message)
-    : std::runtime_error(message), file_(std::move(file)), reason_(std::move(reason)) {}
+PictureError::PictureError(const std::string& file, const std::string& libraryWhy)
+    : PictureError(file, Say(MessageId::AsItCame, Reason(libraryWhy))) {}
 
-PictureError PictureError::CannotOpen(const std::string& file, const std::string& why) {
-    return {file, why.empty() ? "cannot be opened" : "cannot be opened: " + why,
-            "cannot open '" + file + "'" + (why.empty() ? "" : ": " + why)};
+PictureError::PictureError(std::string file, Message why, Message message)
+    : MessageError(std::move(message)), file_(std::move(file)), why_(std::move(why)) {}
+
+PictureError PictureError::CannotOpen(const std::string& file, const std::optional<Message>& why) {
+    if (!why) return {file, Say(MessageId::CannotBeOpened), Say(MessageId::CannotOpen, Name(file))};
+    return {file, Say(MessageId::CannotBeOpenedBecause, Said(*why)),
+            Say(MessageId::CannotOpenBecause, Name(file), Said(*why))};
 }
 
 PictureError PictureError::CannotRead(const std::string& file) {
-    return {file, "cannot be read", "cannot read '" + file + "'"};
+    return {file, Say(MessageId::CannotBeRead), Say(MessageId::CannotRead, Name(file))};
 }
 
-PictureError PictureError::CannotRead(const std::string& what, const std::string& file,
-                                      const std::string& where) {
-    return {file, "cannot read " + what + where,
-            "cannot read " + what + " of '" + file + "'" + where};
-}
+JpegWriteError::JpegWriteError(const std::string& why)
+    : PictureError({}, Say(MessageId::AsItCame, Reason(why)),
+                   Say(MessageId::AsItCame, Reason(why))) {}
 
-PictureError PictureError::CannotWrite(const std::string& what, const std::string& file,
-                                       const std::string& where, const std::string& why) {
-    const std::string because = why.empty() ? "" : ": " + why;
-    return {file, "cannot write " + what + where + because,
-            "cannot write " + what + " of '" + file + "'" + where + because};
-}
-
-std::string ReasonOf(const std::exception& error) {
-    if (const auto* picture = dynamic_cast<const PictureError*>(&error)) return picture->Reason();
-    return error.what();
+Message ReasonOf(const std::exception& error) {
+    if (const auto* picture = dynamic_cast<const PictureError*>(&error)) return picture->Why();
+    return MessageOf(error);
 }
 
 }  // namespace tolvane

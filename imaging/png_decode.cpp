@@ -1,4 +1,6 @@
 // PNG through libpng: every kind (palette, gray, low bit depths, alpha,
+
+#include "messages/message_ids.h"
 // transparency chunks, interlacing) comes out as 8- or 16-bit samples.
 #include <png.h>
 #include <unistd.h>
@@ -66,17 +68,18 @@ void OnPngWarning(png_structp, png_const_charp) {}
 // the end of the file, or one besides the rows larger than kPngChunkLimit.
 // libpng allocates what a chunk claims before it reads it, so a small file
 // claiming a huge text or EXIF chunk would take that much memory first.
-std::string WhyChunksUnreadable(int fd) {
+std::optional<Message> WhyChunksUnreadable(int fd) {
     const std::int64_t size = FileSize(fd);
     std::uint8_t header[8];
     for (std::uint64_t at = 8; size >= 0 && at + 8 <= static_cast<std::uint64_t>(size);) {
-        if (!ReadAt(fd, header, 8, at)) return "the file cannot be read";
+        if (!ReadAt(fd, header, 8, at)) return Say(MessageId::FileCannotBeRead);
         const std::uint64_t length = BigEndian32(header);
         const std::string type(reinterpret_cast<const char*>(header + 4), 4);
-        if (at + 12 + length > static_cast<std::uint64_t>(size)) return "the file ends early";
+        if (at + 12 + length > static_cast<std::uint64_t>(size))
+            return Say(MessageId::FileEndsEarly);
         if (type != "IDAT" && length > kPngChunkLimit)
-            return "its " + type + " chunk claims " + std::to_string(length) +
-                   " bytes, more than a chunk besides the picture's rows may have";
+            return Say(MessageId::PngChunkTooLarge, Name(type),
+                       Number(static_cast<double>(length)));
         if (type == "IEND") return {};
         at += 12 + length;
     }
@@ -156,11 +159,11 @@ bool ReadPng(png_structp png, png_infop info, const std::string& path, const Png
 DecodedPicture DecodePngRows(const std::string& path, const PngBegin& begin,
                              const PictureRow& row) {
     const Png& lib = Png::Get();
-    if (!lib.library.Complete()) throw PictureError(path, lib.library.WhyMissing("PNG pictures"));
+    if (!lib.library.Complete()) throw PictureError(path, lib.library.WhyMissing("PNG"));
     FileHandle fd = OpenForReading(path);
     if (!fd) throw PictureError::CannotOpen(path, WhyNotReadable(path));
-    if (const std::string why = WhyChunksUnreadable(fd.get()); !why.empty())
-        throw PictureError(path, "not a PNG that can be read: " + why);
+    if (const std::optional<Message> why = WhyChunksUnreadable(fd.get()))
+        throw PictureError(path, Say(MessageId::PngUnreadable, Said(*why)));
     std::FILE* file = ::fdopen(fd.get(), "rb");
     if (!file) throw PictureError::CannotOpen(path, {});
     fd.release();
@@ -171,14 +174,14 @@ DecodedPicture DecodePngRows(const std::string& path, const PngBegin& begin,
     PngErrors errors;
     png_structp png =
         lib.png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &OnPngError, &OnPngWarning);
-    if (!png) throw PictureError(path, "out of memory");
+    if (!png) throw PictureError(path, Say(MessageId::NotEnoughMemory));
     png_infop info = lib.png_create_info_struct(png);
     struct Reader {
         png_structp* png;
         png_infop* info;
         ~Reader() { Png::Get().png_destroy_read_struct(png, info, nullptr); }
     } reader{&png, &info};
-    if (!info) throw PictureError(path, "out of memory");
+    if (!info) throw PictureError(path, Say(MessageId::NotEnoughMemory));
     lib.png_init_io(png, file);
     lib.png_set_user_limits(png, 1u << 20, 1u << 20);
     // No chunk besides the rows (text, a profile) takes more than this,
@@ -191,10 +194,10 @@ DecodedPicture DecodePngRows(const std::string& path, const PngBegin& begin,
     if (!ReadPng(png, info, path, begin, row, picture, own, rows)) {
         const std::string why = errors.message;
         // libpng's "Read Error" is a file that ends early.
-        throw PictureError(path, "not a PNG that can be read: " +
-                                     (why.empty()           ? std::string("damaged")
-                                      : why == "Read Error" ? std::string("the file ends early")
-                                                            : why));
+        throw PictureError(path, Say(MessageId::PngUnreadable,
+                                     why.empty()           ? Said(Say(MessageId::DamagedBare))
+                                     : why == "Read Error" ? Said(Say(MessageId::FileEndsEarly))
+                                                           : Reason(why)));
     }
     return picture;
 }

@@ -8,6 +8,7 @@
 
 #include "imaging/jpeg_codec.h"
 #include "imaging/resampler.h"
+#include "messages/message_ids.h"
 #include "platform/run_folder.h"
 
 namespace tolvane {
@@ -92,16 +93,15 @@ class ResizingSink : public JpegRowSink {
 
     // Why the picture was refused, in a few words; sizes as shown, with
     // width and height swapped back for a picture that is turned by 90.
-    std::string WhyRefused(bool swapped) const {
-        const std::string limit = " (the limit is 1 to " + std::to_string(kMaxResampleSide) + ")";
-        auto size = [&](int w, int h) {
-            return swapped ? std::to_string(h) + " x " + std::to_string(w)
-                           : std::to_string(w) + " x " + std::to_string(h);
+    Message WhyRefused(bool swapped) const {
+        auto said = [&](MessageId id, int w, int h) {
+            return Say(id, Number(swapped ? h : w), Number(swapped ? w : h),
+                       Number(kMaxResampleSide));
         };
         if (width_ > kMaxResampleSide || height_ > kMaxResampleSide)
-            return "its " + size(width_, height_) + " pixels are too many to resample" + limit;
-        if (width_ <= 0 || height_ <= 0) return "it has no pixels";
-        return "its resized size would be " + size(targetWidth_, targetHeight_) + limit;
+            return said(MessageId::TooManyToResample, width_, height_);
+        if (width_ <= 0 || height_ <= 0) return Say(MessageId::ItHasNoPixels);
+        return said(MessageId::ResizedSizeOutside, targetWidth_, targetHeight_);
     }
 
     // Rows wait until a batch is complete and then go through the row pass
@@ -143,8 +143,7 @@ class ResizingSink : public JpegRowSink {
 namespace {
 
 [[noreturn]] void ThrowTooLarge(const std::string& source, int width, int height) {
-    throw JpegError(source, "not enough memory to resize a picture of " + std::to_string(width) +
-                                " x " + std::to_string(height) + " pixels");
+    throw JpegError(source, Say(MessageId::NotEnoughMemoryToResize, Number(width), Number(height)));
 }
 
 // The picture at its own size, turned upright: decoded whole, turned and
@@ -176,7 +175,7 @@ Bitmap ColumnPass(ResizingSink& sink, std::uint8_t filterIndex, const std::strin
 
 bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uint8_t Quality,
             std::uint16_t TargetWidth, std::uint16_t TargetHeight, std::uint8_t FilterSelector,
-            std::string* whyNot, int orientation, bool fitInside) {
+            std::optional<Message>* whyNot, int orientation, bool fitInside) {
     const bool turn = orientation >= 2 && orientation <= 8;
     // The stored picture is resampled to the target turned back, then the
     // result is turned: the same size as turning first, at a fraction of
@@ -186,7 +185,7 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
         if (turn ? TurnWhole(SourcePath, CopyPath, Quality, orientation)
                  : TranscodeJpegFile(SourcePath, CopyPath, Quality))
             return true;
-        if (whyNot) *whyNot = "it has no pixels";
+        if (whyNot) *whyNot = Say(MessageId::ItHasNoPixels);
         return false;
     }
     const std::uint8_t filterIndex = FilterSelector != 0 ? 0 : 1;
@@ -213,15 +212,14 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
 
 bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std::string& CopyPath,
                       std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                      std::uint8_t FilterSelector, std::string* whyNot, bool fitInside) {
+                      std::uint8_t FilterSelector, std::optional<Message>* whyNot, bool fitInside) {
     // A JPEG holds at most 65500 pixels a side.
     constexpr int kJpegMaxSide = 65500;
     const auto fits = [&](int w, int h) {
         if (w <= kJpegMaxSide && h <= kJpegMaxSide) return true;
         if (whyNot)
-            *whyNot = "its copy would be " + std::to_string(w) + " x " + std::to_string(h) +
-                      " pixels, more than a JPEG holds (" + std::to_string(kJpegMaxSide) +
-                      " a side)";
+            *whyNot =
+                Say(MessageId::CopyLargerThanJpeg, Number(w), Number(h), Number(kJpegMaxSide));
         return false;
     };
     if (TargetWidth == 0 && TargetHeight == 0)
@@ -248,14 +246,14 @@ bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std:
 
 bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                     std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                    std::uint8_t FilterSelector, std::string* whyNot, int orientation,
+                    std::uint8_t FilterSelector, std::optional<Message>* whyNot, int orientation,
                     bool fitInside) {
     try {
         return Resize(SourcePath, CopyPath, Quality, TargetWidth, TargetHeight, FilterSelector,
                       whyNot, orientation, fitInside);
     } catch (const JpegWriteError& e) {
         // The copy is ours, not the user's: the machine failed, not the picture.
-        throw RunFolderError("write", e.what());
+        throw RunFolderError(RunFolderStep::Write, e.what());
     }
 }
 

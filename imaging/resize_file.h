@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "messages/message.h"
 
 namespace tolvane {
 
@@ -30,14 +33,14 @@ class Bitmap;
 // taken as given, the other derived from it as for a 0).
 bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                     std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                    std::uint8_t FilterSelector, std::string* whyNot = nullptr, int orientation = 1,
-                    bool fitInside = false);
+                    std::uint8_t FilterSelector, std::optional<Message>* whyNot = nullptr,
+                    int orientation = 1, bool fitInside = false);
 
 // The same for a picture already decoded (24-bit, any source format), with
 // the same size rules; `name` names it in errors.
 bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std::string& CopyPath,
                       std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                      std::uint8_t FilterSelector, std::string* whyNot = nullptr,
+                      std::uint8_t FilterSelector, std::optional<Message>* whyNot = nullptr,
                       bool fitInside = false);
 
 // Encodes the bitmap into FileName (created or replaced) at Quality. False,

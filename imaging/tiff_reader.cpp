@@ -11,6 +11,7 @@
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
 #include "imaging/tiff_library.h"
+#include "messages/message_ids.h"
 #include "platform/run_folder.h"
 
 namespace tolvane {
@@ -50,11 +51,13 @@ struct TiffReader::File {
     ~File() {
         if (tiff) Tiff::Get().TIFFClose(tiff);
     }
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw PictureError(path,
-                           what + (messages.error.empty() ? std::string() : ": " + messages.error));
+    // What is wrong, and libtiff's own words where it said any.
+    [[noreturn]] void Fail(const Message& what) const {
+        if (messages.error.empty()) throw PictureError(path, what);
+        throw PictureError(path, Say(MessageId::WhatAndWhy, Said(what), Reason(messages.error)));
     }
-    [[noreturn]] void Damaged() const { Fail("page " + std::to_string(index + 1) + " is damaged"); }
+    MessagePart Page() const { return Number(index + 1); }
+    [[noreturn]] void Damaged() const { Fail(Say(MessageId::TiffPageDamaged, Page())); }
     // Where the current directory says the next one is; 0 for none, or
     // when that cannot be read (libtiff then says why).
     std::uint64_t NextDirectory() const {
@@ -126,20 +129,19 @@ struct TiffReader::File {
     void CheckData() const {
         const std::uint64_t *offsets, *counts;
         const std::uint32_t n = Chunks(offsets, counts);
-        if (n == 0) Fail("page " + std::to_string(index + 1) + " has no picture data");
+        if (n == 0) Fail(Say(MessageId::TiffPageNoData, Page()));
         for (std::uint32_t s = 0; s < n; ++s)
             if (offsets[s] > size || counts[s] > size - offsets[s])
-                throw PictureError(
-                    path, "page " + std::to_string(index + 1) + " is damaged: the file ends early");
+                throw PictureError(path, Say(MessageId::TiffPageEndsEarly, Page()));
     }
 };
 
 TiffReader::TiffReader(const std::string& path) : file_(std::make_unique<File>()) {
     file_->path = path;
     if (!Tiff::Get().library.Complete())
-        throw PictureError(path, Tiff::Get().library.WhyMissing("TIFF pictures"));
+        throw PictureError(path, Tiff::Get().library.WhyMissing("TIFF"));
     file_->tiff = OpenTiff(path, "r", file_->messages);
-    if (!file_->tiff) file_->Fail("not a TIFF that can be read");
+    if (!file_->tiff) file_->Fail(Say(MessageId::TiffUnreadable));
     const auto size = Tiff::Get().TIFFGetReadProc(file_->tiff)
                           ? Tiff::Get().TIFFGetSizeProc(file_->tiff)
                           : nullptr;
@@ -161,7 +163,7 @@ bool TiffReader::Next() {
     }
     file_->messages.error.clear();
     if (!Tiff::Get().TIFFReadDirectory(file_->tiff))
-        file_->Fail("damaged after page " + std::to_string(file_->index + 1));
+        file_->Fail(Say(MessageId::DamagedAfterPage, file_->Page()));
     ++file_->index;
     file_->seen.insert(Tiff::Get().TIFFCurrentDirOffset(file_->tiff));
     return true;
@@ -392,7 +394,7 @@ DecodedPicture TiffReader::DecodeRows(const std::function<void(const DecodedPict
         std::uint16_t* map[3] = {};
         if (!Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_COLORMAP, &map[0], &map[1], &map[2]) ||
             !map[0] || !map[1] || !map[2])
-            f.Fail("page " + std::to_string(f.index + 1) + " has no colour map");
+            f.Fail(Say(MessageId::TiffPageNoColourMap, f.Page()));
         // Some writers put 8-bit values in the 16-bit map.
         const std::size_t entries = std::size_t{1} << bits;
         bool eightBit = true;
@@ -423,9 +425,7 @@ DecodedPicture TiffReader::DecodeRows(const std::function<void(const DecodedPict
 
     char why[1024] = {};
     if (!Tiff::Get().TIFFRGBAImageOK(f.tiff, why))
-        throw PictureError(f.path, "page " + std::to_string(f.index + 1) +
-                                       " is a TIFF page this program cannot read (" +
-                                       std::string(why) + ")");
+        throw PictureError(f.path, Say(MessageId::TiffPageUnsupported, f.Page(), Reason(why)));
     TIFFRGBAImage image{};
     if (!Tiff::Get().TIFFRGBAImageBegin(&image, f.tiff, 1, why)) f.Damaged();
     struct End {

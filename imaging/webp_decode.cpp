@@ -1,4 +1,6 @@
 // WebP through libwebp: lossless and lossy still pictures, with alpha, their
+
+#include "messages/message_ids.h"
 // colour profile and EXIF data.
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -46,14 +48,13 @@ DecodedPicture DecodeWebpFile(const std::string& path) {
     const Webp& webp = Webp::Get();
     const WebpDemux& demuxer = WebpDemux::Get();
     for (const SharedLibrary* library : {&webp.library, &demuxer.library})
-        if (!library->Complete()) throw PictureError(path, library->WhyMissing("WebP pictures"));
+        if (!library->Complete()) throw PictureError(path, library->WhyMissing("WebP"));
     const std::vector<std::uint8_t> data = ReadAll(path);
     WebPBitstreamFeatures features;
     if (webp.WebPGetFeaturesInternal(data.data(), data.size(), &features,
                                      WEBP_DECODER_ABI_VERSION) != VP8_STATUS_OK)
-        throw PictureError(path, "not a WebP picture that can be read");
-    if (features.has_animation)
-        throw PictureError(path, "an animated WebP, which has no one picture to take");
+        throw PictureError(path, Say(MessageId::WebpUnreadable));
+    if (features.has_animation) throw PictureError(path, Say(MessageId::WebpAnimated));
     DecodedPicture picture;
     picture.width = features.width;
     picture.height = features.height;
@@ -69,7 +70,7 @@ DecodedPicture DecodeWebpFile(const std::string& path) {
         picture.alpha
             ? webp.WebPDecodeRGBAInto(data.data(), data.size(), picture.pixels.get(), size, stride)
             : webp.WebPDecodeRGBInto(data.data(), data.size(), picture.pixels.get(), size, stride);
-    if (!done) throw PictureError(path, "a damaged WebP picture");
+    if (!done) throw PictureError(path, Say(MessageId::WebpDamaged));
     // The colour profile and the EXIF data, in chunks of their own.
     const WebPData whole{data.data(), data.size()};
     if (WebPDemuxer* demux =

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "messages/message_ids.h"
 #include "ocr/module_loader.h"
 #include "ocr/recognizer.h"
 
@@ -38,15 +39,14 @@ std::string PackageFor(std::string language) {
 
 }  // namespace
 
-std::string MissingOcrData(const std::string& file, const std::string& package) {
+Message MissingOcrData(const std::string& file, const std::string& package) {
     const std::string folder = OcrDataFolder();
     const char* prefix = std::getenv("TESSDATA_PREFIX");
     if (folder.empty() || !prefix || !*prefix ||
         (folder != prefix && folder != std::string(prefix) + "/tessdata"))
-        return "install the package " + package;
+        return Say(MessageId::InstallThePackage, Name(package));
     // The user's own folder is read instead of the installed data.
-    return "'" + file + "' is not in '" + folder +
-           "', where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX";
+    return Say(MessageId::NotInTessdataPrefix, Name(file), Name(folder));
 }
 
 std::string OcrDataFolder() {
@@ -79,24 +79,21 @@ std::vector<std::string> InstalledOcrLanguages() {
     return languages;
 }
 
-std::string WhyNotOcrLanguages(const std::string& languages) {
-    if (languages.empty()) return "no language given (such as eng, or eng+deu)";
+std::optional<Message> WhyNotOcrLanguages(const std::string& languages) {
+    if (languages.empty()) return Say(MessageId::NoLanguageGiven);
     const std::vector<std::string> list = SplitLanguages(languages);
     for (const std::string& language : list) {
-        if (!IsLanguageName(language))
-            return "'" + language + "' is not a language name (such as eng, or eng+deu)";
+        if (!IsLanguageName(language)) return Say(MessageId::NotALanguageName, Name(language));
         // Tesseract's orientation and script data reads no words.
-        if (language == "osd")
-            return "'osd' finds a page's orientation and script, it reads no text; name a "
-                   "language (such as eng, or eng+deu)";
+        if (language == "osd") return Say(MessageId::OsdIsNoLanguage);
     }
-    if (const std::string why = WhyNoOcrModule(); !why.empty()) return why;
+    if (std::optional<Message> why = WhyNoOcrModule()) return why;
     const std::string folder = OcrDataFolder();
     for (const std::string& language : list) {
         std::error_code ec;
         if (folder.empty() || !fs::is_regular_file(folder + "/" + language + ".traineddata", ec))
-            return "no text recognition data for '" + language +
-                   "': " + MissingOcrData(language + ".traineddata", PackageFor(language));
+            return Say(MessageId::NoOcrData, Name(language),
+                       Said(MissingOcrData(language + ".traineddata", PackageFor(language))));
     }
     return {};
 }

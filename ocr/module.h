@@ -43,7 +43,8 @@ class Orienter {
 };
 
 // The module's entry points: an engine for `languages` with the data in
-// `dataFolder`, or an orienter, or nullptr with the reason in `error`.
+// `dataFolder`, or an orienter; or nullptr, with what Tesseract said (when
+// it said anything) in `error`.
 using CreateEngineFunction = Engine* (*)(const char* dataFolder, const char* languages,
                                          std::string* error);
 inline constexpr char kCreateEngineSymbol[] = "tolvane_ocr_create_engine_v1";

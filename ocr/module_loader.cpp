@@ -5,6 +5,7 @@
 
 #include <mutex>
 
+#include "messages/message_ids.h"
 #include "ocr/recognizer.h"
 
 namespace tolvane {
@@ -35,32 +36,28 @@ std::string ModulePath() {
 struct Loaded {
     ocr_module::CreateEngineFunction entry = nullptr;
     ocr_module::CreateOrienterFunction orienter = nullptr;
-    std::string why;
+    std::optional<Message> why;
 };
 
 Loaded Load() {
     Loaded loaded;
     const std::string path = ModulePath();
-    const std::string missing =
-        "text recognition is not installed: install the package " + std::string(kPackage);
     if (path.empty() || ::access(path.c_str(), R_OK) != 0) {
-        loaded.why = missing;
+        loaded.why = Say(MessageId::OcrNotInstalled, Name(kPackage));
         return loaded;
     }
     // Kept open for the life of the process: engines made by it live on.
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* error = ::dlerror();
-        loaded.why = "text recognition cannot be loaded (" + std::string(error ? error : path) +
-                     "): install the package " + kPackage + " again";
+        loaded.why = Say(MessageId::OcrCannotLoad, Reason(error ? error : path), Name(kPackage));
         return loaded;
     }
     loaded.entry = reinterpret_cast<ocr_module::CreateEngineFunction>(
         ::dlsym(module, ocr_module::kCreateEngineSymbol));
     loaded.orienter = reinterpret_cast<ocr_module::CreateOrienterFunction>(
         ::dlsym(module, ocr_module::kCreateOrienterSymbol));
-    if (!loaded.entry || !loaded.orienter)
-        loaded.why = "'" + path + "' is not Tolvane's text recognition module";
+    if (!loaded.entry || !loaded.orienter) loaded.why = Say(MessageId::NotOurOcrModule, Name(path));
     return loaded;
 }
 
@@ -73,20 +70,18 @@ const Loaded& LoadedModule() {
 
 }  // namespace
 
-ocr_module::CreateEngineFunction OcrModuleEntry(std::string& why) {
+ocr_module::CreateEngineFunction OcrModuleEntry(std::optional<Message>& why) {
     why = LoadedModule().why;
-    return LoadedModule().why.empty() ? LoadedModule().entry : nullptr;
+    return why ? nullptr : LoadedModule().entry;
 }
 
-ocr_module::CreateOrienterFunction OcrOrienterEntry(std::string& why) {
+ocr_module::CreateOrienterFunction OcrOrienterEntry(std::optional<Message>& why) {
     why = LoadedModule().why;
-    return LoadedModule().why.empty() ? LoadedModule().orienter : nullptr;
+    return why ? nullptr : LoadedModule().orienter;
 }
 
-std::string WhyNoOcrModule() {
-    std::string why;
-    OcrModuleEntry(why);
-    return why;
+std::optional<Message> WhyNoOcrModule() {
+    return LoadedModule().why;
 }
 
 }  // namespace tolvane

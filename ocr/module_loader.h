@@ -1,8 +1,10 @@
 // Finding and opening the text-recognition module, once per process.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "messages/message.h"
 #include "ocr/module.h"
 
 namespace tolvane {
@@ -10,8 +12,8 @@ namespace tolvane {
 // The module's entry point, opening the module on first use; nullptr when
 // it cannot be opened, with the reason (naming the package that brings it)
 // in `why`.
-ocr_module::CreateEngineFunction OcrModuleEntry(std::string& why);
+ocr_module::CreateEngineFunction OcrModuleEntry(std::optional<Message>& why);
 // The same for the module's orienter.
-ocr_module::CreateOrienterFunction OcrOrienterEntry(std::string& why);
+ocr_module::CreateOrienterFunction OcrOrienterEntry(std::optional<Message>& why);
 
 }  // namespace tolvane

@@ -1,19 +1,40 @@
 #include "ocr/recognizer.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "imaging/bitmap.h"
+#include "messages/message_ids.h"
 #include "ocr/module_loader.h"
 
 namespace tolvane {
+namespace {
+
+// Why Tesseract could not load `languages` from `dataFolder`: which files in
+// which folder, and what it said (it may throw past its own checks on a
+// damaged file).
+Message DataFault(const std::string& dataFolder, const std::string& languages,
+                  const std::string& detail) {
+    std::string files;
+    for (std::size_t at = 0; at <= languages.size();) {
+        const std::size_t plus = std::min(languages.find('+', at), languages.size());
+        files += (files.empty() ? "" : ", ") + languages.substr(at, plus - at) + ".traineddata";
+        at = plus + 1;
+    }
+    if (detail.empty()) return Say(MessageId::TessdataUnreadable, Name(files), Name(dataFolder));
+    return Say(MessageId::TessdataUnreadableBecause, Name(files), Name(dataFolder), Reason(detail));
+}
+
+}  // namespace
 
 TextRecognizer::TextRecognizer(const std::string& languages) {
-    if (const std::string why = WhyNotOcrLanguages(languages); !why.empty()) throw OcrError(why);
-    std::string why;
+    if (std::optional<Message> why = WhyNotOcrLanguages(languages)) throw OcrError(*why);
+    std::optional<Message> why;
     const ocr_module::CreateEngineFunction create = OcrModuleEntry(why);
-    if (!create) throw OcrError(why);
-    engine_.reset(create(OcrDataFolder().c_str(), languages.c_str(), &why));
-    if (!engine_) throw OcrError(why);
+    if (!create) throw OcrError(*why);
+    std::string detail;
+    engine_.reset(create(OcrDataFolder().c_str(), languages.c_str(), &detail));
+    if (!engine_) throw OcrError(DataFault(OcrDataFolder(), languages, detail));
 }
 
 TextRecognizer::~TextRecognizer() = default;
@@ -28,24 +49,25 @@ bool TextRecognizer::Recognize(const Bitmap& picture, int dpi, std::vector<OcrWo
                               static_cast<int>(gray.Stride()), dpi, words, cancelled);
 }
 
-std::string WhyNoPageOrientation() {
+std::optional<Message> WhyNoPageOrientation() {
     const std::string folder = OcrDataFolder();
     std::error_code ec;
     if (folder.empty() || !std::filesystem::is_regular_file(folder + "/osd.traineddata", ec))
-        return "turning pages upright by their text needs Tesseract's orientation data: " +
-               MissingOcrData("osd.traineddata", "tesseract-ocr-osd");
-    std::string why;
+        return Say(MessageId::OrientationDataMissing,
+                   Said(MissingOcrData("osd.traineddata", "tesseract-ocr-osd")));
+    std::optional<Message> why;
     OcrOrienterEntry(why);
     return why;
 }
 
 PageOrienter::PageOrienter() {
-    if (const std::string why = WhyNoPageOrientation(); !why.empty()) throw OcrError(why);
-    std::string why;
+    if (std::optional<Message> why = WhyNoPageOrientation()) throw OcrError(*why);
+    std::optional<Message> why;
     const ocr_module::CreateOrienterFunction create = OcrOrienterEntry(why);
-    if (!create) throw OcrError(why);
-    orienter_.reset(create(OcrDataFolder().c_str(), &why));
-    if (!orienter_) throw OcrError(why);
+    if (!create) throw OcrError(*why);
+    std::string detail;
+    orienter_.reset(create(OcrDataFolder().c_str(), &detail));
+    if (!orienter_) throw OcrError(DataFault(OcrDataFolder(), "osd", detail));
 }
 
 PageOrienter::~PageOrienter() = default;

@@ -5,19 +5,21 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "messages/message_error.h"
 #include "ocr/module.h"
 
 namespace tolvane {
 
 class Bitmap;
 
-class OcrError : public std::runtime_error {
+class OcrError : public MessageError {
   public:
-    using std::runtime_error::runtime_error;
+    using MessageError::MessageError;
 };
 
 // The folder of Tesseract's language data: $TESSDATA_PREFIX, else where
@@ -26,24 +28,24 @@ std::string OcrDataFolder();
 // The languages installed there ("deu", "eng", ...), sorted; the script
 // and orientation data ("osd") is not a language.
 std::vector<std::string> InstalledOcrLanguages();
-// Empty when the text-recognition module and Tesseract can be loaded (this
+// None when the text-recognition module and Tesseract can be loaded (this
 // loads them); else why not, naming the package to install.
-std::string WhyNoOcrModule();
-// Checks "eng" or "eng+deu": empty when text can be recognised in every
+std::optional<Message> WhyNoOcrModule();
+// Checks "eng" or "eng+deu": none when text can be recognised in every
 // language (each is a language: not empty, not the script data "osd"; the
 // module loads; its data is installed), else why not, naming the language
 // and the Debian package that brings it ("no text recognition data for
 // 'deu': install the package tesseract-ocr-deu").
-std::string WhyNotOcrLanguages(const std::string& languages);
+std::optional<Message> WhyNotOcrLanguages(const std::string& languages);
 // What to do about Tesseract data `file` ("deu.traineddata") missing from
 // OcrDataFolder(): "install the package <package>", or where
 // TESSDATA_PREFIX points elsewhere, to put it there or unset it.
-std::string MissingOcrData(const std::string& file, const std::string& package);
+Message MissingOcrData(const std::string& file, const std::string& package);
 
-// Empty when pages can be stood upright by their text (the module loads and
+// None when pages can be stood upright by their text (the module loads and
 // Tesseract's script and orientation data is installed); else why not,
 // naming the package to install.
-std::string WhyNoPageOrientation();
+std::optional<Message> WhyNoPageOrientation();
 
 // Finds which way a page's text stands; use one per thread.
 class PageOrienter {

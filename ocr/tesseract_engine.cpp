@@ -124,23 +124,6 @@ class TesseractOrienter : public ocr_module::Orienter {
     bool ok_ = false;
 };
 
-// Why Tesseract could not load `languages` from `dataFolder`: which files in
-// which folder, and what it said (it may throw past its own checks on a
-// damaged file).
-std::string DataFault(const char* dataFolder, const std::string& languages,
-                      const std::string& detail) {
-    std::string files;
-    for (std::size_t at = 0; at <= languages.size();) {
-        const std::size_t plus = std::min(languages.find('+', at), languages.size());
-        files += (files.empty() ? "" : ", ") + languages.substr(at, plus - at) + ".traineddata";
-        at = plus + 1;
-    }
-    return "cannot read Tesseract's data " + files + " in '" + dataFolder +
-           "': damaged, or not made for this Tesseract" +
-           (detail.empty() ? std::string() : " (" + detail + ")") +
-           "; install its package again, or put a good copy there";
-}
-
 }  // namespace
 }  // namespace tolvane
 
@@ -149,9 +132,9 @@ tolvane_ocr_create_orienter_v1(const char* dataFolder, std::string* error) {
     try {
         auto orienter = std::make_unique<tolvane::TesseractOrienter>(dataFolder);
         if (orienter->ok()) return orienter.release();
-        if (error) *error = tolvane::DataFault(dataFolder, "osd", {});
+        if (error) error->clear();
     } catch (const std::exception& e) {
-        if (error) *error = tolvane::DataFault(dataFolder, "osd", e.what());
+        if (error) *error = e.what();
     }
     return nullptr;
 }
@@ -161,9 +144,9 @@ tolvane_ocr_create_engine_v1(const char* dataFolder, const char* languages, std:
     try {
         auto engine = std::make_unique<tolvane::TesseractEngine>(dataFolder, languages);
         if (engine->ok()) return engine.release();
-        if (error) *error = tolvane::DataFault(dataFolder, languages, {});
+        if (error) error->clear();
     } catch (const std::exception& e) {
-        if (error) *error = tolvane::DataFault(dataFolder, languages, e.what());
+        if (error) *error = e.what();
     }
     return nullptr;
 }

@@ -13,7 +13,7 @@ struct G4Writer::File {
     ~File() {
         if (tiff) Tiff::Get().TIFFClose(tiff);
     }
-    [[noreturn]] void Fail() const { throw RunFolderError("write", messages.error); }
+    [[noreturn]] void Fail() const { throw RunFolderError(RunFolderStep::Write, messages.error); }
 };
 
 G4Writer::G4Writer(const std::string& path, const std::string& source, int width, int height)

@@ -11,6 +11,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "messages/message_error.h"
+#include "messages/message_ids.h"
+
 namespace tolvane {
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
@@ -34,25 +37,27 @@ namespace {
 
 // The one way a source is opened; when it fails, `why` (if given) says why
 // in a few words.
-FileHandle OpenShared(const std::string& path, std::string* why) {
-    auto fail = [why](std::string reason) {
+FileHandle OpenShared(const std::string& path, std::optional<Message>* why) {
+    auto fail = [why](Message reason) {
         if (why) *why = std::move(reason);
         return FileHandle();
     };
-    if (path.empty()) return fail("an empty file name");
+    if (path.empty()) return fail(Say(MessageId::EmptyFileName));
     // O_NONBLOCK keeps a FIFO or device under a picture's name from blocking
     // the open; anything but a regular file is refused. It has no effect on
     // reads of regular files.
     FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file) {
-        if (errno == ENOENT) return fail("no such file");
-        if (errno == EACCES) return fail("permission denied");
-        return fail(std::strerror(errno));
+        if (errno == ENOENT) return fail(Say(MessageId::NoSuchFile));
+        if (errno == EACCES) return fail(Say(MessageId::PermissionDenied));
+        return fail(Say(MessageId::AsItCame, Reason(std::strerror(errno))));
     }
     struct stat st {};
-    if (::fstat(file.get(), &st) != 0) return fail(std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) return fail("not a regular file");
-    if (::flock(file.get(), LOCK_SH | LOCK_NB) != 0) return fail("locked by another program");
+    if (::fstat(file.get(), &st) != 0)
+        return fail(Say(MessageId::AsItCame, Reason(std::strerror(errno))));
+    if (!S_ISREG(st.st_mode)) return fail(Say(MessageId::NotARegularFile));
+    if (::flock(file.get(), LOCK_SH | LOCK_NB) != 0)
+        return fail(Say(MessageId::LockedByAnotherProgram));
     return file;
 }
 
@@ -62,8 +67,12 @@ FileHandle OpenForReading(const std::string& path) {
     return OpenShared(path, nullptr);
 }
 
-std::string WhyNotReadable(const std::string& path) {
-    std::string why;
+FileError::FileError(MessageId id, const std::string& path, int error)
+    : MessageError(Say(id, Name(path), Reason(std::strerror(error)))),
+      code_(error, std::generic_category()) {}
+
+std::optional<Message> WhyNotReadable(const std::string& path) {
+    std::optional<Message> why;
     OpenShared(path, &why);
     return why;
 }
@@ -142,8 +151,7 @@ std::string PrivateTempFolder() {
     std::string dir = PrivateTempFolderPath();
     dir.pop_back();
     if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-        throw std::system_error(errno, std::generic_category(),
-                                "cannot create temp folder '" + dir + "'");
+        throw FileError(MessageId::CannotCreateTempFolder, dir, errno);
     }
     // Another user may have planted something under our name.
     return IsPrivateFolder(dir) ? dir + '/' : std::string();

@@ -8,7 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <system_error>
+
+#include "messages/message_error.h"
 
 namespace tolvane {
 
@@ -42,8 +46,20 @@ class FileHandle {
 FileHandle OpenForReading(const std::string& path);
 
 // Why OpenForReading(path) fails, in a few words ("no such file", "not a
-// regular file", "locked by another program", ...); empty when it would not.
-std::string WhyNotReadable(const std::string& path);
+// regular file", "locked by another program", ...); none when it would not.
+std::optional<Message> WhyNotReadable(const std::string& path);
+
+// A file that cannot be made, written or replaced: the message (`id`, one
+// of "cannot create '%1': %2" and its kind) names it and says the system's
+// reason, whose code the caller may look at.
+class FileError : public MessageError {
+  public:
+    FileError(MessageId id, const std::string& path, int error);
+    std::error_code code() const noexcept { return code_; }
+
+  private:
+    std::error_code code_;
+};
 
 // True when `path` names an existing file that is not a folder.
 bool FileExists(const std::string& path);

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "messages/message_ids.h"
+
 namespace tolvane {
 namespace {
 
@@ -99,12 +101,20 @@ int RemoveAbandoned(const std::string& folder, const std::string& prefix, bool o
 
 }  // namespace
 
-RunFolderError::RunFolderError(const std::string& what, const std::string& why)
-    : std::runtime_error([&] {
+RunFolderError::RunFolderError(RunFolderStep step, const std::string& why)
+    // A failure no one gave a reason for is the disk's.
+    : RunFolderError(step,
+                     Say(MessageId::AsItCame, Reason(why.empty() ? std::strerror(EIO) : why))) {}
+
+RunFolderError::RunFolderError(RunFolderStep step, const Message& why)
+    : MessageError([&] {
           std::string folder = TempFolder();
           if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-          return "cannot " + what + " in the temp folder '" + folder + "'" +
-                 (why.empty() ? std::string() : ": " + why);
+          const MessageId id = step == RunFolderStep::Write ? MessageId::CannotWriteInTempFolder
+                               : step == RunFolderStep::ReadBack
+                                   ? MessageId::CannotReadBackInTempFolder
+                                   : MessageId::CannotMakeRunFolder;
+          return Say(id, Name(folder), Said(why));
       }()) {}
 
 int RemoveAbandonedRunFolders(const std::string& userFolder) noexcept {
@@ -136,21 +146,21 @@ RunFolder RunFolder::Create() {
     std::string user;
     try {
         user = PrivateTempFolder();
-    } catch (const std::system_error& e) {
-        throw RunFolderError("make a folder for this run", e.code().message());
+    } catch (const FileError& e) {
+        throw RunFolderError(RunFolderStep::MakeFolder, e.code().message());
     }
     const std::string parentPath = user.empty() ? TempFolder() : user;
     const std::string prefix = user.empty() ? LoosePrefix() : std::string(kPrefix);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string path = parentPath + prefix + "XXXXXX";
         if (::mkdtemp(path.data()) == nullptr)
-            throw RunFolderError("make a folder for this run", std::strerror(errno));
+            throw RunFolderError(RunFolderStep::MakeFolder, std::strerror(errno));
         // Between mkdtemp and the lock, another run's clean-up may take the
         // new folder for an abandoned one: then the lock fails or the folder
         // is gone by the time we hold it, and we start again.
         const std::string name = path.substr(parentPath.size());
         FileHandle parent(::open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!parent) throw RunFolderError("make a folder for this run", std::strerror(errno));
+        if (!parent) throw RunFolderError(RunFolderStep::MakeFolder, std::strerror(errno));
         FileHandle lock = LockFolder(parent.get(), name.c_str());
         struct stat held {
         }, named{};
@@ -160,7 +170,7 @@ RunFolder RunFolder::Create() {
             continue;
         return RunFolder(path + '/', std::move(lock));
     }
-    throw RunFolderError("make a folder for this run", std::strerror(EEXIST));
+    throw RunFolderError(RunFolderStep::MakeFolder, std::strerror(EEXIST));
 }
 
 RunFolder::~RunFolder() {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "messages/message_error.h"
 #include "platform/files.h"
 
 namespace tolvane {
@@ -22,10 +23,12 @@ namespace tolvane {
 // picture's: the run ends ("writing failed"), and no picture is left out
 // for it. The message names the temp folder and the reason: "cannot write
 // in the temp folder '/tmp': No space left on device".
-class RunFolderError : public std::runtime_error {
+enum class RunFolderStep { Write, ReadBack, MakeFolder };
+class RunFolderError : public MessageError {
   public:
-    // `what`: "write", "read back a page", ...
-    RunFolderError(const std::string& what, const std::string& why);
+    // `why`: the system's or a library's reason.
+    RunFolderError(RunFolderStep step, const std::string& why);
+    RunFolderError(RunFolderStep step, const Message& why);
 };
 
 class RunFolder {

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "messages/message_ids.h"
+
 namespace tolvane {
 
 SharedLibrary::SharedLibrary(LibraryName name)
@@ -11,8 +13,9 @@ void* SharedLibrary::Symbol(const char* symbol) const {
     return handle_ ? ::dlsym(handle_, symbol) : nullptr;
 }
 
-std::string SharedLibrary::WhyMissing(const std::string& what) const {
-    return what + " need " + name_.soname + ": install the package " + name_.package;
+Message SharedLibrary::WhyMissing(const std::string& format) const {
+    return Say(MessageId::PicturesNeedLibrary, Name(format), Name(name_.soname),
+               Name(name_.package));
 }
 
 }  // namespace tolvane

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "messages/message.h"
+
 namespace tolvane {
 
 // A library's file name for the loader and the Debian package that brings
@@ -28,8 +30,9 @@ class SharedLibrary {
     }
     // True when the library was opened and every function bound.
     bool Complete() const { return complete_; }
-    // "PNG pictures need libpng16.so.16: install the package libpng16-16".
-    std::string WhyMissing(const std::string& what) const;
+    // "PNG pictures need libpng16.so.16: install the package libpng16-16",
+    // `format` being "PNG".
+    Message WhyMissing(const std::string& format) const;
 
   private:
     void* Symbol(const char* symbol) const;

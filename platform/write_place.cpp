@@ -10,6 +10,8 @@
 #include <deque>
 #include <optional>
 
+#include "messages/message_ids.h"
+
 namespace tolvane {
 namespace {
 
@@ -17,7 +19,7 @@ namespace {
 constexpr int kMostLinks = 40;
 
 [[noreturn]] void ThrowCannotCreate(const std::string& path, int err) {
-    throw std::system_error(err, std::generic_category(), "cannot create '" + path + "'");
+    throw FileError(MessageId::CannotCreate, path, err);
 }
 
 FileHandle OpenFolder(int at, const char* name) {
@@ -66,9 +68,7 @@ std::string FolderPath(int folder) {
 }  // namespace
 
 UnsafeLinkError::UnsafeLinkError(const std::string& path)
-    : std::runtime_error("cannot create '" + path +
-                         "': it is a link that another user made in a folder open to all; not "
-                         "followed") {}
+    : MessageError(Say(MessageId::LinkNotFollowed, Name(path))) {}
 
 WritePlace FindWritePlace(const std::string& path) {
     if (path.empty()) ThrowCannotCreate(path, ENOENT);

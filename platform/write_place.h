@@ -17,13 +17,14 @@
 #include <string>
 #include <system_error>
 
+#include "messages/message_error.h"
 #include "platform/files.h"
 
 namespace tolvane {
 
 // A link that this user's writes must not follow: the error's message names
 // the path and says why.
-class UnsafeLinkError : public std::runtime_error {
+class UnsafeLinkError : public MessageError {
   public:
     explicit UnsafeLinkError(const std::string& path);
 };

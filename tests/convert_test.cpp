@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/files.h"
 #include "platform/pump.h"
 #include "tests/support/progress_recorder.h"
 #include "tests/support/test_support.h"
@@ -143,7 +144,7 @@ TEST_F(ConvertTest, FileDeletedAfterProbingAborts) {
     };
     ConvertReport report;
     EXPECT_EQ(Convert({a, b}, &report), crAborted);
-    EXPECT_NE(report.error.find(b), std::string::npos) << report.error;
+    EXPECT_NE(English(report.error).find(b), std::string::npos) << English(report.error);
     EXPECT_EQ(g_calls.back(), kFinished);
     EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
     EXPECT_EQ(dir.List(), (std::vector<std::string>{"a.jpg", "out.pdf"}));
@@ -169,7 +170,7 @@ TEST_F(ConvertTest, OutputThatCannotBeCreatedRaisesAnError) {
         try {
             ConvertJpegsToPdf({a}, target, &Record, false, 100, 0, 0, 0);
             ADD_FAILURE() << "no error for " << target;
-        } catch (const std::system_error& e) {
+        } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()).rfind("cannot create '" + target + "'", 0), 0u)
                 << e.what();
         }
@@ -182,7 +183,7 @@ TEST_F(ConvertTest, OutputThatCannotBeCreatedRaisesAnError) {
     auto refused = [this] {
         try {
             Convert({a});
-        } catch (const std::system_error&) {
+        } catch (const FileError&) {
             return true;
         }
         return false;
@@ -265,8 +266,9 @@ TEST_F(ConvertTest, VerificationPassesOrKeepsTheEarlierOutput) {
         ConvertReport report;
         ASSERT_EQ(ConvertJpegsToPdf({a, b, a}, out, &Record, resize, 90, 0, 0, 0, &report, verify),
                   crDone);
-        EXPECT_NE(report.verified.find("3 images"), std::string::npos) << report.verified;
-        EXPECT_NE(report.verified.find("11 cross-reference entries"), std::string::npos);
+        EXPECT_NE(English(report.verified).find("3 images"), std::string::npos)
+            << English(report.verified);
+        EXPECT_NE(English(report.verified).find("11 cross-reference entries"), std::string::npos);
     }
     EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
 
@@ -282,8 +284,9 @@ TEST_F(ConvertTest, VerificationPassesOrKeepsTheEarlierOutput) {
     ConvertReport report;
     EXPECT_EQ(ConvertJpegsToPdf({a, b}, out, &Record, false, 100, 0, 0, 0, &report, verify),
               crAborted);
-    EXPECT_NE(report.error.find("the image of page 2 differs from '" + b + "'"), std::string::npos)
-        << report.error;
+    EXPECT_NE(English(report.error).find("the image of page 2 differs from '" + b + "'"),
+              std::string::npos)
+        << English(report.error);
     ExpectEarlierOutputKept();
 }
 
@@ -318,7 +321,7 @@ TEST_F(ConvertTest, ASourceChangedAfterItsFrameWasReadIsNeverEmbedded) {
             EXPECT_EQ(
                 ConvertJpegsToPdf({a, b}, out, &Record, false, 100, 0, 0, 0, &report, options),
                 crAborted);
-            EXPECT_EQ(report.error,
+            EXPECT_EQ(English(report.error),
                       "'" + b + "' was changed by another program during the run; convert again");
             ExpectEarlierOutputKept();
         }

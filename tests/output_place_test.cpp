@@ -131,14 +131,14 @@ TEST_F(OutputPlaceTest, PlacesThatCannotBeWritten) {
         try {
             FindWritePlace(c.path);
             ADD_FAILURE() << "found a place";
-        } catch (const std::system_error& e) {
+        } catch (const FileError& e) {
             EXPECT_EQ(e.code().value(), c.error) << e.what();
         }
     }
     // A loop of links ends; a link to a missing file is replaced itself.
     ASSERT_TRUE(Link("loop2", dir / "loop1", ::geteuid()));
     ASSERT_TRUE(Link("loop1", dir / "loop2", ::geteuid()));
-    EXPECT_THROW(FindWritePlace(dir / "loop1"), std::system_error);
+    EXPECT_THROW(FindWritePlace(dir / "loop1"), FileError);
     ASSERT_TRUE(Link("gone.pdf", dir / "dangling.pdf", ::geteuid()));
     EXPECT_EQ(FindWritePlace(dir / "dangling.pdf").name, "dangling.pdf");
 }

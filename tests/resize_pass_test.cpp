@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "engine/convert.h"
+#include "engine/file_type.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/resampler.h"
 #include "imaging/resize_file.h"
@@ -129,10 +130,10 @@ TEST_F(ResizeTest, NoCopyAtAllWritesNothing) {
     EXPECT_EQ(Text(out), "old");
     ASSERT_EQ(report.skipped.size(), 3u);
     EXPECT_EQ(report.skipped[0].path, wide);
-    EXPECT_NE(report.skipped[0].reason.find("10 x 0"), std::string::npos)
-        << report.skipped[0].reason;
-    EXPECT_EQ(report.skipped[1].reason, "no such file");
-    EXPECT_EQ(report.skipped[2].reason, "not a regular file");
+    EXPECT_NE(English(report.skipped[0].reason).find("10 x 0"), std::string::npos)
+        << English(report.skipped[0].reason);
+    EXPECT_EQ(English(report.skipped[1].reason), "no such file");
+    EXPECT_EQ(English(report.skipped[2].reason), "not a regular file");
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
 
@@ -273,16 +274,31 @@ TEST_F(ResizeTest, DamagedSourcesRaiseErrorsNamingTheFile) {
     ASSERT_EQ(report.refused.size(), 2u);
     EXPECT_EQ(report.refused[0].takenWith, TakenWith::AllFormats);
     EXPECT_EQ(report.refused[1].path, empty);
-    EXPECT_EQ(report.refused[1].reason, "not a JPEG file");
+    EXPECT_EQ(English(report.refused[1].reason), "an empty file");
     EXPECT_EQ(g_calls.size(), 1u);  // "converting..": nothing resized
     EXPECT_FALSE(Exists(out));
+    // An empty file is said the same way whichever way the run goes.
+    for (const bool allFormats : {false, true}) {
+        ConvertOptions o;
+        o.allFormats = allFormats;
+        for (const bool resize : {false, true}) {
+            ConvertReport said;
+            try {
+                ConvertJpegsToPdf({empty}, out, &Record, resize, 100, 10, 10, 0, &said, o);
+            } catch (const PictureError&) {
+            }
+            ASSERT_EQ(said.refused.size(), 1u);
+            EXPECT_EQ(English(said.refused[0].reason), "an empty file");
+        }
+    }
+    EXPECT_EQ(English(WhyNotAJpeg(empty)), "an empty file");
     report = {};
     ConvertOptions skip;
     skip.skipUnusable = true;
     EXPECT_EQ(ConvertJpegsToPdf({png, good}, out, &Record, true, 100, 10, 10, 0, &report, skip),
               crDone);
     ASSERT_EQ(report.skipped.size(), 1u);
-    EXPECT_EQ(report.skipped[0].reason, "not a JPEG file (it is a PNG)");
+    EXPECT_EQ(English(report.skipped[0].reason), "not a JPEG file (it is a PNG)");
     ::unlink(out.c_str());
     // Corrupt entropy-coded data decodes to something or fails cleanly.
     try {
@@ -298,9 +314,10 @@ TEST_F(ResizeTest, HugeFrameIsRefusedBeforeDecoding) {
     ClaimFrameSide(bytes, 60000);
     const std::string huge = dir / "huge.jpg";
     WriteFile(huge, bytes);
-    std::string why;
+    std::optional<Message> why;
     EXPECT_FALSE(ResizeJpegFile(huge, dir / "copy.jpg", 90, 800, 600, 0, &why));
-    EXPECT_EQ(why, "its 60000 x 60000 pixels are too many to resample (the limit is 1 to 32767)");
+    EXPECT_EQ(English(why),
+              "its 60000 x 60000 pixels are too many to resample (the limit is 1 to 32767)");
     EXPECT_FALSE(Exists(dir / "copy.jpg"));
     ASSERT_EQ(Convert({huge}, 800, 0), crNoFiles);
     EXPECT_EQ(g_calls[1], (Call{huge, 0, 1}));

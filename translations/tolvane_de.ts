@@ -29,553 +29,6 @@
     </message>
 </context>
 <context>
-    <name>EngineTexts</name>
-    <message>
-        <source>not a supported JPEG (baseline or progressive, with 3 or 4 colour components)</source>
-        <translation>kein unterstütztes JPEG (Baseline oder progressiv, mit 3 oder 4 Farbkomponenten)</translation>
-    </message>
-    <message>
-        <source>not a supported JPEG (baseline or progressive, with 1, 3 or 4 colour components)</source>
-        <translation>kein unterstütztes JPEG (Baseline oder progressiv, mit 1, 3 oder 4 Farbkomponenten)</translation>
-    </message>
-    <message>
-        <source>not a picture this program takes (it is %1)</source>
-        <translation>kein Bild, das dieses Programm annimmt (es ist %1)</translation>
-    </message>
-    <message>
-        <source>not a picture this program takes</source>
-        <translation>kein Bild, das dieses Programm annimmt</translation>
-    </message>
-    <message>
-        <source>not a JPEG file (it is %1)</source>
-        <translation>keine JPEG-Datei (es ist %1)</translation>
-    </message>
-    <message>
-        <source>not a JPEG file</source>
-        <translation>keine JPEG-Datei</translation>
-    </message>
-    <message>
-        <source>a GIF</source>
-        <translation>ein GIF</translation>
-    </message>
-    <message>
-        <source>a BMP</source>
-        <translation>ein BMP</translation>
-    </message>
-    <message>
-        <source>a PDF</source>
-        <translation>ein PDF</translation>
-    </message>
-    <message>
-        <source>a JPEG</source>
-        <translation>ein JPEG</translation>
-    </message>
-    <message>
-        <source>a PNG</source>
-        <translation>ein PNG</translation>
-    </message>
-    <message>
-        <source>a WebP picture</source>
-        <translation>ein WebP-Bild</translation>
-    </message>
-    <message>
-        <source>a HEIF/HEIC picture</source>
-        <translation>ein HEIF/HEIC-Bild</translation>
-    </message>
-    <message>
-        <source>an AVIF picture</source>
-        <translation>ein AVIF-Bild</translation>
-    </message>
-    <message>
-        <source>a TIFF</source>
-        <translation>ein TIFF</translation>
-    </message>
-    <message>
-        <source>an empty file name</source>
-        <translation>ein leerer Dateiname</translation>
-    </message>
-    <message>
-        <source>no such file</source>
-        <translation>Datei nicht gefunden</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>Zugriff verweigert</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine normale Datei</translation>
-    </message>
-    <message>
-        <source>locked by another program</source>
-        <translation>von einem anderen Programm gesperrt</translation>
-    </message>
-    <message>
-        <source>it has no pages</source>
-        <translation>sie hat keine Seiten</translation>
-    </message>
-    <message>
-        <source>it has no pixels</source>
-        <translation>es hat keine Pixel</translation>
-    </message>
-    <message>
-        <source>cannot be opened: %1</source>
-        <translation>lässt sich nicht öffnen: %1</translation>
-    </message>
-    <message>
-        <source>cannot be opened</source>
-        <translation>lässt sich nicht öffnen</translation>
-    </message>
-    <message>
-        <source>cannot be read</source>
-        <translation>lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>stopped</source>
-        <translation>angehalten</translation>
-    </message>
-    <message>
-        <source>a CMYK picture, and %1</source>
-        <translation>ein CMYK-Bild, und %1</translation>
-    </message>
-    <message>
-        <source>cannot turn the pages: %1</source>
-        <translation>die Seiten lassen sich nicht drehen: %1</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; names no page of the %2 pages</source>
-        <translation>„%1“ bezeichnet keine der %2 Seiten</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; names no page of the 1 page</source>
-        <translation>„%1“ bezeichnet nicht die eine Seite</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; names no page</source>
-        <translation>„%1“ bezeichnet keine Seite</translation>
-    </message>
-    <message>
-        <source>at %1 dpi (its own) its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
-        <translation>bei %1 dpi (seiner eigenen Auflösung) wäre die Seite %2 × %3 pt groß, außerhalb von 1 pt bis 200 in je Seite</translation>
-    </message>
-    <message>
-        <source>at %1 dpi its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
-        <translation>bei %1 dpi wäre die Seite %2 × %3 pt groß, außerhalb von 1 pt bis 200 in je Seite</translation>
-    </message>
-    <message>
-        <source>at %1 x %2 dpi (its own) its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
-        <translation>bei %1 × %2 dpi (seiner eigenen Auflösung) wäre die Seite %3 × %4 pt groß, außerhalb von 1 pt bis 200 in je Seite</translation>
-    </message>
-    <message>
-        <source>at %1 x %2 dpi its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
-        <translation>bei %1 × %2 dpi wäre die Seite %3 × %4 pt groß, außerhalb von 1 pt bis 200 in je Seite</translation>
-    </message>
-    <message>
-        <source>it ends early</source>
-        <translation>sie endet vorzeitig</translation>
-    </message>
-    <message>
-        <source>it is damaged (%1)</source>
-        <translation>sie ist beschädigt (%1)</translation>
-    </message>
-    <message>
-        <source>damaged</source>
-        <translation>beschädigt</translation>
-    </message>
-    <message>
-        <source>the file ends early</source>
-        <translation>die Datei endet vorzeitig</translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>die Datei lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>the picture has no pixels</source>
-        <translation>das Bild hat keine Pixel</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>nicht genug Arbeitsspeicher</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>nicht genug Arbeitsspeicher</translation>
-    </message>
-    <message>
-        <source>not enough memory to decode the picture</source>
-        <translation>nicht genug Arbeitsspeicher, um das Bild zu dekodieren</translation>
-    </message>
-    <message>
-        <source>not enough memory to decode a picture of %1 x %2 pixels</source>
-        <translation>nicht genug Arbeitsspeicher, um ein Bild mit %1 × %2 Pixeln zu dekodieren</translation>
-    </message>
-    <message>
-        <source>not enough memory to resize a picture of %1 x %2 pixels</source>
-        <translation>nicht genug Arbeitsspeicher, um ein Bild mit %1 × %2 Pixeln umzurechnen</translation>
-    </message>
-    <message>
-        <source>a picture of %1 x %2 pixels is larger than the %3 megapixels a picture may have</source>
-        <translation>ein Bild mit %1 × %2 Pixeln ist größer als die %3 Megapixel, die ein Bild haben darf</translation>
-    </message>
-    <message>
-        <source>its %1 x %2 pixels are too many to resample (the limit is 1 to %3)</source>
-        <translation>seine %1 × %2 Pixel sind zu viele zum Umrechnen (erlaubt sind 1 bis %3)</translation>
-    </message>
-    <message>
-        <source>its resized size would be %1 x %2 (the limit is 1 to %3)</source>
-        <translation>umgerechnet wäre es %1 × %2 groß (erlaubt sind 1 bis %3)</translation>
-    </message>
-    <message>
-        <source>its copy would be %1 x %2 pixels, more than a JPEG holds (%3 a side)</source>
-        <translation>seine Kopie hätte %1 × %2 Pixel, mehr als ein JPEG fasst (%3 je Seite)</translation>
-    </message>
-    <message>
-        <source>not a PNG that can be read: %1</source>
-        <translation>kein lesbares PNG: %1</translation>
-    </message>
-    <message>
-        <source>its %1 chunk claims %2 bytes, more than a chunk besides the picture&apos;s rows may have</source>
-        <translation>sein %1-Block gibt %2 Bytes an, mehr als ein Block neben den Bildzeilen haben darf</translation>
-    </message>
-    <message>
-        <source>not a HEIF picture that can be read: %1</source>
-        <translation>kein lesbares HEIF-Bild: %1</translation>
-    </message>
-    <message>
-        <source>a damaged HEIF picture</source>
-        <translation>ein beschädigtes HEIF-Bild</translation>
-    </message>
-    <message>
-        <source>not a WebP picture that can be read</source>
-        <translation>kein lesbares WebP-Bild</translation>
-    </message>
-    <message>
-        <source>an animated WebP, which has no one picture to take</source>
-        <translation>ein animiertes WebP, das kein einzelnes Bild hat</translation>
-    </message>
-    <message>
-        <source>a damaged WebP picture</source>
-        <translation>ein beschädigtes WebP-Bild</translation>
-    </message>
-    <message>
-        <source>not a TIFF that can be read</source>
-        <translation>kein lesbares TIFF</translation>
-    </message>
-    <message>
-        <source>page %1 is damaged: the file ends early</source>
-        <translation>Seite %1 ist beschädigt: die Datei endet vorzeitig</translation>
-    </message>
-    <message>
-        <source>page %1 is damaged</source>
-        <translation>Seite %1 ist beschädigt</translation>
-    </message>
-    <message>
-        <source>page %1 has no picture data</source>
-        <translation>Seite %1 enthält keine Bilddaten</translation>
-    </message>
-    <message>
-        <source>page %1 is a TIFF page this program cannot read (%2)</source>
-        <translation>Seite %1 ist eine TIFF-Seite, die dieses Programm nicht lesen kann (%2)</translation>
-    </message>
-    <message>
-        <source>damaged after page %1</source>
-        <translation>nach Seite %1 beschädigt</translation>
-    </message>
-    <message>
-        <source>Premature end of JPEG file</source>
-        <translation>JPEG-Datei endet vorzeitig</translation>
-    </message>
-    <message>
-        <source>Empty input file</source>
-        <translation>Leere Datei</translation>
-    </message>
-    <message>
-        <source>Not a JPEG file: starts with %1 %2</source>
-        <translation>Keine JPEG-Datei: beginnt mit %1 %2</translation>
-    </message>
-    <message>
-        <source>Corrupt JPEG data: %1 extraneous bytes before marker %2</source>
-        <translation>Fehlerhafte JPEG-Daten: %1 überzählige Bytes vor Marker %2</translation>
-    </message>
-    <message>
-        <source>Corrupt JPEG data: premature end of data segment</source>
-        <translation>Fehlerhafte JPEG-Daten: Datensegment endet vorzeitig</translation>
-    </message>
-    <message>
-        <source>Corrupt JPEG data: bad Huffman code</source>
-        <translation>Fehlerhafte JPEG-Daten: ungültiger Huffman-Code</translation>
-    </message>
-    <message>
-        <source>Bogus marker length</source>
-        <translation>Ungültige Markerlänge</translation>
-    </message>
-    <message>
-        <source>Unsupported marker type %1</source>
-        <translation>Nicht unterstützter Markertyp %1</translation>
-    </message>
-    <message>
-        <source>Invalid JPEG file structure: two SOI markers</source>
-        <translation>Ungültiger JPEG-Aufbau: zwei SOI-Marker</translation>
-    </message>
-    <message>
-        <source>Invalid JPEG file structure: SOS before SOF</source>
-        <translation>Ungültiger JPEG-Aufbau: SOS vor SOF</translation>
-    </message>
-    <message>
-        <source>Unsupported JPEG process: SOF type %1</source>
-        <translation>Nicht unterstütztes JPEG-Verfahren: SOF-Typ %1</translation>
-    </message>
-    <message>
-        <source>Huffman table %1 was not defined</source>
-        <translation>Huffman-Tabelle %1 ist nicht definiert</translation>
-    </message>
-    <message>
-        <source>Quantization table %1 was not defined</source>
-        <translation>Quantisierungstabelle %1 ist nicht definiert</translation>
-    </message>
-    <message>
-        <source>PNG pictures need %1: install the package %2</source>
-        <translation>PNG-Bilder brauchen %1: Installieren Sie das Paket %2</translation>
-    </message>
-    <message>
-        <source>WebP pictures need %1: install the package %2</source>
-        <translation>WebP-Bilder brauchen %1: Installieren Sie das Paket %2</translation>
-    </message>
-    <message>
-        <source>HEIF pictures need %1: install the package %2</source>
-        <translation>HEIF-Bilder brauchen %1: Installieren Sie das Paket %2</translation>
-    </message>
-    <message>
-        <source>TIFF pictures need %1: install the package %2</source>
-        <translation>TIFF-Bilder brauchen %1: Installieren Sie das Paket %2</translation>
-    </message>
-    <message>
-        <source>text recognition is not installed: install the package %1</source>
-        <translation>Die Texterkennung ist nicht installiert: Installieren Sie das Paket %1</translation>
-    </message>
-    <message>
-        <source>text recognition cannot be loaded (%1): install the package %2 again</source>
-        <translation>Die Texterkennung lässt sich nicht laden (%1): Installieren Sie das Paket %2 erneut</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not Tolvane&apos;s text recognition module</source>
-        <translation>„%1“ ist nicht das Texterkennungsmodul von Tolvane</translation>
-    </message>
-    <message>
-        <source>no text recognition data for &apos;%1&apos;: install the package %2</source>
-        <translation>keine Texterkennungsdaten für „%1“: Installieren Sie das Paket %2</translation>
-    </message>
-    <message>
-        <source>an archival PDF needs the colour profile &apos;%1&apos;, which cannot be read: install the package %2</source>
-        <translation>ein Archiv-PDF braucht das Farbprofil „%1“, das sich nicht lesen lässt: Installieren Sie das Paket %2</translation>
-    </message>
-    <message>
-        <source>an archival PDF needs the colour profile &apos;%1&apos;, which is not one: install the package %2</source>
-        <translation>ein Archiv-PDF braucht das Farbprofil „%1“, doch das ist keines: Installieren Sie das Paket %2</translation>
-    </message>
-    <message>
-        <source>no language given (such as eng, or eng+deu)</source>
-        <translation>keine Sprache angegeben (etwa eng oder eng+deu)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a language name (such as eng, or eng+deu)</source>
-        <translation>„%1“ ist kein Sprachname (etwa eng oder eng+deu)</translation>
-    </message>
-    <message>
-        <source>&apos;osd&apos; finds a page&apos;s orientation and script, it reads no text; name a language (such as eng, or eng+deu)</source>
-        <translation>„osd“ erkennt Ausrichtung und Schrift einer Seite, liest aber keinen Text; geben Sie eine Sprache an (etwa eng oder eng+deu)</translation>
-    </message>
-    <message>
-        <source>a picture of %1 x %2 pixels is too large to read text in</source>
-        <translation>ein Bild mit %1 × %2 Pixeln ist zu groß, um darin Text zu erkennen</translation>
-    </message>
-    <message>
-        <source>the recogniser gave up</source>
-        <translation>die Texterkennung hat aufgegeben</translation>
-    </message>
-    <message>
-        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries, %5</source>
-        <translation>„%1“ geprüft: %2 Bilder (%3 MB) Byte für Byte, %4 Querverweiseinträge, %5</translation>
-    </message>
-    <message>
-        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries</source>
-        <translation>„%1“ geprüft: %2 Bilder (%3 MB) Byte für Byte, %4 Querverweiseinträge</translation>
-    </message>
-    <message>
-        <source>metadata</source>
-        <translation>Metadaten</translation>
-    </message>
-    <message>
-        <source>output intent&apos;s colour profile</source>
-        <translation>Farbprofil der Ausgabebedingung</translation>
-    </message>
-    <message>
-        <source>verification failed: the image of page %1 differs from &apos;%2&apos; (the file changed during the run)</source>
-        <translation>Prüfung fehlgeschlagen: das Bild auf Seite %1 weicht von „%2“ ab (die Datei wurde während des Laufs geändert)</translation>
-    </message>
-    <message>
-        <source>verification failed: the image of page %1 differs from &apos;%2&apos;</source>
-        <translation>Prüfung fehlgeschlagen: das Bild auf Seite %1 weicht von „%2“ ab</translation>
-    </message>
-    <message>
-        <source>verification failed: the %1 differs from what was written</source>
-        <translation>Prüfung fehlgeschlagen: %1 – anders als geschrieben</translation>
-    </message>
-    <message>
-        <source>verification failed: &apos;%1&apos;: %2</source>
-        <translation>Prüfung fehlgeschlagen: „%1“: %2</translation>
-    </message>
-    <message>
-        <source>cannot read it back</source>
-        <translation>lässt sich nicht zurücklesen</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; was changed by another program during the run; convert again</source>
-        <translation>„%1“ wurde während des Laufs von einem anderen Programm geändert; bitte erneut umwandeln</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; became shorter while it was being copied</source>
-        <translation>„%1“ wurde beim Kopieren kürzer</translation>
-    </message>
-    <message>
-        <source>the PDF has grown past the 9,999,999,999 bytes a PDF can address</source>
-        <translation>das PDF ist über die 9.999.999.999 Bytes hinausgewachsen, die ein PDF adressieren kann</translation>
-    </message>
-    <message>
-        <source>unknown error while writing &apos;%1&apos;</source>
-        <translation>unbekannter Fehler beim Schreiben von „%1“</translation>
-    </message>
-    <message>
-        <source>cannot copy &apos;%1&apos; into &apos;%2&apos;: %3</source>
-        <translation>„%1“ lässt sich nicht in „%2“ kopieren: %3</translation>
-    </message>
-    <message>
-        <source>cannot create temp folder &apos;%1&apos;: %2</source>
-        <translation>der temporäre Ordner „%1“ lässt sich nicht anlegen: %2</translation>
-    </message>
-    <message>
-        <source>cannot create &apos;%1&apos;: %2</source>
-        <translation>„%1“ lässt sich nicht anlegen: %2</translation>
-    </message>
-    <message>
-        <source>cannot replace &apos;%1&apos;: %2</source>
-        <translation>„%1“ lässt sich nicht ersetzen: %2</translation>
-    </message>
-    <message>
-        <source>cannot read the mask of &apos;%1&apos;</source>
-        <translation>die Maske von „%1“ lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>„%1“ lässt sich nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <source>cannot open &apos;%1&apos;: %2</source>
-        <translation>„%1“ lässt sich nicht öffnen: %2</translation>
-    </message>
-    <message>
-        <source>cannot read &apos;%1&apos;: %2</source>
-        <translation>„%1“ lässt sich nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>cannot open &apos;%1&apos;</source>
-        <translation>„%1“ lässt sich nicht öffnen</translation>
-    </message>
-    <message>
-        <source>cannot read &apos;%1&apos;</source>
-        <translation>„%1“ lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: %2</source>
-        <translation>„%1“: %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; %2</source>
-        <translation>„%1“ %2</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Datei oder Verzeichnis nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Permission denied</source>
-        <translation>Keine Berechtigung</translation>
-    </message>
-    <message>
-        <source>No space left on device</source>
-        <translation>Kein Platz mehr auf dem Gerät</translation>
-    </message>
-    <message>
-        <source>Disk quota exceeded</source>
-        <translation>Speicherplatzkontingent überschritten</translation>
-    </message>
-    <message>
-        <source>Read-only file system</source>
-        <translation>Dateisystem nur lesbar</translation>
-    </message>
-    <message>
-        <source>Is a directory</source>
-        <translation>Ist ein Verzeichnis</translation>
-    </message>
-    <message>
-        <source>File exists</source>
-        <translation>Datei existiert bereits</translation>
-    </message>
-    <message>
-        <source>Input/output error</source>
-        <translation>Ein-/Ausgabefehler</translation>
-    </message>
-    <message>
-        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: install the package tesseract-ocr-osd</source>
-        <translation>Seiten nach ihrem Text aufzurichten braucht die Ausrichtungsdaten von Tesseract: Installieren Sie das Paket tesseract-ocr-osd</translation>
-    </message>
-    <message>
-        <source>no text recognition data for &apos;%1&apos;: %2</source>
-        <translation>keine Texterkennungsdaten für „%1“: %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not in &apos;%2&apos;, where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX</source>
-        <translation>„%1“ fehlt in „%2“, wohin TESSDATA_PREFIX zeigt: Legen Sie die Datei dort ab oder entfernen Sie TESSDATA_PREFIX</translation>
-    </message>
-    <message>
-        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract (%3); install its package again, or put a good copy there</source>
-        <translation>die Tesseract-Daten %1 in „%2“ lassen sich nicht lesen: beschädigt oder nicht für diese Tesseract-Version (%3); installieren Sie ihr Paket erneut oder legen Sie dort eine gute Kopie ab</translation>
-    </message>
-    <message>
-        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract; install its package again, or put a good copy there</source>
-        <translation>die Tesseract-Daten %1 in „%2“ lassen sich nicht lesen: beschädigt oder nicht für diese Tesseract-Version; installieren Sie ihr Paket erneut oder legen Sie dort eine gute Kopie ab</translation>
-    </message>
-    <message>
-        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
-        <translation>Seiten nach ihrem Text aufzurichten braucht die Ausrichtungsdaten von Tesseract: %1</translation>
-    </message>
-    <message>
-        <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
-        <translation>SOURCE_DATE_EPOCH ist „%1“, keine ganze Zahl von Sekunden seit 1970 (0 bis %2)</translation>
-    </message>
-    <message>
-        <source>cannot write in the temp folder &apos;%1&apos;: %2</source>
-        <translation>im temporären Ordner „%1“ lässt sich nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <source>cannot read back a page in the temp folder &apos;%1&apos;: %2</source>
-        <translation>eine Seite im temporären Ordner „%1“ lässt sich nicht zurücklesen: %2</translation>
-    </message>
-    <message>
-        <source>cannot make a folder for this run in the temp folder &apos;%1&apos;: %2</source>
-        <translation>im temporären Ordner „%1“ lässt sich kein Ordner für diesen Lauf anlegen: %2</translation>
-    </message>
-    <message>
-        <source>cannot create &apos;%1&apos;: it is a link that another user made in a folder open to all; not followed</source>
-        <translation>„%1“ lässt sich nicht anlegen: es ist eine Verknüpfung, die ein anderer Benutzer in einem für alle offenen Ordner angelegt hat; ihr wird nicht gefolgt</translation>
-    </message>
-    <message>
-        <source>File too large</source>
-        <translation>Datei zu groß</translation>
-    </message>
-</context>
-<context>
     <name>Help</name>
     <message>
         <source>Tolvane help</source>
@@ -691,6 +144,474 @@
     <message>
         <source>left as they stand, their text gave no sure orientation: pages %1</source>
         <translation>belassen, wie sie stehen, ihr Text ergab keine sichere Ausrichtung: Seiten %1</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a GIF</source>
+        <translation>ein GIF</translation>
+    </message>
+    <message>
+        <source>a BMP</source>
+        <translation>ein BMP</translation>
+    </message>
+    <message>
+        <source>a PDF</source>
+        <translation>ein PDF</translation>
+    </message>
+    <message>
+        <source>a JPEG</source>
+        <translation>ein JPEG</translation>
+    </message>
+    <message>
+        <source>a PNG</source>
+        <translation>ein PNG</translation>
+    </message>
+    <message>
+        <source>a WebP picture</source>
+        <translation>ein WebP-Bild</translation>
+    </message>
+    <message>
+        <source>a HEIF/HEIC picture</source>
+        <translation>ein HEIF/HEIC-Bild</translation>
+    </message>
+    <message>
+        <source>an AVIF picture</source>
+        <translation>ein AVIF-Bild</translation>
+    </message>
+    <message>
+        <source>a TIFF</source>
+        <translation>ein TIFF</translation>
+    </message>
+    <message>
+        <source>an empty file</source>
+        <translation>eine leere Datei</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>ein leerer Dateiname</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>locked by another program</source>
+        <translation>von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>not a supported JPEG (baseline or progressive, with 3 or 4 colour components)</source>
+        <translation>kein unterstütztes JPEG (Baseline oder progressiv, mit 3 oder 4 Farbkomponenten)</translation>
+    </message>
+    <message>
+        <source>not a supported JPEG (baseline or progressive, with 1, 3 or 4 colour components)</source>
+        <translation>kein unterstütztes JPEG (Baseline oder progressiv, mit 1, 3 oder 4 Farbkomponenten)</translation>
+    </message>
+    <message>
+        <source>not a picture this program takes (it is %1)</source>
+        <translation>kein Bild, das dieses Programm annimmt (es ist %1)</translation>
+    </message>
+    <message>
+        <source>not a picture this program takes</source>
+        <translation>kein Bild, das dieses Programm annimmt</translation>
+    </message>
+    <message>
+        <source>not a JPEG file (it is %1)</source>
+        <translation>keine JPEG-Datei (es ist %1)</translation>
+    </message>
+    <message>
+        <source>not a JPEG file</source>
+        <translation>keine JPEG-Datei</translation>
+    </message>
+    <message>
+        <source>it has no pages</source>
+        <translation>sie hat keine Seiten</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>es hat keine Pixel</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>a CMYK picture, and %1</source>
+        <translation>ein CMYK-Bild, und %1</translation>
+    </message>
+    <message>
+        <source>cannot turn the pages: %1</source>
+        <translation>die Seiten lassen sich nicht drehen: %1</translation>
+    </message>
+    <message>
+        <source>at %1 dpi (its own) its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
+        <translation>bei %1 dpi (seiner eigenen Auflösung) wäre die Seite %2 × %3 pt groß, außerhalb von 1 pt bis 200 in je Seite</translation>
+    </message>
+    <message>
+        <source>at %1 dpi its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
+        <translation>bei %1 dpi wäre die Seite %2 × %3 pt groß, außerhalb von 1 pt bis 200 in je Seite</translation>
+    </message>
+    <message>
+        <source>at %1 x %2 dpi (its own) its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
+        <translation>bei %1 × %2 dpi (seiner eigenen Auflösung) wäre die Seite %3 × %4 pt groß, außerhalb von 1 pt bis 200 in je Seite</translation>
+    </message>
+    <message>
+        <source>at %1 x %2 dpi its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
+        <translation>bei %1 × %2 dpi wäre die Seite %3 × %4 pt groß, außerhalb von 1 pt bis 200 in je Seite</translation>
+    </message>
+    <message>
+        <source>it ends early</source>
+        <translation>sie endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>sie ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>die Datei endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>das Bild hat keine Pixel</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>not enough memory to decode the picture</source>
+        <translation>nicht genug Arbeitsspeicher, um das Bild zu dekodieren</translation>
+    </message>
+    <message>
+        <source>not enough memory to decode a picture of %1 x %2 pixels</source>
+        <translation>nicht genug Arbeitsspeicher, um ein Bild mit %1 × %2 Pixeln zu dekodieren</translation>
+    </message>
+    <message>
+        <source>not enough memory to resize a picture of %1 x %2 pixels</source>
+        <translation>nicht genug Arbeitsspeicher, um ein Bild mit %1 × %2 Pixeln umzurechnen</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is larger than the %3 megapixels a picture may have</source>
+        <translation>ein Bild mit %1 × %2 Pixeln ist größer als die %3 Megapixel, die ein Bild haben darf</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels are too many to resample (the limit is 1 to %3)</source>
+        <translation>seine %1 × %2 Pixel sind zu viele zum Umrechnen (erlaubt sind 1 bis %3)</translation>
+    </message>
+    <message>
+        <source>its resized size would be %1 x %2 (the limit is 1 to %3)</source>
+        <translation>umgerechnet wäre es %1 × %2 groß (erlaubt sind 1 bis %3)</translation>
+    </message>
+    <message>
+        <source>its copy would be %1 x %2 pixels, more than a JPEG holds (%3 a side)</source>
+        <translation>seine Kopie hätte %1 × %2 Pixel, mehr als ein JPEG fasst (%3 je Seite)</translation>
+    </message>
+    <message>
+        <source>not a PNG that can be read: %1</source>
+        <translation>kein lesbares PNG: %1</translation>
+    </message>
+    <message>
+        <source>its %1 chunk claims %2 bytes, more than a chunk besides the picture&apos;s rows may have</source>
+        <translation>sein %1-Block gibt %2 Bytes an, mehr als ein Block neben den Bildzeilen haben darf</translation>
+    </message>
+    <message>
+        <source>not a HEIF picture that can be read: %1</source>
+        <translation>kein lesbares HEIF-Bild: %1</translation>
+    </message>
+    <message>
+        <source>a damaged HEIF picture</source>
+        <translation>ein beschädigtes HEIF-Bild</translation>
+    </message>
+    <message>
+        <source>not a WebP picture that can be read</source>
+        <translation>kein lesbares WebP-Bild</translation>
+    </message>
+    <message>
+        <source>an animated WebP, which has no one picture to take</source>
+        <translation>ein animiertes WebP, das kein einzelnes Bild hat</translation>
+    </message>
+    <message>
+        <source>a damaged WebP picture</source>
+        <translation>ein beschädigtes WebP-Bild</translation>
+    </message>
+    <message>
+        <source>not a TIFF that can be read</source>
+        <translation>kein lesbares TIFF</translation>
+    </message>
+    <message>
+        <source>page %1 is damaged: the file ends early</source>
+        <translation>Seite %1 ist beschädigt: die Datei endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>page %1 is damaged</source>
+        <translation>Seite %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>page %1 has no picture data</source>
+        <translation>Seite %1 enthält keine Bilddaten</translation>
+    </message>
+    <message>
+        <source>page %1 has no colour map</source>
+        <translation>Seite %1 hat keine Farbtabelle</translation>
+    </message>
+    <message>
+        <source>page %1 is a TIFF page this program cannot read (%2)</source>
+        <translation>Seite %1 ist eine TIFF-Seite, die dieses Programm nicht lesen kann (%2)</translation>
+    </message>
+    <message>
+        <source>damaged after page %1</source>
+        <translation>nach Seite %1 beschädigt</translation>
+    </message>
+    <message>
+        <source>more than %1 scans</source>
+        <translation>mehr als %1 Durchgänge</translation>
+    </message>
+    <message>
+        <source>%1 pictures need %2: install the package %3</source>
+        <translation>%1-Bilder brauchen %2: Installieren Sie das Paket %3</translation>
+    </message>
+    <message>
+        <source>text recognition is not installed: install the package %1</source>
+        <translation>Die Texterkennung ist nicht installiert: Installieren Sie das Paket %1</translation>
+    </message>
+    <message>
+        <source>text recognition cannot be loaded (%1): install the package %2 again</source>
+        <translation>Die Texterkennung lässt sich nicht laden (%1): Installieren Sie das Paket %2 erneut</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not Tolvane&apos;s text recognition module</source>
+        <translation>„%1“ ist nicht das Texterkennungsmodul von Tolvane</translation>
+    </message>
+    <message>
+        <source>install the package %1</source>
+        <translation>Installieren Sie das Paket %1</translation>
+    </message>
+    <message>
+        <source>no text recognition data for &apos;%1&apos;: %2</source>
+        <translation>keine Texterkennungsdaten für „%1“: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in &apos;%2&apos;, where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX</source>
+        <translation>„%1“ fehlt in „%2“, wohin TESSDATA_PREFIX zeigt: Legen Sie die Datei dort ab oder entfernen Sie TESSDATA_PREFIX</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract (%3); install its package again, or put a good copy there</source>
+        <translation>die Tesseract-Daten %1 in „%2“ lassen sich nicht lesen: beschädigt oder nicht für diese Tesseract-Version (%3); installieren Sie ihr Paket erneut oder legen Sie dort eine gute Kopie ab</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract; install its package again, or put a good copy there</source>
+        <translation>die Tesseract-Daten %1 in „%2“ lassen sich nicht lesen: beschädigt oder nicht für diese Tesseract-Version; installieren Sie ihr Paket erneut oder legen Sie dort eine gute Kopie ab</translation>
+    </message>
+    <message>
+        <source>an archival PDF needs the colour profile &apos;%1&apos;, which cannot be read: install the package %2</source>
+        <translation>ein Archiv-PDF braucht das Farbprofil „%1“, das sich nicht lesen lässt: Installieren Sie das Paket %2</translation>
+    </message>
+    <message>
+        <source>an archival PDF needs the colour profile &apos;%1&apos;, which is not one: install the package %2</source>
+        <translation>ein Archiv-PDF braucht das Farbprofil „%1“, doch das ist keines: Installieren Sie das Paket %2</translation>
+    </message>
+    <message>
+        <source>no language given (such as eng, or eng+deu)</source>
+        <translation>keine Sprache angegeben (etwa eng oder eng+deu)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a language name (such as eng, or eng+deu)</source>
+        <translation>„%1“ ist kein Sprachname (etwa eng oder eng+deu)</translation>
+    </message>
+    <message>
+        <source>&apos;osd&apos; finds a page&apos;s orientation and script, it reads no text; name a language (such as eng, or eng+deu)</source>
+        <translation>„osd“ erkennt Ausrichtung und Schrift einer Seite, liest aber keinen Text; geben Sie eine Sprache an (etwa eng oder eng+deu)</translation>
+    </message>
+    <message>
+        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
+        <translation>Seiten nach ihrem Text aufzurichten braucht die Ausrichtungsdaten von Tesseract: %1</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is too large to read text in</source>
+        <translation>ein Bild mit %1 × %2 Pixeln ist zu groß, um darin Text zu erkennen</translation>
+    </message>
+    <message>
+        <source>the recogniser gave up</source>
+        <translation>die Texterkennung hat aufgegeben</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
+        <translation>SOURCE_DATE_EPOCH ist „%1“, keine ganze Zahl von Sekunden seit 1970 (0 bis %2)</translation>
+    </message>
+    <message>
+        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries</source>
+        <translation>„%1“ geprüft: %2 Bilder (%3 MB) Byte für Byte, %4 Querverweiseinträge</translation>
+    </message>
+    <message>
+        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries, %5</source>
+        <translation>„%1“ geprüft: %2 Bilder (%3 MB) Byte für Byte, %4 Querverweiseinträge, %5</translation>
+    </message>
+    <message>
+        <source>metadata</source>
+        <translation>Metadaten</translation>
+    </message>
+    <message>
+        <source>output intent&apos;s colour profile</source>
+        <translation>Farbprofil der Ausgabebedingung</translation>
+    </message>
+    <message>
+        <source>verification failed: the image of page %1 differs from &apos;%2&apos; (the file changed during the run)</source>
+        <translation>Prüfung fehlgeschlagen: das Bild auf Seite %1 weicht von „%2“ ab (die Datei wurde während des Laufs geändert)</translation>
+    </message>
+    <message>
+        <source>verification failed: the image of page %1 differs from &apos;%2&apos;</source>
+        <translation>Prüfung fehlgeschlagen: das Bild auf Seite %1 weicht von „%2“ ab</translation>
+    </message>
+    <message>
+        <source>verification failed: the %1 differs from what was written</source>
+        <translation>Prüfung fehlgeschlagen: %1 – anders als geschrieben</translation>
+    </message>
+    <message>
+        <source>verification failed: &apos;%1&apos;: %2</source>
+        <translation>Prüfung fehlgeschlagen: „%1“: %2</translation>
+    </message>
+    <message>
+        <source>cannot read it back</source>
+        <translation>lässt sich nicht zurücklesen</translation>
+    </message>
+    <message>
+        <source>no startxref</source>
+        <translation>kein startxref</translation>
+    </message>
+    <message>
+        <source>startxref points past the end</source>
+        <translation>startxref zeigt hinter das Dateiende</translation>
+    </message>
+    <message>
+        <source>no cross-reference table at %1</source>
+        <translation>keine Querverweistabelle bei %1</translation>
+    </message>
+    <message>
+        <source>a broken cross-reference table</source>
+        <translation>eine beschädigte Querverweistabelle</translation>
+    </message>
+    <message>
+        <source>the cross-reference table is cut short</source>
+        <translation>die Querverweistabelle ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>cross-reference entry %1 does not point at its object</source>
+        <translation>Querverweiseintrag %1 zeigt nicht auf sein Objekt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was changed by another program during the run; convert again</source>
+        <translation>„%1“ wurde während des Laufs von einem anderen Programm geändert; bitte erneut umwandeln</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; became shorter while it was being copied</source>
+        <translation>„%1“ wurde beim Kopieren kürzer</translation>
+    </message>
+    <message>
+        <source>the PDF has grown past the 9,999,999,999 bytes a PDF can address</source>
+        <translation>das PDF ist über die 9.999.999.999 Bytes hinausgewachsen, die ein PDF adressieren kann</translation>
+    </message>
+    <message>
+        <source>unknown error while writing &apos;%1&apos;</source>
+        <translation>unbekannter Fehler beim Schreiben von „%1“</translation>
+    </message>
+    <message>
+        <source>cannot copy &apos;%1&apos; into &apos;%2&apos;: %3</source>
+        <translation>„%1“ lässt sich nicht in „%2“ kopieren: %3</translation>
+    </message>
+    <message>
+        <source>cannot write in the temp folder &apos;%1&apos;: %2</source>
+        <translation>im temporären Ordner „%1“ lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back a page in the temp folder &apos;%1&apos;: %2</source>
+        <translation>eine Seite im temporären Ordner „%1“ lässt sich nicht zurücklesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot make a folder for this run in the temp folder &apos;%1&apos;: %2</source>
+        <translation>im temporären Ordner „%1“ lässt sich kein Ordner für diesen Lauf anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot create temp folder &apos;%1&apos;: %2</source>
+        <translation>der temporäre Ordner „%1“ lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: it is a link that another user made in a folder open to all; not followed</source>
+        <translation>„%1“ lässt sich nicht anlegen: es ist eine Verknüpfung, die ein anderer Benutzer in einem für alle offenen Ordner angelegt hat; ihr wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>„%1“ lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace &apos;%1&apos;: %2</source>
+        <translation>„%1“ lässt sich nicht ersetzen: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the mask of &apos;%1&apos;</source>
+        <translation>die Maske von „%1“ lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>„%1“ lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>„%1“ lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>„%1“ lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;</source>
+        <translation>„%1“ lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>„%1“ lässt sich nicht lesen</translation>
     </message>
 </context>
 <context>

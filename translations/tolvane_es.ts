@@ -29,553 +29,6 @@
     </message>
 </context>
 <context>
-    <name>EngineTexts</name>
-    <message>
-        <source>not a supported JPEG (baseline or progressive, with 3 or 4 colour components)</source>
-        <translation>no es un JPEG admitido (baseline o progresivo, con 3 o 4 componentes de color)</translation>
-    </message>
-    <message>
-        <source>not a supported JPEG (baseline or progressive, with 1, 3 or 4 colour components)</source>
-        <translation>no es un JPEG admitido (baseline o progresivo, con 1, 3 o 4 componentes de color)</translation>
-    </message>
-    <message>
-        <source>not a picture this program takes (it is %1)</source>
-        <translation>no es una imagen que este programa admita (es %1)</translation>
-    </message>
-    <message>
-        <source>not a picture this program takes</source>
-        <translation>no es una imagen que este programa admita</translation>
-    </message>
-    <message>
-        <source>not a JPEG file (it is %1)</source>
-        <translation>no es un archivo JPEG (es %1)</translation>
-    </message>
-    <message>
-        <source>not a JPEG file</source>
-        <translation>no es un archivo JPEG</translation>
-    </message>
-    <message>
-        <source>a GIF</source>
-        <translation>un GIF</translation>
-    </message>
-    <message>
-        <source>a BMP</source>
-        <translation>un BMP</translation>
-    </message>
-    <message>
-        <source>a PDF</source>
-        <translation>un PDF</translation>
-    </message>
-    <message>
-        <source>a JPEG</source>
-        <translation>un JPEG</translation>
-    </message>
-    <message>
-        <source>a PNG</source>
-        <translation>un PNG</translation>
-    </message>
-    <message>
-        <source>a WebP picture</source>
-        <translation>una imagen WebP</translation>
-    </message>
-    <message>
-        <source>a HEIF/HEIC picture</source>
-        <translation>una imagen HEIF/HEIC</translation>
-    </message>
-    <message>
-        <source>an AVIF picture</source>
-        <translation>una imagen AVIF</translation>
-    </message>
-    <message>
-        <source>a TIFF</source>
-        <translation>un TIFF</translation>
-    </message>
-    <message>
-        <source>an empty file name</source>
-        <translation>un nombre de archivo vacío</translation>
-    </message>
-    <message>
-        <source>no such file</source>
-        <translation>el archivo no existe</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permiso denegado</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>locked by another program</source>
-        <translation>bloqueado por otro programa</translation>
-    </message>
-    <message>
-        <source>it has no pages</source>
-        <translation>no tiene páginas</translation>
-    </message>
-    <message>
-        <source>it has no pixels</source>
-        <translation>no tiene píxeles</translation>
-    </message>
-    <message>
-        <source>cannot be opened: %1</source>
-        <translation>no se puede abrir: %1</translation>
-    </message>
-    <message>
-        <source>cannot be opened</source>
-        <translation>no se puede abrir</translation>
-    </message>
-    <message>
-        <source>cannot be read</source>
-        <translation>no se puede leer</translation>
-    </message>
-    <message>
-        <source>stopped</source>
-        <translation>detenido</translation>
-    </message>
-    <message>
-        <source>a CMYK picture, and %1</source>
-        <translation>una imagen CMYK, y %1</translation>
-    </message>
-    <message>
-        <source>cannot turn the pages: %1</source>
-        <translation>no se pueden girar las páginas: %1</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; names no page of the %2 pages</source>
-        <translation>«%1» no designa ninguna de las %2 páginas</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; names no page of the 1 page</source>
-        <translation>«%1» no designa la única página</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; names no page</source>
-        <translation>«%1» no designa ninguna página</translation>
-    </message>
-    <message>
-        <source>at %1 dpi (its own) its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
-        <translation>a %1 ppp (su propia resolución), su página mediría %2 × %3 pt, fuera del intervalo de 1 pt a 200 in por lado</translation>
-    </message>
-    <message>
-        <source>at %1 dpi its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
-        <translation>a %1 ppp, su página mediría %2 × %3 pt, fuera del intervalo de 1 pt a 200 in por lado</translation>
-    </message>
-    <message>
-        <source>at %1 x %2 dpi (its own) its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
-        <translation>a %1 × %2 ppp (su propia resolución), su página mediría %3 × %4 pt, fuera del intervalo de 1 pt a 200 in por lado</translation>
-    </message>
-    <message>
-        <source>at %1 x %2 dpi its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
-        <translation>a %1 × %2 ppp, su página mediría %3 × %4 pt, fuera del intervalo de 1 pt a 200 in por lado</translation>
-    </message>
-    <message>
-        <source>it ends early</source>
-        <translation>termina antes de tiempo</translation>
-    </message>
-    <message>
-        <source>it is damaged (%1)</source>
-        <translation>está dañado (%1)</translation>
-    </message>
-    <message>
-        <source>damaged</source>
-        <translation>dañado</translation>
-    </message>
-    <message>
-        <source>the file ends early</source>
-        <translation>el archivo termina antes de tiempo</translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>el archivo no se puede leer</translation>
-    </message>
-    <message>
-        <source>the picture has no pixels</source>
-        <translation>la imagen no tiene píxeles</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>memoria insuficiente</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>memoria insuficiente</translation>
-    </message>
-    <message>
-        <source>not enough memory to decode the picture</source>
-        <translation>no hay memoria suficiente para decodificar la imagen</translation>
-    </message>
-    <message>
-        <source>not enough memory to decode a picture of %1 x %2 pixels</source>
-        <translation>no hay memoria suficiente para decodificar una imagen de %1 × %2 píxeles</translation>
-    </message>
-    <message>
-        <source>not enough memory to resize a picture of %1 x %2 pixels</source>
-        <translation>no hay memoria suficiente para redimensionar una imagen de %1 × %2 píxeles</translation>
-    </message>
-    <message>
-        <source>a picture of %1 x %2 pixels is larger than the %3 megapixels a picture may have</source>
-        <translation>una imagen de %1 × %2 píxeles supera los %3 megapíxeles que puede tener una imagen</translation>
-    </message>
-    <message>
-        <source>its %1 x %2 pixels are too many to resample (the limit is 1 to %3)</source>
-        <translation>sus %1 × %2 píxeles son demasiados para remuestrearlos (el límite es de 1 a %3)</translation>
-    </message>
-    <message>
-        <source>its resized size would be %1 x %2 (the limit is 1 to %3)</source>
-        <translation>redimensionada mediría %1 × %2 (el límite es de 1 a %3)</translation>
-    </message>
-    <message>
-        <source>its copy would be %1 x %2 pixels, more than a JPEG holds (%3 a side)</source>
-        <translation>su copia tendría %1 × %2 píxeles, más de lo que cabe en un JPEG (%3 por lado)</translation>
-    </message>
-    <message>
-        <source>not a PNG that can be read: %1</source>
-        <translation>no es un PNG legible: %1</translation>
-    </message>
-    <message>
-        <source>its %1 chunk claims %2 bytes, more than a chunk besides the picture&apos;s rows may have</source>
-        <translation>su bloque %1 declara %2 bytes, más de los que puede tener un bloque aparte de las filas de la imagen</translation>
-    </message>
-    <message>
-        <source>not a HEIF picture that can be read: %1</source>
-        <translation>no es una imagen HEIF legible: %1</translation>
-    </message>
-    <message>
-        <source>a damaged HEIF picture</source>
-        <translation>una imagen HEIF dañada</translation>
-    </message>
-    <message>
-        <source>not a WebP picture that can be read</source>
-        <translation>no es una imagen WebP legible</translation>
-    </message>
-    <message>
-        <source>an animated WebP, which has no one picture to take</source>
-        <translation>un WebP animado, que no tiene una sola imagen que tomar</translation>
-    </message>
-    <message>
-        <source>a damaged WebP picture</source>
-        <translation>una imagen WebP dañada</translation>
-    </message>
-    <message>
-        <source>not a TIFF that can be read</source>
-        <translation>no es un TIFF legible</translation>
-    </message>
-    <message>
-        <source>page %1 is damaged: the file ends early</source>
-        <translation>la página %1 está dañada: el archivo termina antes de tiempo</translation>
-    </message>
-    <message>
-        <source>page %1 is damaged</source>
-        <translation>la página %1 está dañada</translation>
-    </message>
-    <message>
-        <source>page %1 has no picture data</source>
-        <translation>la página %1 no tiene datos de imagen</translation>
-    </message>
-    <message>
-        <source>page %1 is a TIFF page this program cannot read (%2)</source>
-        <translation>la página %1 es una página TIFF que este programa no sabe leer (%2)</translation>
-    </message>
-    <message>
-        <source>damaged after page %1</source>
-        <translation>dañado después de la página %1</translation>
-    </message>
-    <message>
-        <source>Premature end of JPEG file</source>
-        <translation>Final prematuro del archivo JPEG</translation>
-    </message>
-    <message>
-        <source>Empty input file</source>
-        <translation>Archivo vacío</translation>
-    </message>
-    <message>
-        <source>Not a JPEG file: starts with %1 %2</source>
-        <translation>No es un archivo JPEG: empieza por %1 %2</translation>
-    </message>
-    <message>
-        <source>Corrupt JPEG data: %1 extraneous bytes before marker %2</source>
-        <translation>Datos JPEG corruptos: %1 bytes sobrantes antes del marcador %2</translation>
-    </message>
-    <message>
-        <source>Corrupt JPEG data: premature end of data segment</source>
-        <translation>Datos JPEG corruptos: final prematuro del segmento de datos</translation>
-    </message>
-    <message>
-        <source>Corrupt JPEG data: bad Huffman code</source>
-        <translation>Datos JPEG corruptos: código de Huffman no válido</translation>
-    </message>
-    <message>
-        <source>Bogus marker length</source>
-        <translation>Longitud de marcador no válida</translation>
-    </message>
-    <message>
-        <source>Unsupported marker type %1</source>
-        <translation>Tipo de marcador no admitido %1</translation>
-    </message>
-    <message>
-        <source>Invalid JPEG file structure: two SOI markers</source>
-        <translation>Estructura JPEG no válida: dos marcadores SOI</translation>
-    </message>
-    <message>
-        <source>Invalid JPEG file structure: SOS before SOF</source>
-        <translation>Estructura JPEG no válida: SOS antes de SOF</translation>
-    </message>
-    <message>
-        <source>Unsupported JPEG process: SOF type %1</source>
-        <translation>Proceso JPEG no admitido: SOF de tipo %1</translation>
-    </message>
-    <message>
-        <source>Huffman table %1 was not defined</source>
-        <translation>La tabla de Huffman %1 no está definida</translation>
-    </message>
-    <message>
-        <source>Quantization table %1 was not defined</source>
-        <translation>La tabla de cuantificación %1 no está definida</translation>
-    </message>
-    <message>
-        <source>PNG pictures need %1: install the package %2</source>
-        <translation>Las imágenes PNG necesitan %1: instale el paquete %2</translation>
-    </message>
-    <message>
-        <source>WebP pictures need %1: install the package %2</source>
-        <translation>Las imágenes WebP necesitan %1: instale el paquete %2</translation>
-    </message>
-    <message>
-        <source>HEIF pictures need %1: install the package %2</source>
-        <translation>Las imágenes HEIF necesitan %1: instale el paquete %2</translation>
-    </message>
-    <message>
-        <source>TIFF pictures need %1: install the package %2</source>
-        <translation>Las imágenes TIFF necesitan %1: instale el paquete %2</translation>
-    </message>
-    <message>
-        <source>text recognition is not installed: install the package %1</source>
-        <translation>El reconocimiento de texto no está instalado: instale el paquete %1</translation>
-    </message>
-    <message>
-        <source>text recognition cannot be loaded (%1): install the package %2 again</source>
-        <translation>No se puede cargar el reconocimiento de texto (%1): vuelva a instalar el paquete %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not Tolvane&apos;s text recognition module</source>
-        <translation>«%1» no es el módulo de reconocimiento de texto de Tolvane</translation>
-    </message>
-    <message>
-        <source>no text recognition data for &apos;%1&apos;: install the package %2</source>
-        <translation>no hay datos de reconocimiento de texto para «%1»: instale el paquete %2</translation>
-    </message>
-    <message>
-        <source>an archival PDF needs the colour profile &apos;%1&apos;, which cannot be read: install the package %2</source>
-        <translation>un PDF de archivo necesita el perfil de color «%1», que no se puede leer: instale el paquete %2</translation>
-    </message>
-    <message>
-        <source>an archival PDF needs the colour profile &apos;%1&apos;, which is not one: install the package %2</source>
-        <translation>un PDF de archivo necesita el perfil de color «%1», que no es un perfil: instale el paquete %2</translation>
-    </message>
-    <message>
-        <source>no language given (such as eng, or eng+deu)</source>
-        <translation>no se ha indicado ningún idioma (por ejemplo eng, o eng+deu)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a language name (such as eng, or eng+deu)</source>
-        <translation>«%1» no es un nombre de idioma (por ejemplo eng, o eng+deu)</translation>
-    </message>
-    <message>
-        <source>&apos;osd&apos; finds a page&apos;s orientation and script, it reads no text; name a language (such as eng, or eng+deu)</source>
-        <translation>«osd» detecta la orientación y la escritura de una página, pero no lee texto; indique un idioma (por ejemplo eng, o eng+deu)</translation>
-    </message>
-    <message>
-        <source>a picture of %1 x %2 pixels is too large to read text in</source>
-        <translation>una imagen de %1 × %2 píxeles es demasiado grande para reconocer texto en ella</translation>
-    </message>
-    <message>
-        <source>the recogniser gave up</source>
-        <translation>el reconocimiento se ha rendido</translation>
-    </message>
-    <message>
-        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries, %5</source>
-        <translation>«%1» verificado: %2 imágenes (%3 MB) byte a byte, %4 entradas de referencias cruzadas, %5</translation>
-    </message>
-    <message>
-        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries</source>
-        <translation>«%1» verificado: %2 imágenes (%3 MB) byte a byte, %4 entradas de referencias cruzadas</translation>
-    </message>
-    <message>
-        <source>metadata</source>
-        <translation>metadatos</translation>
-    </message>
-    <message>
-        <source>output intent&apos;s colour profile</source>
-        <translation>perfil de color de la intención de salida</translation>
-    </message>
-    <message>
-        <source>verification failed: the image of page %1 differs from &apos;%2&apos; (the file changed during the run)</source>
-        <translation>la verificación ha fallado: la imagen de la página %1 difiere de «%2» (el archivo cambió durante la conversión)</translation>
-    </message>
-    <message>
-        <source>verification failed: the image of page %1 differs from &apos;%2&apos;</source>
-        <translation>la verificación ha fallado: la imagen de la página %1 difiere de «%2»</translation>
-    </message>
-    <message>
-        <source>verification failed: the %1 differs from what was written</source>
-        <translation>la verificación ha fallado: %1 distinto de lo escrito</translation>
-    </message>
-    <message>
-        <source>verification failed: &apos;%1&apos;: %2</source>
-        <translation>la verificación ha fallado: «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot read it back</source>
-        <translation>no se puede releer</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; was changed by another program during the run; convert again</source>
-        <translation>otro programa ha modificado «%1» durante la conversión; vuelva a convertir</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; became shorter while it was being copied</source>
-        <translation>«%1» se ha acortado mientras se copiaba</translation>
-    </message>
-    <message>
-        <source>the PDF has grown past the 9,999,999,999 bytes a PDF can address</source>
-        <translation>el PDF ha superado los 9.999.999.999 bytes que puede direccionar un PDF</translation>
-    </message>
-    <message>
-        <source>unknown error while writing &apos;%1&apos;</source>
-        <translation>error desconocido al escribir «%1»</translation>
-    </message>
-    <message>
-        <source>cannot copy &apos;%1&apos; into &apos;%2&apos;: %3</source>
-        <translation>no se puede copiar «%1» en «%2»: %3</translation>
-    </message>
-    <message>
-        <source>cannot create temp folder &apos;%1&apos;: %2</source>
-        <translation>no se puede crear la carpeta temporal «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot create &apos;%1&apos;: %2</source>
-        <translation>no se puede crear «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot replace &apos;%1&apos;: %2</source>
-        <translation>no se puede reemplazar «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot read the mask of &apos;%1&apos;</source>
-        <translation>no se puede leer la máscara de «%1»</translation>
-    </message>
-    <message>
-        <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>no se puede escribir «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot open &apos;%1&apos;: %2</source>
-        <translation>no se puede abrir «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot read &apos;%1&apos;: %2</source>
-        <translation>no se puede leer «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot open &apos;%1&apos;</source>
-        <translation>no se puede abrir «%1»</translation>
-    </message>
-    <message>
-        <source>cannot read &apos;%1&apos;</source>
-        <translation>no se puede leer «%1»</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: %2</source>
-        <translation>«%1»: %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; %2</source>
-        <translation>«%1» %2</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>No existe el archivo o el directorio</translation>
-    </message>
-    <message>
-        <source>Permission denied</source>
-        <translation>Permiso denegado</translation>
-    </message>
-    <message>
-        <source>No space left on device</source>
-        <translation>No queda espacio en el dispositivo</translation>
-    </message>
-    <message>
-        <source>Disk quota exceeded</source>
-        <translation>Se ha excedido la cuota de disco</translation>
-    </message>
-    <message>
-        <source>Read-only file system</source>
-        <translation>Sistema de archivos de solo lectura</translation>
-    </message>
-    <message>
-        <source>Is a directory</source>
-        <translation>Es un directorio</translation>
-    </message>
-    <message>
-        <source>File exists</source>
-        <translation>El archivo ya existe</translation>
-    </message>
-    <message>
-        <source>Input/output error</source>
-        <translation>Error de entrada/salida</translation>
-    </message>
-    <message>
-        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: install the package tesseract-ocr-osd</source>
-        <translation>Poner las páginas al derecho según su texto necesita los datos de orientación de Tesseract: instale el paquete tesseract-ocr-osd</translation>
-    </message>
-    <message>
-        <source>no text recognition data for &apos;%1&apos;: %2</source>
-        <translation>no hay datos de reconocimiento de texto para «%1»: %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not in &apos;%2&apos;, where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX</source>
-        <translation>«%1» no está en «%2», adonde apunta TESSDATA_PREFIX: póngalo allí o elimine TESSDATA_PREFIX</translation>
-    </message>
-    <message>
-        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract (%3); install its package again, or put a good copy there</source>
-        <translation>no se pueden leer los datos de Tesseract %1 en «%2»: dañados o no hechos para esta versión de Tesseract (%3); vuelva a instalar su paquete o ponga allí una copia buena</translation>
-    </message>
-    <message>
-        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract; install its package again, or put a good copy there</source>
-        <translation>no se pueden leer los datos de Tesseract %1 en «%2»: dañados o no hechos para esta versión de Tesseract; vuelva a instalar su paquete o ponga allí una copia buena</translation>
-    </message>
-    <message>
-        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
-        <translation>enderezar las páginas según su texto necesita los datos de orientación de Tesseract: %1</translation>
-    </message>
-    <message>
-        <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
-        <translation>SOURCE_DATE_EPOCH es «%1», no un número entero de segundos desde 1970 (0 a %2)</translation>
-    </message>
-    <message>
-        <source>cannot write in the temp folder &apos;%1&apos;: %2</source>
-        <translation>no se puede escribir en la carpeta temporal «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot read back a page in the temp folder &apos;%1&apos;: %2</source>
-        <translation>no se puede volver a leer una página en la carpeta temporal «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot make a folder for this run in the temp folder &apos;%1&apos;: %2</source>
-        <translation>no se puede crear una carpeta para esta conversión en la carpeta temporal «%1»: %2</translation>
-    </message>
-    <message>
-        <source>cannot create &apos;%1&apos;: it is a link that another user made in a folder open to all; not followed</source>
-        <translation>no se puede crear «%1»: es un enlace que otro usuario creó en una carpeta abierta a todos; no se sigue</translation>
-    </message>
-    <message>
-        <source>File too large</source>
-        <translation>Archivo demasiado grande</translation>
-    </message>
-</context>
-<context>
     <name>Help</name>
     <message>
         <source>Tolvane help</source>
@@ -691,6 +144,474 @@
     <message>
         <source>left as they stand, their text gave no sure orientation: pages %1</source>
         <translation>dejadas como están, su texto no dio una orientación segura: páginas %1</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>a GIF</source>
+        <translation>un GIF</translation>
+    </message>
+    <message>
+        <source>a BMP</source>
+        <translation>un BMP</translation>
+    </message>
+    <message>
+        <source>a PDF</source>
+        <translation>un PDF</translation>
+    </message>
+    <message>
+        <source>a JPEG</source>
+        <translation>un JPEG</translation>
+    </message>
+    <message>
+        <source>a PNG</source>
+        <translation>un PNG</translation>
+    </message>
+    <message>
+        <source>a WebP picture</source>
+        <translation>una imagen WebP</translation>
+    </message>
+    <message>
+        <source>a HEIF/HEIC picture</source>
+        <translation>una imagen HEIF/HEIC</translation>
+    </message>
+    <message>
+        <source>an AVIF picture</source>
+        <translation>una imagen AVIF</translation>
+    </message>
+    <message>
+        <source>a TIFF</source>
+        <translation>un TIFF</translation>
+    </message>
+    <message>
+        <source>an empty file</source>
+        <translation>un archivo vacío</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>un nombre de archivo vacío</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>locked by another program</source>
+        <translation>bloqueado por otro programa</translation>
+    </message>
+    <message>
+        <source>not a supported JPEG (baseline or progressive, with 3 or 4 colour components)</source>
+        <translation>no es un JPEG admitido (baseline o progresivo, con 3 o 4 componentes de color)</translation>
+    </message>
+    <message>
+        <source>not a supported JPEG (baseline or progressive, with 1, 3 or 4 colour components)</source>
+        <translation>no es un JPEG admitido (baseline o progresivo, con 1, 3 o 4 componentes de color)</translation>
+    </message>
+    <message>
+        <source>not a picture this program takes (it is %1)</source>
+        <translation>no es una imagen que este programa admita (es %1)</translation>
+    </message>
+    <message>
+        <source>not a picture this program takes</source>
+        <translation>no es una imagen que este programa admita</translation>
+    </message>
+    <message>
+        <source>not a JPEG file (it is %1)</source>
+        <translation>no es un archivo JPEG (es %1)</translation>
+    </message>
+    <message>
+        <source>not a JPEG file</source>
+        <translation>no es un archivo JPEG</translation>
+    </message>
+    <message>
+        <source>it has no pages</source>
+        <translation>no tiene páginas</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>no tiene píxeles</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>a CMYK picture, and %1</source>
+        <translation>una imagen CMYK, y %1</translation>
+    </message>
+    <message>
+        <source>cannot turn the pages: %1</source>
+        <translation>no se pueden girar las páginas: %1</translation>
+    </message>
+    <message>
+        <source>at %1 dpi (its own) its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
+        <translation>a %1 ppp (su propia resolución), su página mediría %2 × %3 pt, fuera del intervalo de 1 pt a 200 in por lado</translation>
+    </message>
+    <message>
+        <source>at %1 dpi its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
+        <translation>a %1 ppp, su página mediría %2 × %3 pt, fuera del intervalo de 1 pt a 200 in por lado</translation>
+    </message>
+    <message>
+        <source>at %1 x %2 dpi (its own) its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
+        <translation>a %1 × %2 ppp (su propia resolución), su página mediría %3 × %4 pt, fuera del intervalo de 1 pt a 200 in por lado</translation>
+    </message>
+    <message>
+        <source>at %1 x %2 dpi its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
+        <translation>a %1 × %2 ppp, su página mediría %3 × %4 pt, fuera del intervalo de 1 pt a 200 in por lado</translation>
+    </message>
+    <message>
+        <source>it ends early</source>
+        <translation>termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>está dañado (%1)</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>dañado</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>la imagen no tiene píxeles</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>not enough memory to decode the picture</source>
+        <translation>no hay memoria suficiente para decodificar la imagen</translation>
+    </message>
+    <message>
+        <source>not enough memory to decode a picture of %1 x %2 pixels</source>
+        <translation>no hay memoria suficiente para decodificar una imagen de %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>not enough memory to resize a picture of %1 x %2 pixels</source>
+        <translation>no hay memoria suficiente para redimensionar una imagen de %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is larger than the %3 megapixels a picture may have</source>
+        <translation>una imagen de %1 × %2 píxeles supera los %3 megapíxeles que puede tener una imagen</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels are too many to resample (the limit is 1 to %3)</source>
+        <translation>sus %1 × %2 píxeles son demasiados para remuestrearlos (el límite es de 1 a %3)</translation>
+    </message>
+    <message>
+        <source>its resized size would be %1 x %2 (the limit is 1 to %3)</source>
+        <translation>redimensionada mediría %1 × %2 (el límite es de 1 a %3)</translation>
+    </message>
+    <message>
+        <source>its copy would be %1 x %2 pixels, more than a JPEG holds (%3 a side)</source>
+        <translation>su copia tendría %1 × %2 píxeles, más de lo que cabe en un JPEG (%3 por lado)</translation>
+    </message>
+    <message>
+        <source>not a PNG that can be read: %1</source>
+        <translation>no es un PNG legible: %1</translation>
+    </message>
+    <message>
+        <source>its %1 chunk claims %2 bytes, more than a chunk besides the picture&apos;s rows may have</source>
+        <translation>su bloque %1 declara %2 bytes, más de los que puede tener un bloque aparte de las filas de la imagen</translation>
+    </message>
+    <message>
+        <source>not a HEIF picture that can be read: %1</source>
+        <translation>no es una imagen HEIF legible: %1</translation>
+    </message>
+    <message>
+        <source>a damaged HEIF picture</source>
+        <translation>una imagen HEIF dañada</translation>
+    </message>
+    <message>
+        <source>not a WebP picture that can be read</source>
+        <translation>no es una imagen WebP legible</translation>
+    </message>
+    <message>
+        <source>an animated WebP, which has no one picture to take</source>
+        <translation>un WebP animado, que no tiene una sola imagen que tomar</translation>
+    </message>
+    <message>
+        <source>a damaged WebP picture</source>
+        <translation>una imagen WebP dañada</translation>
+    </message>
+    <message>
+        <source>not a TIFF that can be read</source>
+        <translation>no es un TIFF legible</translation>
+    </message>
+    <message>
+        <source>page %1 is damaged: the file ends early</source>
+        <translation>la página %1 está dañada: el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>page %1 is damaged</source>
+        <translation>la página %1 está dañada</translation>
+    </message>
+    <message>
+        <source>page %1 has no picture data</source>
+        <translation>la página %1 no tiene datos de imagen</translation>
+    </message>
+    <message>
+        <source>page %1 has no colour map</source>
+        <translation>la página %1 no tiene paleta de colores</translation>
+    </message>
+    <message>
+        <source>page %1 is a TIFF page this program cannot read (%2)</source>
+        <translation>la página %1 es una página TIFF que este programa no sabe leer (%2)</translation>
+    </message>
+    <message>
+        <source>damaged after page %1</source>
+        <translation>dañado después de la página %1</translation>
+    </message>
+    <message>
+        <source>more than %1 scans</source>
+        <translation>más de %1 pasadas</translation>
+    </message>
+    <message>
+        <source>%1 pictures need %2: install the package %3</source>
+        <translation>las imágenes %1 necesitan %2: instale el paquete %3</translation>
+    </message>
+    <message>
+        <source>text recognition is not installed: install the package %1</source>
+        <translation>El reconocimiento de texto no está instalado: instale el paquete %1</translation>
+    </message>
+    <message>
+        <source>text recognition cannot be loaded (%1): install the package %2 again</source>
+        <translation>No se puede cargar el reconocimiento de texto (%1): vuelva a instalar el paquete %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not Tolvane&apos;s text recognition module</source>
+        <translation>«%1» no es el módulo de reconocimiento de texto de Tolvane</translation>
+    </message>
+    <message>
+        <source>install the package %1</source>
+        <translation>instale el paquete %1</translation>
+    </message>
+    <message>
+        <source>no text recognition data for &apos;%1&apos;: %2</source>
+        <translation>no hay datos de reconocimiento de texto para «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in &apos;%2&apos;, where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX</source>
+        <translation>«%1» no está en «%2», adonde apunta TESSDATA_PREFIX: póngalo allí o elimine TESSDATA_PREFIX</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract (%3); install its package again, or put a good copy there</source>
+        <translation>no se pueden leer los datos de Tesseract %1 en «%2»: dañados o no hechos para esta versión de Tesseract (%3); vuelva a instalar su paquete o ponga allí una copia buena</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract; install its package again, or put a good copy there</source>
+        <translation>no se pueden leer los datos de Tesseract %1 en «%2»: dañados o no hechos para esta versión de Tesseract; vuelva a instalar su paquete o ponga allí una copia buena</translation>
+    </message>
+    <message>
+        <source>an archival PDF needs the colour profile &apos;%1&apos;, which cannot be read: install the package %2</source>
+        <translation>un PDF de archivo necesita el perfil de color «%1», que no se puede leer: instale el paquete %2</translation>
+    </message>
+    <message>
+        <source>an archival PDF needs the colour profile &apos;%1&apos;, which is not one: install the package %2</source>
+        <translation>un PDF de archivo necesita el perfil de color «%1», que no es un perfil: instale el paquete %2</translation>
+    </message>
+    <message>
+        <source>no language given (such as eng, or eng+deu)</source>
+        <translation>no se ha indicado ningún idioma (por ejemplo eng, o eng+deu)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a language name (such as eng, or eng+deu)</source>
+        <translation>«%1» no es un nombre de idioma (por ejemplo eng, o eng+deu)</translation>
+    </message>
+    <message>
+        <source>&apos;osd&apos; finds a page&apos;s orientation and script, it reads no text; name a language (such as eng, or eng+deu)</source>
+        <translation>«osd» detecta la orientación y la escritura de una página, pero no lee texto; indique un idioma (por ejemplo eng, o eng+deu)</translation>
+    </message>
+    <message>
+        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
+        <translation>enderezar las páginas según su texto necesita los datos de orientación de Tesseract: %1</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is too large to read text in</source>
+        <translation>una imagen de %1 × %2 píxeles es demasiado grande para reconocer texto en ella</translation>
+    </message>
+    <message>
+        <source>the recogniser gave up</source>
+        <translation>el reconocimiento se ha rendido</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
+        <translation>SOURCE_DATE_EPOCH es «%1», no un número entero de segundos desde 1970 (0 a %2)</translation>
+    </message>
+    <message>
+        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries</source>
+        <translation>«%1» verificado: %2 imágenes (%3 MB) byte a byte, %4 entradas de referencias cruzadas</translation>
+    </message>
+    <message>
+        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries, %5</source>
+        <translation>«%1» verificado: %2 imágenes (%3 MB) byte a byte, %4 entradas de referencias cruzadas, %5</translation>
+    </message>
+    <message>
+        <source>metadata</source>
+        <translation>metadatos</translation>
+    </message>
+    <message>
+        <source>output intent&apos;s colour profile</source>
+        <translation>perfil de color de la intención de salida</translation>
+    </message>
+    <message>
+        <source>verification failed: the image of page %1 differs from &apos;%2&apos; (the file changed during the run)</source>
+        <translation>la verificación ha fallado: la imagen de la página %1 difiere de «%2» (el archivo cambió durante la conversión)</translation>
+    </message>
+    <message>
+        <source>verification failed: the image of page %1 differs from &apos;%2&apos;</source>
+        <translation>la verificación ha fallado: la imagen de la página %1 difiere de «%2»</translation>
+    </message>
+    <message>
+        <source>verification failed: the %1 differs from what was written</source>
+        <translation>la verificación ha fallado: %1 distinto de lo escrito</translation>
+    </message>
+    <message>
+        <source>verification failed: &apos;%1&apos;: %2</source>
+        <translation>la verificación ha fallado: «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot read it back</source>
+        <translation>no se puede releer</translation>
+    </message>
+    <message>
+        <source>no startxref</source>
+        <translation>no hay startxref</translation>
+    </message>
+    <message>
+        <source>startxref points past the end</source>
+        <translation>startxref apunta más allá del final</translation>
+    </message>
+    <message>
+        <source>no cross-reference table at %1</source>
+        <translation>no hay tabla de referencias cruzadas en %1</translation>
+    </message>
+    <message>
+        <source>a broken cross-reference table</source>
+        <translation>una tabla de referencias cruzadas dañada</translation>
+    </message>
+    <message>
+        <source>the cross-reference table is cut short</source>
+        <translation>la tabla de referencias cruzadas está cortada</translation>
+    </message>
+    <message>
+        <source>cross-reference entry %1 does not point at its object</source>
+        <translation>la entrada de referencias cruzadas %1 no apunta a su objeto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was changed by another program during the run; convert again</source>
+        <translation>otro programa ha modificado «%1» durante la conversión; vuelva a convertir</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; became shorter while it was being copied</source>
+        <translation>«%1» se ha acortado mientras se copiaba</translation>
+    </message>
+    <message>
+        <source>the PDF has grown past the 9,999,999,999 bytes a PDF can address</source>
+        <translation>el PDF ha superado los 9.999.999.999 bytes que puede direccionar un PDF</translation>
+    </message>
+    <message>
+        <source>unknown error while writing &apos;%1&apos;</source>
+        <translation>error desconocido al escribir «%1»</translation>
+    </message>
+    <message>
+        <source>cannot copy &apos;%1&apos; into &apos;%2&apos;: %3</source>
+        <translation>no se puede copiar «%1» en «%2»: %3</translation>
+    </message>
+    <message>
+        <source>cannot write in the temp folder &apos;%1&apos;: %2</source>
+        <translation>no se puede escribir en la carpeta temporal «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back a page in the temp folder &apos;%1&apos;: %2</source>
+        <translation>no se puede volver a leer una página en la carpeta temporal «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot make a folder for this run in the temp folder &apos;%1&apos;: %2</source>
+        <translation>no se puede crear una carpeta para esta conversión en la carpeta temporal «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot create temp folder &apos;%1&apos;: %2</source>
+        <translation>no se puede crear la carpeta temporal «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: it is a link that another user made in a folder open to all; not followed</source>
+        <translation>no se puede crear «%1»: es un enlace que otro usuario creó en una carpeta abierta a todos; no se sigue</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>no se puede crear «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace &apos;%1&apos;: %2</source>
+        <translation>no se puede reemplazar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the mask of &apos;%1&apos;</source>
+        <translation>no se puede leer la máscara de «%1»</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>no se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>no se puede abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>no se puede leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;</source>
+        <translation>no se puede abrir «%1»</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>no se puede leer «%1»</translation>
     </message>
 </context>
 <context>

@@ -29,553 +29,6 @@
     </message>
 </context>
 <context>
-    <name>EngineTexts</name>
-    <message>
-        <source>not a supported JPEG (baseline or progressive, with 3 or 4 colour components)</source>
-        <translation>pas un JPEG pris en charge (baseline ou progressif, à 3 ou 4 composantes de couleur)</translation>
-    </message>
-    <message>
-        <source>not a supported JPEG (baseline or progressive, with 1, 3 or 4 colour components)</source>
-        <translation>pas un JPEG pris en charge (baseline ou progressif, à 1, 3 ou 4 composantes de couleur)</translation>
-    </message>
-    <message>
-        <source>not a picture this program takes (it is %1)</source>
-        <translation>pas une image que ce programme accepte (c’est %1)</translation>
-    </message>
-    <message>
-        <source>not a picture this program takes</source>
-        <translation>pas une image que ce programme accepte</translation>
-    </message>
-    <message>
-        <source>not a JPEG file (it is %1)</source>
-        <translation>pas un fichier JPEG (c’est %1)</translation>
-    </message>
-    <message>
-        <source>not a JPEG file</source>
-        <translation>pas un fichier JPEG</translation>
-    </message>
-    <message>
-        <source>a GIF</source>
-        <translation>un GIF</translation>
-    </message>
-    <message>
-        <source>a BMP</source>
-        <translation>un BMP</translation>
-    </message>
-    <message>
-        <source>a PDF</source>
-        <translation>un PDF</translation>
-    </message>
-    <message>
-        <source>a JPEG</source>
-        <translation>un JPEG</translation>
-    </message>
-    <message>
-        <source>a PNG</source>
-        <translation>un PNG</translation>
-    </message>
-    <message>
-        <source>a WebP picture</source>
-        <translation>une image WebP</translation>
-    </message>
-    <message>
-        <source>a HEIF/HEIC picture</source>
-        <translation>une image HEIF/HEIC</translation>
-    </message>
-    <message>
-        <source>an AVIF picture</source>
-        <translation>une image AVIF</translation>
-    </message>
-    <message>
-        <source>a TIFF</source>
-        <translation>un TIFF</translation>
-    </message>
-    <message>
-        <source>an empty file name</source>
-        <translation>un nom de fichier vide</translation>
-    </message>
-    <message>
-        <source>no such file</source>
-        <translation>fichier introuvable</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>accès refusé</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>locked by another program</source>
-        <translation>verrouillé par un autre programme</translation>
-    </message>
-    <message>
-        <source>it has no pages</source>
-        <translation>il n’a aucune page</translation>
-    </message>
-    <message>
-        <source>it has no pixels</source>
-        <translation>elle n’a aucun pixel</translation>
-    </message>
-    <message>
-        <source>cannot be opened: %1</source>
-        <translation>impossible à ouvrir&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>cannot be opened</source>
-        <translation>impossible à ouvrir</translation>
-    </message>
-    <message>
-        <source>cannot be read</source>
-        <translation>illisible</translation>
-    </message>
-    <message>
-        <source>stopped</source>
-        <translation>arrêté</translation>
-    </message>
-    <message>
-        <source>a CMYK picture, and %1</source>
-        <translation>une image CMJN, et %1</translation>
-    </message>
-    <message>
-        <source>cannot turn the pages: %1</source>
-        <translation>impossible de faire pivoter les pages&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; names no page of the %2 pages</source>
-        <translation>«&#xa0;%1&#xa0;» ne désigne aucune des %2 pages</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; names no page of the 1 page</source>
-        <translation>«&#xa0;%1&#xa0;» ne désigne pas l’unique page</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; names no page</source>
-        <translation>«&#xa0;%1&#xa0;» ne désigne aucune page</translation>
-    </message>
-    <message>
-        <source>at %1 dpi (its own) its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
-        <translation>à %1 dpi (sa propre résolution), sa page mesurerait %2 × %3 pt, hors de la plage de 1 pt à 200 in par côté</translation>
-    </message>
-    <message>
-        <source>at %1 dpi its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
-        <translation>à %1 dpi, sa page mesurerait %2 × %3 pt, hors de la plage de 1 pt à 200 in par côté</translation>
-    </message>
-    <message>
-        <source>at %1 x %2 dpi (its own) its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
-        <translation>à %1 × %2 dpi (sa propre résolution), sa page mesurerait %3 × %4 pt, hors de la plage de 1 pt à 200 in par côté</translation>
-    </message>
-    <message>
-        <source>at %1 x %2 dpi its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
-        <translation>à %1 × %2 dpi, sa page mesurerait %3 × %4 pt, hors de la plage de 1 pt à 200 in par côté</translation>
-    </message>
-    <message>
-        <source>it ends early</source>
-        <translation>il s’arrête trop tôt</translation>
-    </message>
-    <message>
-        <source>it is damaged (%1)</source>
-        <translation>il est endommagé (%1)</translation>
-    </message>
-    <message>
-        <source>damaged</source>
-        <translation>endommagé</translation>
-    </message>
-    <message>
-        <source>the file ends early</source>
-        <translation>le fichier s’arrête trop tôt</translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>le fichier est illisible</translation>
-    </message>
-    <message>
-        <source>the picture has no pixels</source>
-        <translation>l’image n’a aucun pixel</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>mémoire insuffisante</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>mémoire insuffisante</translation>
-    </message>
-    <message>
-        <source>not enough memory to decode the picture</source>
-        <translation>mémoire insuffisante pour décoder l’image</translation>
-    </message>
-    <message>
-        <source>not enough memory to decode a picture of %1 x %2 pixels</source>
-        <translation>mémoire insuffisante pour décoder une image de %1 × %2 pixels</translation>
-    </message>
-    <message>
-        <source>not enough memory to resize a picture of %1 x %2 pixels</source>
-        <translation>mémoire insuffisante pour redimensionner une image de %1 × %2 pixels</translation>
-    </message>
-    <message>
-        <source>a picture of %1 x %2 pixels is larger than the %3 megapixels a picture may have</source>
-        <translation>une image de %1 × %2 pixels dépasse les %3 mégapixels permis</translation>
-    </message>
-    <message>
-        <source>its %1 x %2 pixels are too many to resample (the limit is 1 to %3)</source>
-        <translation>ses %1 × %2 pixels sont trop nombreux pour être rééchantillonnés (la limite est de 1 à %3)</translation>
-    </message>
-    <message>
-        <source>its resized size would be %1 x %2 (the limit is 1 to %3)</source>
-        <translation>redimensionnée, elle mesurerait %1 × %2 (la limite est de 1 à %3)</translation>
-    </message>
-    <message>
-        <source>its copy would be %1 x %2 pixels, more than a JPEG holds (%3 a side)</source>
-        <translation>sa copie ferait %1 × %2 pixels, plus que ce que contient un JPEG (%3 par côté)</translation>
-    </message>
-    <message>
-        <source>not a PNG that can be read: %1</source>
-        <translation>PNG illisible&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>its %1 chunk claims %2 bytes, more than a chunk besides the picture&apos;s rows may have</source>
-        <translation>son bloc %1 annonce %2 octets, plus qu’un bloc autre que les lignes de l’image ne peut en avoir</translation>
-    </message>
-    <message>
-        <source>not a HEIF picture that can be read: %1</source>
-        <translation>image HEIF illisible&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>a damaged HEIF picture</source>
-        <translation>une image HEIF endommagée</translation>
-    </message>
-    <message>
-        <source>not a WebP picture that can be read</source>
-        <translation>image WebP illisible</translation>
-    </message>
-    <message>
-        <source>an animated WebP, which has no one picture to take</source>
-        <translation>un WebP animé, qui n’a pas d’image unique à prendre</translation>
-    </message>
-    <message>
-        <source>a damaged WebP picture</source>
-        <translation>une image WebP endommagée</translation>
-    </message>
-    <message>
-        <source>not a TIFF that can be read</source>
-        <translation>TIFF illisible</translation>
-    </message>
-    <message>
-        <source>page %1 is damaged: the file ends early</source>
-        <translation>la page %1 est endommagée&#xa0;: le fichier s’arrête trop tôt</translation>
-    </message>
-    <message>
-        <source>page %1 is damaged</source>
-        <translation>la page %1 est endommagée</translation>
-    </message>
-    <message>
-        <source>page %1 has no picture data</source>
-        <translation>la page %1 ne contient pas de données d’image</translation>
-    </message>
-    <message>
-        <source>page %1 is a TIFF page this program cannot read (%2)</source>
-        <translation>la page %1 est une page TIFF que ce programme ne sait pas lire (%2)</translation>
-    </message>
-    <message>
-        <source>damaged after page %1</source>
-        <translation>endommagé après la page %1</translation>
-    </message>
-    <message>
-        <source>Premature end of JPEG file</source>
-        <translation>Fin prématurée du fichier JPEG</translation>
-    </message>
-    <message>
-        <source>Empty input file</source>
-        <translation>Fichier vide</translation>
-    </message>
-    <message>
-        <source>Not a JPEG file: starts with %1 %2</source>
-        <translation>Pas un fichier JPEG&#xa0;: commence par %1 %2</translation>
-    </message>
-    <message>
-        <source>Corrupt JPEG data: %1 extraneous bytes before marker %2</source>
-        <translation>Données JPEG corrompues&#xa0;: %1 octets en trop avant le marqueur %2</translation>
-    </message>
-    <message>
-        <source>Corrupt JPEG data: premature end of data segment</source>
-        <translation>Données JPEG corrompues&#xa0;: fin prématurée du segment de données</translation>
-    </message>
-    <message>
-        <source>Corrupt JPEG data: bad Huffman code</source>
-        <translation>Données JPEG corrompues&#xa0;: code de Huffman invalide</translation>
-    </message>
-    <message>
-        <source>Bogus marker length</source>
-        <translation>Longueur de marqueur invalide</translation>
-    </message>
-    <message>
-        <source>Unsupported marker type %1</source>
-        <translation>Type de marqueur non pris en charge %1</translation>
-    </message>
-    <message>
-        <source>Invalid JPEG file structure: two SOI markers</source>
-        <translation>Structure JPEG invalide&#xa0;: deux marqueurs SOI</translation>
-    </message>
-    <message>
-        <source>Invalid JPEG file structure: SOS before SOF</source>
-        <translation>Structure JPEG invalide&#xa0;: SOS avant SOF</translation>
-    </message>
-    <message>
-        <source>Unsupported JPEG process: SOF type %1</source>
-        <translation>Procédé JPEG non pris en charge&#xa0;: SOF de type %1</translation>
-    </message>
-    <message>
-        <source>Huffman table %1 was not defined</source>
-        <translation>La table de Huffman %1 n’est pas définie</translation>
-    </message>
-    <message>
-        <source>Quantization table %1 was not defined</source>
-        <translation>La table de quantification %1 n’est pas définie</translation>
-    </message>
-    <message>
-        <source>PNG pictures need %1: install the package %2</source>
-        <translation>Les images PNG nécessitent %1&#xa0;: installez le paquet %2</translation>
-    </message>
-    <message>
-        <source>WebP pictures need %1: install the package %2</source>
-        <translation>Les images WebP nécessitent %1&#xa0;: installez le paquet %2</translation>
-    </message>
-    <message>
-        <source>HEIF pictures need %1: install the package %2</source>
-        <translation>Les images HEIF nécessitent %1&#xa0;: installez le paquet %2</translation>
-    </message>
-    <message>
-        <source>TIFF pictures need %1: install the package %2</source>
-        <translation>Les images TIFF nécessitent %1&#xa0;: installez le paquet %2</translation>
-    </message>
-    <message>
-        <source>text recognition is not installed: install the package %1</source>
-        <translation>La reconnaissance de texte n’est pas installée&#xa0;: installez le paquet %1</translation>
-    </message>
-    <message>
-        <source>text recognition cannot be loaded (%1): install the package %2 again</source>
-        <translation>Impossible de charger la reconnaissance de texte (%1)&#xa0;: réinstallez le paquet %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not Tolvane&apos;s text recognition module</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas le module de reconnaissance de texte de Tolvane</translation>
-    </message>
-    <message>
-        <source>no text recognition data for &apos;%1&apos;: install the package %2</source>
-        <translation>aucune donnée de reconnaissance de texte pour «&#xa0;%1&#xa0;»&#xa0;: installez le paquet %2</translation>
-    </message>
-    <message>
-        <source>an archival PDF needs the colour profile &apos;%1&apos;, which cannot be read: install the package %2</source>
-        <translation>un PDF d’archivage nécessite le profil de couleur «&#xa0;%1&#xa0;», qui est illisible&#xa0;: installez le paquet %2</translation>
-    </message>
-    <message>
-        <source>an archival PDF needs the colour profile &apos;%1&apos;, which is not one: install the package %2</source>
-        <translation>un PDF d’archivage nécessite le profil de couleur «&#xa0;%1&#xa0;», qui n’en est pas un&#xa0;: installez le paquet %2</translation>
-    </message>
-    <message>
-        <source>no language given (such as eng, or eng+deu)</source>
-        <translation>aucune langue indiquée (par exemple eng, ou eng+deu)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a language name (such as eng, or eng+deu)</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de langue (par exemple eng, ou eng+deu)</translation>
-    </message>
-    <message>
-        <source>&apos;osd&apos; finds a page&apos;s orientation and script, it reads no text; name a language (such as eng, or eng+deu)</source>
-        <translation>«&#xa0;osd&#xa0;» détecte l’orientation et l’écriture d’une page, mais ne lit aucun texte&#xa0;; indiquez une langue (par exemple eng, ou eng+deu)</translation>
-    </message>
-    <message>
-        <source>a picture of %1 x %2 pixels is too large to read text in</source>
-        <translation>une image de %1 × %2 pixels est trop grande pour y reconnaître du texte</translation>
-    </message>
-    <message>
-        <source>the recogniser gave up</source>
-        <translation>la reconnaissance a abandonné</translation>
-    </message>
-    <message>
-        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries, %5</source>
-        <translation>«&#xa0;%1&#xa0;» vérifié&#xa0;: %2 images (%3 Mo) octet par octet, %4 entrées de la table de références croisées, %5</translation>
-    </message>
-    <message>
-        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries</source>
-        <translation>«&#xa0;%1&#xa0;» vérifié&#xa0;: %2 images (%3 Mo) octet par octet, %4 entrées de la table de références croisées</translation>
-    </message>
-    <message>
-        <source>metadata</source>
-        <translation>métadonnées</translation>
-    </message>
-    <message>
-        <source>output intent&apos;s colour profile</source>
-        <translation>profil de couleur de l’intention de sortie</translation>
-    </message>
-    <message>
-        <source>verification failed: the image of page %1 differs from &apos;%2&apos; (the file changed during the run)</source>
-        <translation>échec de la vérification&#xa0;: l’image de la page %1 diffère de «&#xa0;%2&#xa0;» (le fichier a changé pendant l’opération)</translation>
-    </message>
-    <message>
-        <source>verification failed: the image of page %1 differs from &apos;%2&apos;</source>
-        <translation>échec de la vérification&#xa0;: l’image de la page %1 diffère de «&#xa0;%2&#xa0;»</translation>
-    </message>
-    <message>
-        <source>verification failed: the %1 differs from what was written</source>
-        <translation>échec de la vérification&#xa0;: %1 différent de ce qui a été écrit</translation>
-    </message>
-    <message>
-        <source>verification failed: &apos;%1&apos;: %2</source>
-        <translation>échec de la vérification&#xa0;: «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot read it back</source>
-        <translation>impossible de le relire</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; was changed by another program during the run; convert again</source>
-        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme pendant l’opération&#xa0;; relancez la conversion</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; became shorter while it was being copied</source>
-        <translation>«&#xa0;%1&#xa0;» a raccourci pendant sa copie</translation>
-    </message>
-    <message>
-        <source>the PDF has grown past the 9,999,999,999 bytes a PDF can address</source>
-        <translation>le PDF a dépassé les 9&#x202f;999&#x202f;999&#x202f;999 octets qu’un PDF peut adresser</translation>
-    </message>
-    <message>
-        <source>unknown error while writing &apos;%1&apos;</source>
-        <translation>erreur inconnue lors de l’écriture de «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>cannot copy &apos;%1&apos; into &apos;%2&apos;: %3</source>
-        <translation>impossible de copier «&#xa0;%1&#xa0;» dans «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>cannot create temp folder &apos;%1&apos;: %2</source>
-        <translation>impossible de créer le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot create &apos;%1&apos;: %2</source>
-        <translation>impossible de créer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot replace &apos;%1&apos;: %2</source>
-        <translation>impossible de remplacer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot read the mask of &apos;%1&apos;</source>
-        <translation>impossible de lire le masque de «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>cannot write &apos;%1&apos;: %2</source>
-        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot open &apos;%1&apos;: %2</source>
-        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot read &apos;%1&apos;: %2</source>
-        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot open &apos;%1&apos;</source>
-        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>cannot read &apos;%1&apos;</source>
-        <translation>impossible de lire «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos;: %2</source>
-        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; %2</source>
-        <translation>«&#xa0;%1&#xa0;» %2</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Aucun fichier ou dossier de ce nom</translation>
-    </message>
-    <message>
-        <source>Permission denied</source>
-        <translation>Permission refusée</translation>
-    </message>
-    <message>
-        <source>No space left on device</source>
-        <translation>Aucun espace disponible sur le périphérique</translation>
-    </message>
-    <message>
-        <source>Disk quota exceeded</source>
-        <translation>Quota de disque dépassé</translation>
-    </message>
-    <message>
-        <source>Read-only file system</source>
-        <translation>Système de fichiers accessible en lecture seulement</translation>
-    </message>
-    <message>
-        <source>Is a directory</source>
-        <translation>Est un dossier</translation>
-    </message>
-    <message>
-        <source>File exists</source>
-        <translation>Le fichier existe</translation>
-    </message>
-    <message>
-        <source>Input/output error</source>
-        <translation>Erreur d’entrée/sortie</translation>
-    </message>
-    <message>
-        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: install the package tesseract-ocr-osd</source>
-        <translation>Remettre les pages à l’endroit d’après leur texte nécessite les données d’orientation de Tesseract&#xa0;: installez le paquet tesseract-ocr-osd</translation>
-    </message>
-    <message>
-        <source>no text recognition data for &apos;%1&apos;: %2</source>
-        <translation>aucune donnée de reconnaissance de texte pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not in &apos;%2&apos;, where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX</source>
-        <translation>«&#xa0;%1&#xa0;» manque dans «&#xa0;%2&#xa0;», où pointe TESSDATA_PREFIX&#xa0;: placez-le là, ou supprimez TESSDATA_PREFIX</translation>
-    </message>
-    <message>
-        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract (%3); install its package again, or put a good copy there</source>
-        <translation>impossible de lire les données de Tesseract %1 dans «&#xa0;%2&#xa0;»&#xa0;: endommagées, ou pas faites pour cette version de Tesseract (%3)&#xa0;; réinstallez leur paquet, ou placez-y une bonne copie</translation>
-    </message>
-    <message>
-        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract; install its package again, or put a good copy there</source>
-        <translation>impossible de lire les données de Tesseract %1 dans «&#xa0;%2&#xa0;»&#xa0;: endommagées, ou pas faites pour cette version de Tesseract&#xa0;; réinstallez leur paquet, ou placez-y une bonne copie</translation>
-    </message>
-    <message>
-        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
-        <translation>redresser les pages d’après leur texte demande les données d’orientation de Tesseract&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
-        <translation>SOURCE_DATE_EPOCH vaut «&#xa0;%1&#xa0;», pas un nombre entier de secondes depuis 1970 (0 à %2)</translation>
-    </message>
-    <message>
-        <source>cannot write in the temp folder &apos;%1&apos;: %2</source>
-        <translation>impossible d’écrire dans le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot read back a page in the temp folder &apos;%1&apos;: %2</source>
-        <translation>impossible de relire une page dans le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot make a folder for this run in the temp folder &apos;%1&apos;: %2</source>
-        <translation>impossible de créer un dossier pour cette conversion dans le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>cannot create &apos;%1&apos;: it is a link that another user made in a folder open to all; not followed</source>
-        <translation>impossible de créer «&#xa0;%1&#xa0;»&#xa0;: c’est un lien qu’un autre utilisateur a créé dans un dossier ouvert à tous&#xa0;; il n’est pas suivi</translation>
-    </message>
-    <message>
-        <source>File too large</source>
-        <translation>Fichier trop volumineux</translation>
-    </message>
-</context>
-<context>
     <name>Help</name>
     <message>
         <source>Tolvane help</source>
@@ -691,6 +144,474 @@
     <message>
         <source>left as they stand, their text gave no sure orientation: pages %1</source>
         <translation>laissées telles quelles, leur texte ne donnant pas d’orientation sûre&#xa0;: pages %1</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a GIF</source>
+        <translation>un GIF</translation>
+    </message>
+    <message>
+        <source>a BMP</source>
+        <translation>un BMP</translation>
+    </message>
+    <message>
+        <source>a PDF</source>
+        <translation>un PDF</translation>
+    </message>
+    <message>
+        <source>a JPEG</source>
+        <translation>un JPEG</translation>
+    </message>
+    <message>
+        <source>a PNG</source>
+        <translation>un PNG</translation>
+    </message>
+    <message>
+        <source>a WebP picture</source>
+        <translation>une image WebP</translation>
+    </message>
+    <message>
+        <source>a HEIF/HEIC picture</source>
+        <translation>une image HEIF/HEIC</translation>
+    </message>
+    <message>
+        <source>an AVIF picture</source>
+        <translation>une image AVIF</translation>
+    </message>
+    <message>
+        <source>a TIFF</source>
+        <translation>un TIFF</translation>
+    </message>
+    <message>
+        <source>an empty file</source>
+        <translation>un fichier vide</translation>
+    </message>
+    <message>
+        <source>an empty file name</source>
+        <translation>un nom de fichier vide</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>locked by another program</source>
+        <translation>verrouillé par un autre programme</translation>
+    </message>
+    <message>
+        <source>not a supported JPEG (baseline or progressive, with 3 or 4 colour components)</source>
+        <translation>pas un JPEG pris en charge (baseline ou progressif, à 3 ou 4 composantes de couleur)</translation>
+    </message>
+    <message>
+        <source>not a supported JPEG (baseline or progressive, with 1, 3 or 4 colour components)</source>
+        <translation>pas un JPEG pris en charge (baseline ou progressif, à 1, 3 ou 4 composantes de couleur)</translation>
+    </message>
+    <message>
+        <source>not a picture this program takes (it is %1)</source>
+        <translation>pas une image que ce programme accepte (c’est %1)</translation>
+    </message>
+    <message>
+        <source>not a picture this program takes</source>
+        <translation>pas une image que ce programme accepte</translation>
+    </message>
+    <message>
+        <source>not a JPEG file (it is %1)</source>
+        <translation>pas un fichier JPEG (c’est %1)</translation>
+    </message>
+    <message>
+        <source>not a JPEG file</source>
+        <translation>pas un fichier JPEG</translation>
+    </message>
+    <message>
+        <source>it has no pages</source>
+        <translation>il n’a aucune page</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>elle n’a aucun pixel</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>impossible à ouvrir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>impossible à ouvrir</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>a CMYK picture, and %1</source>
+        <translation>une image CMJN, et %1</translation>
+    </message>
+    <message>
+        <source>cannot turn the pages: %1</source>
+        <translation>impossible de faire pivoter les pages&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>at %1 dpi (its own) its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
+        <translation>à %1 dpi (sa propre résolution), sa page mesurerait %2 × %3 pt, hors de la plage de 1 pt à 200 in par côté</translation>
+    </message>
+    <message>
+        <source>at %1 dpi its page would be %2 x %3 pt, outside 1 pt to 200 in a side</source>
+        <translation>à %1 dpi, sa page mesurerait %2 × %3 pt, hors de la plage de 1 pt à 200 in par côté</translation>
+    </message>
+    <message>
+        <source>at %1 x %2 dpi (its own) its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
+        <translation>à %1 × %2 dpi (sa propre résolution), sa page mesurerait %3 × %4 pt, hors de la plage de 1 pt à 200 in par côté</translation>
+    </message>
+    <message>
+        <source>at %1 x %2 dpi its page would be %3 x %4 pt, outside 1 pt to 200 in a side</source>
+        <translation>à %1 × %2 dpi, sa page mesurerait %3 × %4 pt, hors de la plage de 1 pt à 200 in par côté</translation>
+    </message>
+    <message>
+        <source>it ends early</source>
+        <translation>il s’arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>il est endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>le fichier s’arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>l’image n’a aucun pixel</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>not enough memory to decode the picture</source>
+        <translation>mémoire insuffisante pour décoder l’image</translation>
+    </message>
+    <message>
+        <source>not enough memory to decode a picture of %1 x %2 pixels</source>
+        <translation>mémoire insuffisante pour décoder une image de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>not enough memory to resize a picture of %1 x %2 pixels</source>
+        <translation>mémoire insuffisante pour redimensionner une image de %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is larger than the %3 megapixels a picture may have</source>
+        <translation>une image de %1 × %2 pixels dépasse les %3 mégapixels permis</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels are too many to resample (the limit is 1 to %3)</source>
+        <translation>ses %1 × %2 pixels sont trop nombreux pour être rééchantillonnés (la limite est de 1 à %3)</translation>
+    </message>
+    <message>
+        <source>its resized size would be %1 x %2 (the limit is 1 to %3)</source>
+        <translation>redimensionnée, elle mesurerait %1 × %2 (la limite est de 1 à %3)</translation>
+    </message>
+    <message>
+        <source>its copy would be %1 x %2 pixels, more than a JPEG holds (%3 a side)</source>
+        <translation>sa copie ferait %1 × %2 pixels, plus que ce que contient un JPEG (%3 par côté)</translation>
+    </message>
+    <message>
+        <source>not a PNG that can be read: %1</source>
+        <translation>PNG illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>its %1 chunk claims %2 bytes, more than a chunk besides the picture&apos;s rows may have</source>
+        <translation>son bloc %1 annonce %2 octets, plus qu’un bloc autre que les lignes de l’image ne peut en avoir</translation>
+    </message>
+    <message>
+        <source>not a HEIF picture that can be read: %1</source>
+        <translation>image HEIF illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>a damaged HEIF picture</source>
+        <translation>une image HEIF endommagée</translation>
+    </message>
+    <message>
+        <source>not a WebP picture that can be read</source>
+        <translation>image WebP illisible</translation>
+    </message>
+    <message>
+        <source>an animated WebP, which has no one picture to take</source>
+        <translation>un WebP animé, qui n’a pas d’image unique à prendre</translation>
+    </message>
+    <message>
+        <source>a damaged WebP picture</source>
+        <translation>une image WebP endommagée</translation>
+    </message>
+    <message>
+        <source>not a TIFF that can be read</source>
+        <translation>TIFF illisible</translation>
+    </message>
+    <message>
+        <source>page %1 is damaged: the file ends early</source>
+        <translation>la page %1 est endommagée&#xa0;: le fichier s’arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>page %1 is damaged</source>
+        <translation>la page %1 est endommagée</translation>
+    </message>
+    <message>
+        <source>page %1 has no picture data</source>
+        <translation>la page %1 ne contient pas de données d’image</translation>
+    </message>
+    <message>
+        <source>page %1 has no colour map</source>
+        <translation>la page %1 n’a pas de palette de couleurs</translation>
+    </message>
+    <message>
+        <source>page %1 is a TIFF page this program cannot read (%2)</source>
+        <translation>la page %1 est une page TIFF que ce programme ne sait pas lire (%2)</translation>
+    </message>
+    <message>
+        <source>damaged after page %1</source>
+        <translation>endommagé après la page %1</translation>
+    </message>
+    <message>
+        <source>more than %1 scans</source>
+        <translation>plus de %1 passes</translation>
+    </message>
+    <message>
+        <source>%1 pictures need %2: install the package %3</source>
+        <translation>les images %1 ont besoin de %2&#xa0;: installez le paquet %3</translation>
+    </message>
+    <message>
+        <source>text recognition is not installed: install the package %1</source>
+        <translation>La reconnaissance de texte n’est pas installée&#xa0;: installez le paquet %1</translation>
+    </message>
+    <message>
+        <source>text recognition cannot be loaded (%1): install the package %2 again</source>
+        <translation>Impossible de charger la reconnaissance de texte (%1)&#xa0;: réinstallez le paquet %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not Tolvane&apos;s text recognition module</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas le module de reconnaissance de texte de Tolvane</translation>
+    </message>
+    <message>
+        <source>install the package %1</source>
+        <translation>installez le paquet %1</translation>
+    </message>
+    <message>
+        <source>no text recognition data for &apos;%1&apos;: %2</source>
+        <translation>aucune donnée de reconnaissance de texte pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in &apos;%2&apos;, where TESSDATA_PREFIX points: put it there, or unset TESSDATA_PREFIX</source>
+        <translation>«&#xa0;%1&#xa0;» manque dans «&#xa0;%2&#xa0;», où pointe TESSDATA_PREFIX&#xa0;: placez-le là, ou supprimez TESSDATA_PREFIX</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract (%3); install its package again, or put a good copy there</source>
+        <translation>impossible de lire les données de Tesseract %1 dans «&#xa0;%2&#xa0;»&#xa0;: endommagées, ou pas faites pour cette version de Tesseract (%3)&#xa0;; réinstallez leur paquet, ou placez-y une bonne copie</translation>
+    </message>
+    <message>
+        <source>cannot read Tesseract&apos;s data %1 in &apos;%2&apos;: damaged, or not made for this Tesseract; install its package again, or put a good copy there</source>
+        <translation>impossible de lire les données de Tesseract %1 dans «&#xa0;%2&#xa0;»&#xa0;: endommagées, ou pas faites pour cette version de Tesseract&#xa0;; réinstallez leur paquet, ou placez-y une bonne copie</translation>
+    </message>
+    <message>
+        <source>an archival PDF needs the colour profile &apos;%1&apos;, which cannot be read: install the package %2</source>
+        <translation>un PDF d’archivage nécessite le profil de couleur «&#xa0;%1&#xa0;», qui est illisible&#xa0;: installez le paquet %2</translation>
+    </message>
+    <message>
+        <source>an archival PDF needs the colour profile &apos;%1&apos;, which is not one: install the package %2</source>
+        <translation>un PDF d’archivage nécessite le profil de couleur «&#xa0;%1&#xa0;», qui n’en est pas un&#xa0;: installez le paquet %2</translation>
+    </message>
+    <message>
+        <source>no language given (such as eng, or eng+deu)</source>
+        <translation>aucune langue indiquée (par exemple eng, ou eng+deu)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a language name (such as eng, or eng+deu)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de langue (par exemple eng, ou eng+deu)</translation>
+    </message>
+    <message>
+        <source>&apos;osd&apos; finds a page&apos;s orientation and script, it reads no text; name a language (such as eng, or eng+deu)</source>
+        <translation>«&#xa0;osd&#xa0;» détecte l’orientation et l’écriture d’une page, mais ne lit aucun texte&#xa0;; indiquez une langue (par exemple eng, ou eng+deu)</translation>
+    </message>
+    <message>
+        <source>turning pages upright by their text needs Tesseract&apos;s orientation data: %1</source>
+        <translation>redresser les pages d’après leur texte demande les données d’orientation de Tesseract&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is too large to read text in</source>
+        <translation>une image de %1 × %2 pixels est trop grande pour y reconnaître du texte</translation>
+    </message>
+    <message>
+        <source>the recogniser gave up</source>
+        <translation>la reconnaissance a abandonné</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH is &apos;%1&apos;, not a whole number of seconds since 1970 (0 to %2)</source>
+        <translation>SOURCE_DATE_EPOCH vaut «&#xa0;%1&#xa0;», pas un nombre entier de secondes depuis 1970 (0 à %2)</translation>
+    </message>
+    <message>
+        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries</source>
+        <translation>«&#xa0;%1&#xa0;» vérifié&#xa0;: %2 images (%3 Mo) octet par octet, %4 entrées de la table de références croisées</translation>
+    </message>
+    <message>
+        <source>verified &apos;%1&apos;: %2 images (%3 MB) byte for byte, %4 cross-reference entries, %5</source>
+        <translation>«&#xa0;%1&#xa0;» vérifié&#xa0;: %2 images (%3 Mo) octet par octet, %4 entrées de la table de références croisées, %5</translation>
+    </message>
+    <message>
+        <source>metadata</source>
+        <translation>métadonnées</translation>
+    </message>
+    <message>
+        <source>output intent&apos;s colour profile</source>
+        <translation>profil de couleur de l’intention de sortie</translation>
+    </message>
+    <message>
+        <source>verification failed: the image of page %1 differs from &apos;%2&apos; (the file changed during the run)</source>
+        <translation>échec de la vérification&#xa0;: l’image de la page %1 diffère de «&#xa0;%2&#xa0;» (le fichier a changé pendant l’opération)</translation>
+    </message>
+    <message>
+        <source>verification failed: the image of page %1 differs from &apos;%2&apos;</source>
+        <translation>échec de la vérification&#xa0;: l’image de la page %1 diffère de «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>verification failed: the %1 differs from what was written</source>
+        <translation>échec de la vérification&#xa0;: %1 différent de ce qui a été écrit</translation>
+    </message>
+    <message>
+        <source>verification failed: &apos;%1&apos;: %2</source>
+        <translation>échec de la vérification&#xa0;: «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot read it back</source>
+        <translation>impossible de le relire</translation>
+    </message>
+    <message>
+        <source>no startxref</source>
+        <translation>pas de startxref</translation>
+    </message>
+    <message>
+        <source>startxref points past the end</source>
+        <translation>startxref pointe au-delà de la fin</translation>
+    </message>
+    <message>
+        <source>no cross-reference table at %1</source>
+        <translation>pas de table de références croisées à %1</translation>
+    </message>
+    <message>
+        <source>a broken cross-reference table</source>
+        <translation>une table de références croisées endommagée</translation>
+    </message>
+    <message>
+        <source>the cross-reference table is cut short</source>
+        <translation>la table de références croisées est tronquée</translation>
+    </message>
+    <message>
+        <source>cross-reference entry %1 does not point at its object</source>
+        <translation>l’entrée de références croisées %1 ne pointe pas vers son objet</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was changed by another program during the run; convert again</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme pendant l’opération&#xa0;; relancez la conversion</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; became shorter while it was being copied</source>
+        <translation>«&#xa0;%1&#xa0;» a raccourci pendant sa copie</translation>
+    </message>
+    <message>
+        <source>the PDF has grown past the 9,999,999,999 bytes a PDF can address</source>
+        <translation>le PDF a dépassé les 9&#x202f;999&#x202f;999&#x202f;999 octets qu’un PDF peut adresser</translation>
+    </message>
+    <message>
+        <source>unknown error while writing &apos;%1&apos;</source>
+        <translation>erreur inconnue lors de l’écriture de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot copy &apos;%1&apos; into &apos;%2&apos;: %3</source>
+        <translation>impossible de copier «&#xa0;%1&#xa0;» dans «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>cannot write in the temp folder &apos;%1&apos;: %2</source>
+        <translation>impossible d’écrire dans le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot read back a page in the temp folder &apos;%1&apos;: %2</source>
+        <translation>impossible de relire une page dans le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot make a folder for this run in the temp folder &apos;%1&apos;: %2</source>
+        <translation>impossible de créer un dossier pour cette conversion dans le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot create temp folder &apos;%1&apos;: %2</source>
+        <translation>impossible de créer le dossier temporaire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: it is a link that another user made in a folder open to all; not followed</source>
+        <translation>impossible de créer «&#xa0;%1&#xa0;»&#xa0;: c’est un lien qu’un autre utilisateur a créé dans un dossier ouvert à tous&#xa0;; il n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>cannot create &apos;%1&apos;: %2</source>
+        <translation>impossible de créer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace &apos;%1&apos;: %2</source>
+        <translation>impossible de remplacer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the mask of &apos;%1&apos;</source>
+        <translation>impossible de lire le masque de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;: %2</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot open &apos;%1&apos;</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

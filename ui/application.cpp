@@ -8,15 +8,16 @@
 #include <cerrno>
 #include <exception>
 
+#include "messages/message_error.h"
 #include "platform/stop_signals.h"
 #include "ui/dialogs.h"
-#include "ui/engine_texts.h"
+#include "ui/message_text.h"
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        dialogs::ShowErrorBox(EngineText(e.what()));
+        dialogs::ShowErrorBox(MessageText(tolvane::MessageOf(e)));
     } catch (...) {
         dialogs::ShowErrorBox(tr("An unknown error occurred."));
     }

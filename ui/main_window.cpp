@@ -14,11 +14,12 @@
 #include <QWindow>
 
 #include "engine/picture_formats.h"
+#include "messages/message_error.h"
 #include "platform/pump.h"
 #include "ui/dialogs.h"
-#include "ui/engine_texts.h"
 #include "ui/help.h"
 #include "ui/links.h"
+#include "ui/message_text.h"
 #include "ui/natural_order.h"
 #include "ui/run_messages.h"
 #include "ui/skin/geometry.h"
@@ -205,7 +206,7 @@ void TForm1::Guarded(const std::function<void()>& work) noexcept {
     try {
         work();
     } catch (const std::exception& e) {
-        dialogs::ShowErrorBox(EngineText(e.what()));
+        dialogs::ShowErrorBox(MessageText(tolvane::MessageOf(e)));
     } catch (...) {
         dialogs::ShowErrorBox(tr("An unknown error occurred."));
     }

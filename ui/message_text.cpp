@@ -4,8 +4,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "ui/engine_texts.h"
-
 namespace {
 
 QString PartText(const tolvane::MessagePart& part) {
@@ -22,9 +20,8 @@ QString PartText(const tolvane::MessagePart& part) {
                                       static_cast<int>(text.size() - point - 1));
         }
         case Kind::Reason:
-            // A reason from elsewhere; the engine's own reasons among them
-            // are still known by their words.
-            return EngineText(part.text);
+            // A library's or the system's words, as they come.
+            return QString::fromStdString(part.text);
         case Kind::Said:
             return part.said ? MessageText(*part.said) : QString();
     }

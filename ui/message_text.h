@@ -5,6 +5,6 @@
 
 #include <QString>
 
-#include "engine/message.h"
+#include "messages/message.h"
 
 QString MessageText(const tolvane::Message& message);

@@ -16,7 +16,6 @@
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
 #include "platform/files.h"
-#include "ui/engine_texts.h"
 #include "ui/message_text.h"
 #include "ui/picture.h"
 #include "ui/spoken_text.h"
@@ -104,15 +103,15 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
         // Said where the picture would be: a box here would take the
         // keyboard from the lists, where the user is about to remove it.
         const std::string file = path.toStdString();
-        std::string why = allFormats && tolvane::IsOtherPictureType(tolvane::SniffFileType(file))
-                              ? std::string()
-                              : tolvane::WhyNotAJpeg(file);
+        std::optional<tolvane::Message> why;
+        if (!allFormats || !tolvane::IsOtherPictureType(tolvane::SniffFileType(file)))
+            why = tolvane::WhyNotAJpeg(file);
         // The name is said here.
-        if (why.empty()) why = tolvane::ReasonOf(e);
+        if (!why) why = tolvane::ReasonOf(e);
         picture_->SetPicture(QPixmap());
         reason_->setAlignment(Qt::AlignCenter);
         ShowSpokenText(reason_, QCoreApplication::translate("PreviewPane", "Cannot show %1:\n%2")
-                                    .arg(QFileInfo(path).fileName(), EngineText(why)));
+                                    .arg(QFileInfo(path).fileName(), MessageText(*why)));
         reason_->show();
         cache_.Prefetch(neighbours, settings, render);
         return;

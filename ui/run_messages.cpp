@@ -7,7 +7,6 @@
 
 #include "engine/convert.h"
 #include "engine/picture_formats.h"
-#include "ui/engine_texts.h"
 #include "ui/message_text.h"
 
 namespace {
@@ -39,7 +38,7 @@ QString SkippedNote(const tolvane::ConvertReport& report) {
     for (std::size_t i = 0; i < std::min(count, kListed); ++i) {
         const auto& s = report.skipped[i];
         note += "\n" + QFileInfo(QString::fromStdString(s.path)).fileName() + ": " +
-                EngineText(s.reason);
+                MessageText(s.reason);
     }
     if (count > kListed)
         note +=
@@ -54,7 +53,7 @@ QString WarningsNote(const tolvane::ConvertReport& report) {
     if (report.warnings.size() > kListed)
         note += "\n" + QCoreApplication::translate("RunMessages", "and %1 more")
                            .arg(report.warnings.size() - kListed);
-    if (!report.verified.empty()) note += "\n" + EngineText(report.verified);
+    if (report.verified) note += "\n" + MessageText(*report.verified);
     for (const tolvane::Message& line : report.notes) note += "\n" + MessageText(line);
     return note.isEmpty() ? note : "\n" + note;
 }
@@ -83,7 +82,7 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
         case tolvane::crAborted:
             m.kind = Kind::Error;
             m.text = "\r" + QCoreApplication::translate("RunMessages", "Aborted!") + "\n\n" +
-                     EngineText(report.error);
+                     (report.error ? MessageText(*report.error) : QString());
             break;
         case tolvane::crDone:
             m.text = "\r" +
@@ -97,8 +96,8 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
             QString refused;
             if (!report.failedFile.empty()) {
                 m.refusedFile = QString::fromStdString(report.failedFile);
-                refused =
-                    "\n\n" + QFileInfo(m.refusedFile).fileName() + ": " + EngineText(report.reason);
+                refused = "\n\n" + QFileInfo(m.refusedFile).fileName() + ": " +
+                          (report.reason ? MessageText(*report.reason) : QString());
                 if (refusedIsGray)
                     refused += "\n" + QCoreApplication::translate(
                                           "RunMessages",
@@ -112,7 +111,7 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
             for (std::size_t k = 1; k < std::min(report.refused.size(), kListed); ++k) {
                 const tolvane::RefusedSource& r = report.refused[k];
                 refused += "\n" + QFileInfo(QString::fromStdString(r.path)).fileName() + ": " +
-                           EngineText(r.reason);
+                           MessageText(r.reason);
                 if (r.takenWith == tolvane::TakenWith::AcceptGray)
                     refused += " " + QCoreApplication::translate(
                                          "RunMessages", "(\"Accept grayscale JPEGs\" takes it)");

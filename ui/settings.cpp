@@ -118,7 +118,7 @@ void PageSettings::Load(QSettings& s) {
     bookmarks = SettingBool(s, "bookmarks", defaults.bookmarks);
     // A language that is no longer installed is dropped.
     ocrLanguage = s.value("ocrLanguage").toString();
-    if (!ocrLanguage.isEmpty() && !tolvane::WhyNotOcrLanguages(ocrLanguage.toStdString()).empty())
+    if (!ocrLanguage.isEmpty() && tolvane::WhyNotOcrLanguages(ocrLanguage.toStdString()))
         ocrLanguage.clear();
     verify = SettingBool(s, "verify", defaults.verify);
     keepProportions = SettingBool(s, "keepProportions", defaults.keepProportions);

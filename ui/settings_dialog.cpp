@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ocr/recognizer.h"
-#include "ui/engine_texts.h"
+#include "ui/message_text.h"
 #include "ui/run_messages.h"
 #include "ui/settings.h"
 
@@ -249,8 +249,8 @@ void TSettingsDialog::ListOcrLanguages() {
             tr("No text recognition language is installed. Install one to make searchable PDFs, "
                "for English the package tesseract-ocr-eng (others are tesseract-ocr-deu, "
                "tesseract-ocr-fra, ...); this list then shows it.");
-    else if (const std::string why = tolvane::WhyNoOcrModule(); !why.empty())
-        hint = EngineText(why);
+    else if (const std::optional<tolvane::Message> why = tolvane::WhyNoOcrModule())
+        hint = MessageText(*why);
     LabelOcrHint->setText(hint);
     LabelOcrHint->setVisible(!hint.isEmpty());
 }

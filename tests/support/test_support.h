@@ -4,11 +4,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "messages/message.h"
+
 namespace testing_support {
+
+// What the program said, in English; "" for nothing said.
+inline std::string English(const std::optional<tolvane::Message>& said) {
+    return said ? said->English() : std::string();
+}
 
 // Pixel generator: fills `out` (components bytes) for pixel (x, y).
 using PixelFn = std::function<void(int x, int y, std::uint8_t* out)>;

@@ -1248,8 +1248,8 @@ class TestMainWindow : public QObject {
     }
 
     void barCoversEveryPhaseOfARunWithRecognition() {
-        if (tolvane::InstalledOcrLanguages().empty() || !tolvane::WhyNoOcrModule().empty() ||
-            !tolvane::WhyNoPageOrientation().empty())
+        if (tolvane::InstalledOcrLanguages().empty() || tolvane::WhyNoOcrModule() ||
+            tolvane::WhyNoPageOrientation())
             QSKIP("no text recognition here");
         // Widths the bar takes during a real run that turns pages upright,
         // codes them small, straightens them, recognises text and reads the
@@ -1630,8 +1630,8 @@ class TestMainWindow : public QObject {
     }
 
     void paperSettingsInTheWindowsDefaultsKeepTheScansText() {
-        if (tolvane::InstalledOcrLanguages().empty() || !tolvane::WhyNoOcrModule().empty() ||
-            !tolvane::WhyNoPageOrientation().empty())
+        if (tolvane::InstalledOcrLanguages().empty() || tolvane::WhyNoOcrModule() ||
+            tolvane::WhyNoPageOrientation())
             QSKIP("no text recognition here");
         // Three 150 dpi scans (one straight, one stored sideways, one
         // crooked) in the window's defaults ("Same size", 800 x 600) with

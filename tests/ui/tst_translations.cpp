@@ -20,11 +20,12 @@
 #include <functional>
 
 #include "engine/convert.h"
-#include "engine/message.h"
+#include "messages/message.h"
+#include "messages/message_error.h"
+#include "messages/message_ids.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_test_main.h"
 #include "ui/application.h"
-#include "ui/engine_texts.h"
 #include "ui/main_window.h"
 #include "ui/message_text.h"
 #include "ui/run_messages.h"
@@ -228,9 +229,6 @@ class TestTranslations : public QObject {
             std::function<QString()> shown;
         };
         std::vector<Said> messages;
-        auto add = [&messages](const std::string& text) {
-            messages.push_back({text, [text] { return EngineText(text); }});
-        };
         auto addMessage = [&messages](const tolvane::Message& m) {
             messages.push_back({m.English(), [m] { return MessageText(m); }});
         };
@@ -238,7 +236,7 @@ class TestTranslations : public QObject {
         QCOMPARE(tolvane::ConvertJpegsToPdf({at + "note.jpg", at + "text.jpg", at + "gone.jpg"},
                                             at + "a.pdf", nullptr, false, 85, 0, 0, 0, &refused),
                  tolvane::crNoFiles);
-        for (const auto& r : refused.refused) add(r.reason);
+        for (const auto& r : refused.refused) addMessage(r.reason);
         tolvane::ConvertOptions verify;
         verify.verify = true;
         tolvane::ConvertReport done;
@@ -247,13 +245,14 @@ class TestTranslations : public QObject {
                                        at + "b.pdf", nullptr, false, 85, 0, 0, 0, &done, verify),
             tolvane::crDone);
         for (const tolvane::Message& m : done.warnings) addMessage(m);
-        add(done.verified);
+        QVERIFY(done.verified);
+        addMessage(*done.verified);
         try {
             tolvane::ConvertJpegsToPdf({at + "photo.jpg"}, at + "no/such/folder/c.pdf", nullptr,
                                        false, 85, 0, 0, 0);
             QFAIL("a PDF in a missing folder");
         } catch (const std::exception& e) {
-            add(e.what());
+            addMessage(tolvane::MessageOf(e));
         }
         // The temp folder failing a run, and an archival title cut.
         const QByteArray tmp = qgetenv("TMPDIR");
@@ -263,7 +262,8 @@ class TestTranslations : public QObject {
                                             0, 0, &failed),
                  tolvane::crAborted);
         qputenv("TMPDIR", tmp);
-        add(failed.error);
+        QVERIFY(failed.error);
+        addMessage(*failed.error);
         tolvane::ConvertOptions archival;
         archival.pdfa = 1;
         archival.info.title = std::string(70000, 'x');
@@ -291,18 +291,23 @@ class TestTranslations : public QObject {
                 const QString said = message.shown();
                 QVERIFY2(said != english && !said.contains(QRegularExpression("%\\d")),
                          qPrintable(QString(language) + ": " + english + " -> " + said));
-                // Names stay as they are; the words around them do not.
+                // Names stay as they are, and so do the system's own words
+                // ("No such file or directory"); ours do not.
                 for (const char* name : {"note.jpg", "cut.jpg", "b.pdf", "Kids' party.jpg"})
                     QCOMPARE(said.contains(name), english.contains(name));
                 for (const char* word :
-                     {"not a", "damaged", "ends early", "cannot", "verified", "No such file"})
+                     {"not a", "damaged", "ends early", "cannot", "verified", "no such file"})
                     QVERIFY2(!said.contains(word), qPrintable(said));
             }
             // Texts inside texts are translated too, decimals written as the
             // language writes them.
-            const QString verified = EngineText(
-                "verified 'x.pdf': 3 images (1.5 MB) byte for byte, 7 cross-reference entries, "
-                "metadata, output intent's colour profile");
+            using tolvane::MessageId;
+            const QString verified = MessageText(tolvane::Say(
+                MessageId::VerifiedAlso, tolvane::Name("x.pdf"), tolvane::Number(3),
+                tolvane::Number(1.5, 1), tolvane::Number(7),
+                tolvane::Said(tolvane::Say(
+                    MessageId::ListOfTwo, tolvane::Said(tolvane::Say(MessageId::Metadata)),
+                    tolvane::Said(tolvane::Say(MessageId::OutputIntentProfile))))));
             QVERIFY2(verified.contains(QLocale().toString(1.5, 'f', 1) + " M") &&
                          !verified.contains("metadata") && !verified.contains("intent's"),
                      qPrintable(verified));
@@ -329,7 +334,11 @@ class TestTranslations : public QObject {
                 const QString english = QString::fromUtf8(tolvane::EnglishOf(id));
                 const QString said =
                     QCoreApplication::translate("Messages", tolvane::EnglishOf(id));
-                QVERIFY2(said != english, qPrintable(QString(language) + ": " + english));
+                // A text of words is translated; one of places and stops
+                // alone ("%1, %2") may stay as it is.
+                static const QRegularExpression word(QStringLiteral("[A-Za-z]{2}"));
+                if (english.contains(word))
+                    QVERIFY2(said != english, qPrintable(QString(language) + ": " + english));
                 QCOMPARE(places(said), places(english));
             }
         }

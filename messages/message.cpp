@@ -1,4 +1,4 @@
-#include "engine/message.h"
+#include "messages/message.h"
 
 #include <charconv>
 
@@ -9,7 +9,7 @@ namespace {
 #define QT_TRANSLATE_NOOP(context, text) text
 const char* const kEnglish[] = {
 #define TOLVANE_MESSAGE(id, text) text,
-#include "engine/message_table.h"
+#include "messages/message_table.h"
 #undef TOLVANE_MESSAGE
 };
 #undef QT_TRANSLATE_NOOP

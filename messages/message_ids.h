@@ -1,16 +1,16 @@
 // The ids of the engine's messages, one for each line of
-// engine/message_table.h.
+// messages/message_table.h.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/message.h"
+#include "messages/message.h"
 
 namespace tolvane {
 
 enum class MessageId : std::uint16_t {
 #define TOLVANE_MESSAGE(id, text) id,
-#include "engine/message_table.h"
+#include "messages/message_table.h"
 #undef TOLVANE_MESSAGE
 };
 
