@@ -1,5 +1,7 @@
 #include "engine/scan_pages.h"
 
+#include "messages/message_ids.h"
+
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
@@ -69,7 +71,7 @@ class GraySink : public JpegRowSink {
     void Refuse() const {
         CheckPictureSize(path_, static_cast<std::uint64_t>(width_),
                          static_cast<std::uint64_t>(height_), 1);
-        throw PictureError(path_, "not enough memory");
+        throw PictureError(path_, Say(MessageId::NotEnoughMemory));
     }
     void Row(int y, const std::uint8_t* bgr) override { page_->SetRow(y, bgr, 3, 3, true); }
     GrayPage Take() { return std::move(*page_); }

@@ -413,7 +413,7 @@ JpegError DescribeFailure(const ErrorManager& err, const std::string& name,
                           const jpeg_decompress_struct& cinfo) {
     if (OutOfMemory(err)) return TooLarge(name, cinfo.image_width, cinfo.image_height);
     if (err.tooManyScans) return {name, Say(MessageId::JpegMoreScans, Number(kMaxScans))};
-    return {name, std::string(err.message)};
+    return JpegError::LibrarySays(name, err.message);
 }
 
 // One decompression: the libjpeg object with our error manager and scan

@@ -9,8 +9,9 @@ namespace tolvane {
 PictureError::PictureError(const std::string& file, Message why)
     : PictureError(file, why, Say(MessageId::NamedReason, Name(file), Said(why))) {}
 
-PictureError::PictureError(const std::string& file, const std::string& libraryWhy)
-    : PictureError(file, Say(MessageId::AsItCame, Reason(libraryWhy))) {}
+PictureError PictureError::LibrarySays(const std::string& file, const std::string& why) {
+    return {file, Say(MessageId::AsItCame, Reason(why))};
+}
 
 PictureError::PictureError(std::string file, Message why, Message message)
     : MessageError(std::move(message)), file_(std::move(file)), why_(std::move(why)) {}

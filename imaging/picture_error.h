@@ -14,8 +14,9 @@ class PictureError : public MessageError {
   public:
     // "'file': why".
     PictureError(const std::string& file, Message why);
-    // The same, `why` being a library's own words (libjpeg's, libpng's).
-    PictureError(const std::string& file, const std::string& libraryWhy);
+    // The same, `why` being a library's own words (libjpeg's), shown as
+    // they come.
+    static PictureError LibrarySays(const std::string& file, const std::string& why);
     // What kept the file itself from being read: "cannot open 'file': why",
     // "cannot read 'file'".
     static PictureError CannotOpen(const std::string& file, const std::optional<Message>& why);
