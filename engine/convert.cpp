@@ -139,6 +139,12 @@ class Job {
 
     const ConvertOptions& Options() const { return options_; }
 
+    // What each of the user's files holds, found once: it travels with the
+    // file's pages.
+    void FindTypes(const std::vector<std::string>& files) {
+        for (const std::string& path : files) types_.push_back(SniffFileType(path));
+    }
+
     // The work list is a copy of the files.
     void TakeFiles(const std::vector<std::string>& files) {
         for (std::size_t k = 0; k < files.size(); ++k)
@@ -188,7 +194,7 @@ class Job {
         report_.phase = ConvertPhase::Resizing;
         const bool passed =
             ResizeJpegsToTemp(files, copyNames, progress_, quality, width, height, filterSelector,
-                              {copies_->Path(), &log, options_, turns});
+                              {copies_->Path(), &log, options_, turns, types_});
         report_.skipped = std::move(log.skipped);
         for (Message& w : log.warnings) report_.warnings.push_back(std::move(w));
         if (passed && StopRequested()) return crStopped;
@@ -220,7 +226,7 @@ class Job {
         std::vector<std::optional<PageToRecognize>> wholes(files.size());
         for (std::size_t k = 0; k < files.size(); ++k) {
             JpegHeader header;
-            if (SniffFileType(files[k]) != FileType::Jpeg || !ReadJpegHeader(files[k], header) ||
+            if (types_[k] != FileType::Jpeg || !ReadJpegHeader(files[k], header) ||
                 header.width <= 0 || header.height <= 0)
                 continue;
             wholes[k] = PageToRecognize{files[k],
@@ -257,15 +263,16 @@ class Job {
     // picture this run takes, with the report's refused list naming every
     // one; missing files are left to the pass, which names and skips them.
     void RefuseWhatTheRunDoesNotTake(const std::vector<std::string>& files) {
-        for (const std::string& path : files) {
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            const std::string& path = files[k];
             if (WhyNotReadable(path)) continue;
-            const FileType type = SniffFileType(path);
+            const FileType type = types_[k];
             if (type == FileType::Jpeg || (options_.allFormats && IsOtherPictureType(type)))
                 continue;
             const Message why = IsEmptyFile(path)     ? Say(MessageId::EmptyFile)
                                 : options_.allFormats ? NotAPicture(type)
                                                       : NotAJpegFile(type);
-            report_.refused.push_back({path, why, TakenWithWhat(path)});
+            report_.refused.push_back({path, why, TakenWithWhat(path, type)});
         }
         if (report_.refused.empty()) return;
         report_.failedFile = report_.refused.front().path;
@@ -296,9 +303,13 @@ class Job {
         const int workers = std::min(ResizeWorkers(), static_cast<int>(pages_.size()));
         if ((options_.allFormats || options_.scan != ScanMode::Off) && workers > 1) {
             std::vector<std::string> sources;
-            for (const Page& page : pages_) sources.push_back(page.path);
+            std::vector<FileType> types;
+            for (const Page& page : pages_) {
+                sources.push_back(page.path);
+                types.push_back(TypeOf(page));
+            }
             if (!copies_) copies_.emplace(RunFolder::Create());
-            ahead.emplace(sources, PictureSettingsOfRun(), copies_->Path(), workers);
+            ahead.emplace(sources, types, PictureSettingsOfRun(), copies_->Path(), workers);
         }
         std::vector<Page> taken;
         for (std::size_t k = 0; k < pages_.size(); ++k) {
@@ -328,7 +339,8 @@ class Job {
                         report_.failedFile = page.source;
                         report_.reason = why;
                     }
-                    report_.refused.push_back({page.source, *why, TakenWithWhat(page.source)});
+                    report_.refused.push_back(
+                        {page.source, *why, TakenWithWhat(page.source, types_[page.file])});
                     continue;
                 }
                 report_.skipped.push_back({page.source, *why});
@@ -357,7 +369,7 @@ class Job {
         if (!file) return WhyNotReadable(page.path).value_or(Say(MessageId::CannotBeOpened));
         if (FileSize(file.get()) == 0) return Say(MessageId::EmptyFile);
         if (options_.allFormats) {
-            const FileType type = SniffOpenFile(file.get());
+            const FileType type = TypeOf(page);
             if (IsOtherPictureType(type)) return PreparePages(page, type, made, ready);
             if (type != FileType::Jpeg) return NotAPicture(type);
         }
@@ -744,14 +756,20 @@ class Job {
 
   private:
     // The setting that would take a refused file, if one would.
-    TakenWith TakenWithWhat(const std::string& path) const {
+    TakenWith TakenWithWhat(const std::string& path, FileType type) const {
         if (!options_.acceptGray && IsGrayscaleJpeg(path)) return TakenWith::AcceptGray;
-        if (!options_.allFormats && IsOtherPictureType(SniffFileType(path)))
-            return TakenWith::AllFormats;
+        if (!options_.allFormats && IsOtherPictureType(type)) return TakenWith::AllFormats;
         return TakenWith::Nothing;
     }
 
     PictureSettings PictureSettingsOfRun() const { return {options_, &StopRequested}; }
+
+    // What the file of a page holds: the user's file's type; a "Same size"
+    // copy is a JPEG.
+    FileType TypeOf(const Page& page) const {
+        if (page.path != page.source) return FileType::Jpeg;
+        return page.file < types_.size() ? types_[page.file] : FileType::Unknown;
+    }
 
     // The pages as recognition reads them: each one's picture, upright as
     // the page stands it, and the density its file states, if plausible.
@@ -848,6 +866,7 @@ class Job {
     ConvertReport& report_;
     const ConvertOptions& options_;
     std::vector<Page> pages_;
+    std::vector<FileType> types_;  // what each of the user's files holds
     std::uint32_t total_ = 0;
     std::optional<RunFolder> copies_;  // "Same size": gone at every exit
     TextCodes codes_;                  // the text layer's characters
@@ -1035,6 +1054,7 @@ std::int32_t PrepareRun(Job& job, const std::vector<std::string>& files, bool re
                         std::uint8_t filterSelector) {
     const ConvertOptions& options = job.Options();
     std::int32_t code = 0;
+    job.FindTypes(files);
     if (resize) {
         code = job.ResizeFiles(files, quality, width, height, filterSelector);
     } else {

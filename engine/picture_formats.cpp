@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "engine/format_pages.h"
 #include "messages/message_ids.h"
 
 namespace tolvane {
@@ -55,19 +56,19 @@ constexpr std::string_view kAvifNames[] = {"avif"};
 constexpr std::string_view kTiffNames[] = {"tif", "tiff"};
 
 const PictureFormat kFormats[] = {
-    {FileType::Jpeg, "JPEG", MessageId::AJpeg, kJpegNames, IsJpeg, nullptr, nullptr, false,
-     IntoPdf::Unchanged, nullptr},
-    {FileType::Png, "PNG", MessageId::APng, kPngNames, IsPng, &kPngLibrary, DecodePngFile, true,
-     IntoPdf::DataOrLossless, nullptr},
-    {FileType::WebP, "WebP", MessageId::AWebp, kWebpNames, IsWebp, &kWebpLibrary, DecodeWebpFile,
-     true, IntoPdf::LosslessOrJpeg, nullptr},
+    {FileType::Jpeg, "JPEG", MessageId::AJpeg, kJpegNames, IsJpeg, nullptr, false, nullptr,
+     ScannedJpegPages, nullptr, nullptr},
+    {FileType::Png, "PNG", MessageId::APng, kPngNames, IsPng, DecodePngFile, true, nullptr,
+     PngPages, DescribePngPages, WalkSinglePicture},
+    {FileType::WebP, "WebP", MessageId::AWebp, kWebpNames, IsWebp, DecodeWebpFile, true, nullptr,
+     SinglePicturePages, DescribeSinglePicture, WalkSinglePicture},
     // libheif applies the file's own turns and mirrors.
-    {FileType::Heif, "HEIF", MessageId::AHeif, kHeifNames, IsHeif, &kHeifLibrary, DecodeHeifFile,
-     false, IntoPdf::CodedAgain, RecodeHeifAsJpeg},
-    {FileType::Avif, "AVIF", MessageId::AnAvif, kAvifNames, IsAvif, &kHeifLibrary, DecodeHeifFile,
-     false, IntoPdf::CodedAgain, RecodeHeifAsJpeg},
-    {FileType::Tiff, "TIFF", MessageId::ATiff, kTiffNames, IsTiff, &kTiffLibrary, nullptr, false,
-     IntoPdf::EveryPage, nullptr},
+    {FileType::Heif, "HEIF", MessageId::AHeif, kHeifNames, IsHeif, DecodeHeifFile, false,
+     RecodeHeifAsJpeg, SinglePicturePages, DescribeSinglePicture, WalkSinglePicture},
+    {FileType::Avif, "AVIF", MessageId::AnAvif, kAvifNames, IsAvif, DecodeHeifFile, false,
+     RecodeHeifAsJpeg, SinglePicturePages, DescribeSinglePicture, WalkSinglePicture},
+    {FileType::Tiff, "TIFF", MessageId::ATiff, kTiffNames, IsTiff, nullptr, false, nullptr,
+     TiffPages, DescribeTiffPages, WalkTiffPages},
 };
 
 }  // namespace

@@ -1,29 +1,24 @@
 // The kinds of picture this program takes, in one table: how a file of
 // each is recognised by its first bytes, listed by its name, described,
-// which library reads it and how its pages go into the PDF. Adding a format
-// is adding an entry (and its decoder).
+// decoded, and how its pages go into the PDF. Adding a format is adding an
+// entry, its decoder (imaging/) and, unless it is a picture of one page,
+// its pages (engine/format_pages.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/file_type.h"
+#include "engine/picture_image.h"
 #include "imaging/picture_decode.h"
 #include "messages/message.h"
 
 namespace tolvane {
-
-// How a format's pictures become pages.
-enum class IntoPdf {
-    Unchanged,       // the file's bytes, as they are (JPEG)
-    DataOrLossless,  // the compressed data where a PDF holds it, else without loss (PNG)
-    LosslessOrJpeg,  // without loss, or coded again as JPEG when the file was lossy (WebP)
-    CodedAgain,      // decoded and coded again as JPEG (HEIF, AVIF)
-    EveryPage,       // every page: CCITT data as it is, the others without loss (TIFF)
-};
 
 struct PictureFormat {
     FileType type;
@@ -33,17 +28,27 @@ struct PictureFormat {
     std::span<const std::string_view> extensions;
     // Whether the first bytes of a file are of this format.
     bool (*recognise)(const std::uint8_t* head, std::size_t size);
-    const LibraryName* library;  // opened on its first picture; none for JPEG
     // Decodes a single picture; none where pages are walked (TIFF) or the
     // bytes go in as they are (JPEG).
     DecodedPicture (*decode)(const std::string& path);
     bool exifTurns;  // an EXIF orientation in the file turns it with --auto-rotate
-    IntoPdf into;
     // Codes a picture of this format again as a JPEG straight from its own
     // planes, where it can (false: decode it and code the pixels); none
     // where it cannot at all.
     bool (*recodeAsJpeg)(const std::string& path, const std::string& jpegPath, int quality,
                          DecodedPicture& description);
+    // Its pages as they go into the PDF, written where they must be to files
+    // named from `stem` (see PreparePicturePages). A JPEG's are its file's
+    // own bytes, probed by the job: it makes pages here only in a scan run.
+    std::vector<PictureImage> (*pages)(const PictureFormat& format, const std::string& path,
+                                       const PictureSettings& settings, const std::string& stem);
+    // What --check says of each of its pages; none for JPEG, which --check
+    // reads itself.
+    std::vector<std::string> (*describe)(const PictureFormat& format, const std::string& path);
+    // Its pages decoded one after another; none for JPEG, which is decoded
+    // by libjpeg as each reader needs it.
+    std::unique_ptr<PageWalk> (*walk)(const PictureFormat& format, const std::string& path,
+                                      bool autoRotate);
 };
 
 // Every format, JPEG first: the only one taken without --all-formats.

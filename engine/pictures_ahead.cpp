@@ -14,10 +14,10 @@ struct PicturesAhead::Pool {
     PicturesAtOnce shared;
     OrderedPool<PreparedPicture> workers;
 
-    Pool(const std::vector<std::string>& files, const PictureSettings& settings,
-         const std::string& folder, int count)
+    Pool(const std::vector<std::string>& files, const std::vector<FileType>& kinds,
+         const PictureSettings& settings, const std::string& folder, int count)
         : paths(files),
-          types(Sniff(files)),
+          types(kinds),
           shared(count),
           workers(files.size(), count, [this, settings, folder](std::size_t k, int) {
               PreparedPicture p;
@@ -35,17 +35,12 @@ struct PicturesAhead::Pool {
               }
               return p;
           }) {}
-
-    static std::vector<FileType> Sniff(const std::vector<std::string>& files) {
-        std::vector<FileType> types;
-        for (const std::string& f : files) types.push_back(SniffFileType(f));
-        return types;
-    }
 };
 
-PicturesAhead::PicturesAhead(const std::vector<std::string>& paths, const PictureSettings& settings,
+PicturesAhead::PicturesAhead(const std::vector<std::string>& paths,
+                             const std::vector<FileType>& types, const PictureSettings& settings,
                              const std::string& folder, int workers)
-    : pool_(std::make_unique<Pool>(paths, settings, folder, workers)) {}
+    : pool_(std::make_unique<Pool>(paths, types, settings, folder, workers)) {}
 
 PicturesAhead::~PicturesAhead() = default;
 

@@ -23,11 +23,11 @@ struct PreparedPicture {
 
 class PicturesAhead {
   public:
-    // Starts on `paths` with `workers` threads; pages are written into
+    // Starts on `paths` (of `types`) with `workers` threads; pages are written into
     // `folder` (see PreparePicturePages). Work ends early once `settings.stop`
     // says so.
-    PicturesAhead(const std::vector<std::string>& paths, const PictureSettings& settings,
-                  const std::string& folder, int workers);
+    PicturesAhead(const std::vector<std::string>& paths, const std::vector<FileType>& types,
+                  const PictureSettings& settings, const std::string& folder, int workers);
     ~PicturesAhead();
     PicturesAhead(const PicturesAhead&) = delete;
     PicturesAhead& operator=(const PicturesAhead&) = delete;

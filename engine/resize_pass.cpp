@@ -92,10 +92,9 @@ std::vector<std::string> ResizeOther(const std::string& source, FileType type,
 // Resizes one source into its copies (one, but for a TIFF of several
 // pages); with auto-rotation, turned upright as its EXIF orientation says.
 // A picture that cannot be decoded throws, naming it.
-std::vector<std::string> ResizeOne(const std::string& source, const std::string& copy,
-                                   const ResizeSettings& settings, int turn,
-                                   std::optional<Message>* whyNot) {
-    const FileType type = SniffFileType(source);
+std::vector<std::string> ResizeOne(const std::string& source, FileType type,
+                                   const std::string& copy, const ResizeSettings& settings,
+                                   int turn, std::optional<Message>* whyNot) {
     if (settings.options.allFormats && IsOtherPictureType(type))
         return ResizeOther(source, type, copy, settings, whyNot);
     // A file that is not a picture the run takes cannot be decoded (the
@@ -138,12 +137,12 @@ namespace {
 
 // One source resized into its copies; a source that cannot be decoded
 // throws, or with unusable files left out, says why.
-Outcome ResizeSource(const std::string& source, const std::string& copy,
+Outcome ResizeSource(const std::string& source, FileType type, const std::string& copy,
                      const ResizeSettings& settings, int turn) {
     Outcome outcome;
     try {
         JpegDamageScope damage;
-        outcome.copies = ResizeOne(source, copy, settings, turn, &outcome.whyNot);
+        outcome.copies = ResizeOne(source, type, copy, settings, turn, &outcome.whyNot);
         if (!damage.Found().empty()) outcome.damage = damage.Found().front();
     } catch (const RunFolderError&) {
         throw;  // the machine's fault: no picture is left out for it
@@ -201,7 +200,8 @@ bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::s
     std::vector<std::optional<Message>> whyNot(Files.size());
     auto resize = [&](std::size_t k) {
         if (whyNot[k]) return Outcome{};
-        return ResizeSource(Files[k], CopyName(Run.copyFolder, static_cast<std::int32_t>(k)),
+        const FileType type = k < Run.types.size() ? Run.types[k] : SniffFileType(Files[k]);
+        return ResizeSource(Files[k], type, CopyName(Run.copyFolder, static_cast<std::int32_t>(k)),
                             settings, k < Run.turns.size() ? Run.turns[k] : 0);
     };
     // The workers' pictures share the memory one picture may take.

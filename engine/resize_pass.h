@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/convert_options.h"
+#include "engine/file_type.h"
 #include "engine/progress.h"
 
 namespace tolvane {
@@ -55,6 +56,9 @@ struct ResizeRun {
     // Files[k] upright (by its text), after its EXIF orientation: the copy
     // is resized upright, never squashed on its side. Empty: none.
     std::vector<int> turns;
+    // types[k]: what Files[k] holds, as the job found it. Empty: each
+    // source is looked at here.
+    std::vector<FileType> types;
 };
 bool ResizeJpegsToTemp(const std::vector<std::string>& Files, std::vector<std::string>& Copies,
                        ProgressProc Progress, std::uint8_t Quality, std::uint16_t TargetWidth,

@@ -1,10 +1,11 @@
 #include "engine/scan_pages.h"
 
-#include "messages/message_ids.h"
-
+#include "engine/format_pages.h"
+#include "engine/jpeg_probe.h"
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
+#include "messages/message_ids.h"
 #include "paper/page_kind.h"
 #include "paper/threshold.h"
 #include "platform/files.h"
@@ -142,6 +143,58 @@ std::optional<PictureImage> ScanImage(const GrayPage& page, ScanMode mode, int q
     }
     image->scanned = outcome;
     return image;
+}
+
+std::optional<PictureImage> Scanned(const GrayPage& gray, const PictureSettings& settings,
+                                    double xDpi, double yDpi, const std::string& path,
+                                    const std::string& stem) {
+    ScanOutcome outcome = ScanOutcome::AsItWas;
+    std::optional<PictureImage> image = ScanImage(
+        gray, settings.options.scan, settings.options.otherQuality, xDpi, path, stem, outcome);
+    if (image) {
+        image->xDpi = xDpi;
+        image->yDpi = yDpi;
+    }
+    return image;
+}
+
+std::vector<PictureImage> ScannedPicturePages(
+    const std::string& path, const DecodedPicture& picture, const PictureSettings& settings,
+    const std::string& stem,
+    const std::function<std::vector<PictureImage>(const PictureSettings&)>& plain) {
+    auto made = Scanned(GrayOfPicture(picture), settings, picture.xDpi, picture.yDpi, path, stem);
+    // A picture that coding small does not make smaller than its file goes
+    // in as it would without the scan run.
+    const std::int64_t fileSize = [&] {
+        const FileHandle fd = OpenForReading(path);
+        return fd ? FileSize(fd.get()) : -1;
+    }();
+    const bool larger =
+        made && fileSize >= 0 && NoSmallerThanStored(*made, static_cast<std::uint64_t>(fileSize));
+    if (made && !larger) {
+        made->orientation = picture.orientation;
+        return {std::move(*made)};
+    }
+    PictureSettings asItIs = settings;
+    asItIs.options.scan = ScanMode::Off;
+    std::vector<PictureImage> pages = plain(asItIs);
+    if (larger)
+        for (PictureImage& page : pages) page.scanned = ScanOutcome::Smaller;
+    return pages;
+}
+
+std::vector<PictureImage> ScannedJpegPages(const PictureFormat&, const std::string& path,
+                                           const PictureSettings& settings,
+                                           const std::string& stem) {
+    // Outside a scan run a JPEG's pages are its own bytes, taken by the job.
+    if (settings.options.scan == ScanMode::Off)
+        throw PictureError(path, Say(MessageId::NotAPictureTaken));
+    JpegHeader header;
+    FileHandle fd = OpenForReading(path);
+    if (!fd || !ReadOpenJpegHeader(fd.get(), header)) header = {};
+    auto made = Scanned(GrayOfJpeg(path), settings, header.xDpi, header.yDpi, path, stem);
+    if (!made) return {};
+    return {std::move(*made)};
 }
 
 }  // namespace tolvane

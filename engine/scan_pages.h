@@ -3,11 +3,13 @@
 // density, as the run's scan mode asks.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/convert_options.h"
-#include "engine/picture_pages.h"
+#include "engine/picture_image.h"
 #include "paper/gray_page.h"
 
 namespace tolvane {
@@ -25,5 +27,19 @@ GrayPage GrayOfJpeg(const std::string& path);
 std::optional<PictureImage> ScanImage(const GrayPage& page, ScanMode mode, int quality, double dpi,
                                       const std::string& source, const std::string& stem,
                                       ScanOutcome& outcome);
+
+// A page of a scan run coded small (ScanImage as the run's settings ask),
+// with the density it came with; nothing when it stays as it is.
+std::optional<PictureImage> Scanned(const GrayPage& gray, const PictureSettings& settings,
+                                    double xDpi, double yDpi, const std::string& path,
+                                    const std::string& stem);
+
+// A picture's one page in a scan run, `picture` being it decoded: coded
+// small, unless it stays as it is or coding small makes it no smaller than
+// its file; then its pages as `plain` makes them without the scan run.
+std::vector<PictureImage> ScannedPicturePages(
+    const std::string& path, const DecodedPicture& picture, const PictureSettings& settings,
+    const std::string& stem,
+    const std::function<std::vector<PictureImage>(const PictureSettings&)>& plain);
 
 }  // namespace tolvane
