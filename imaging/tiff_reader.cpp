@@ -281,148 +281,179 @@ void TiffReader::ForEachBilevelRow(void* context, void (*row)(void*, const std::
     if (y < height) f.Damaged();
 }
 
+struct TiffReader::Layout {
+    std::uint32_t width = 0, height = 0;
+    std::uint16_t samples = 1, photometric = PHOTOMETRIC_RGB, bits = 1;
+    std::uint16_t format = SAMPLEFORMAT_UINT;
+    bool gray = false, palette = false, associated = false, paletteAlpha = false, deep = false;
+};
+
 DecodedPicture TiffReader::DecodeRows(const std::function<void(const DecodedPicture&)>& begin,
                                       const PictureRow& row) {
     File& f = *file_;
-    const auto width = f.Field<std::uint32_t>(TIFFTAG_IMAGEWIDTH);
-    const auto height = f.Field<std::uint32_t>(TIFFTAG_IMAGELENGTH);
-    const auto samples = f.Field<std::uint16_t>(TIFFTAG_SAMPLESPERPIXEL, 1);
-    const auto photometric = f.Field<std::uint16_t>(TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    const auto bits = f.Field<std::uint16_t>(TIFFTAG_BITSPERSAMPLE, 1);
-    const auto format = f.Field<std::uint16_t>(TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
+    Layout page;
+    page.width = f.Field<std::uint32_t>(TIFFTAG_IMAGEWIDTH);
+    page.height = f.Field<std::uint32_t>(TIFFTAG_IMAGELENGTH);
+    page.samples = f.Field<std::uint16_t>(TIFFTAG_SAMPLESPERPIXEL, 1);
+    page.photometric = f.Field<std::uint16_t>(TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    page.bits = f.Field<std::uint16_t>(TIFFTAG_BITSPERSAMPLE, 1);
+    page.format = f.Field<std::uint16_t>(TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
     std::uint16_t extra = 0;
     std::uint16_t* extraTypes = nullptr;
     Tiff::Get().TIFFGetFieldDefaulted(f.tiff, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
     DecodedPicture picture;
-    picture.width = static_cast<int>(width);
-    picture.height = static_cast<int>(height);
-    const bool gray =
-        photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
-    picture.colours = gray && samples - extra == 1 ? 1 : 3;
-    const bool palette = photometric == PHOTOMETRIC_PALETTE;
-    const bool associated = extra > 0 && extraTypes && extraTypes[0] == EXTRASAMPLE_ASSOCALPHA;
+    picture.width = static_cast<int>(page.width);
+    picture.height = static_cast<int>(page.height);
+    page.gray =
+        page.photometric == PHOTOMETRIC_MINISBLACK || page.photometric == PHOTOMETRIC_MINISWHITE;
+    picture.colours = page.gray && page.samples - extra == 1 ? 1 : 3;
+    page.palette = page.photometric == PHOTOMETRIC_PALETTE;
+    page.associated = extra > 0 && extraTypes && extraTypes[0] == EXTRASAMPLE_ASSOCALPHA;
     // A palette page stores one sample for its colour, an index.
     picture.alpha = extra > 0 && extraTypes &&
-                    (associated || extraTypes[0] == EXTRASAMPLE_UNASSALPHA) &&
-                    samples == (palette ? 1 : picture.colours) + extra;
+                    (page.associated || extraTypes[0] == EXTRASAMPLE_UNASSALPHA) &&
+                    page.samples == (page.palette ? 1 : picture.colours) + extra;
     // libtiff's raster drops a palette page's alpha: where the page can be
     // read a row at a time, it is read so, each index looked up in the
     // colour map; elsewhere it is drawn opaque.
-    const bool paletteAlpha = palette && picture.alpha && bits <= 8 &&
-                              !Tiff::Get().TIFFIsTiled(f.tiff) &&
-                              f.Field<std::uint16_t>(TIFFTAG_PLANARCONFIG) != PLANARCONFIG_SEPARATE;
-    if (palette && !paletteAlpha) picture.alpha = false;
+    page.paletteAlpha = page.palette && picture.alpha && page.bits <= 8 &&
+                        !Tiff::Get().TIFFIsTiled(f.tiff) &&
+                        f.Field<std::uint16_t>(TIFFTAG_PLANARCONFIG) != PLANARCONFIG_SEPARATE;
+    if (page.palette && !page.paletteAlpha) picture.alpha = false;
     f.Density(picture.xDpi, picture.yDpi);
     std::uint32_t iccSize = 0;
     void* icc = nullptr;
     if (Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc && iccSize > 0)
         picture.icc.assign(static_cast<std::uint8_t*>(icc),
                            static_cast<std::uint8_t*>(icc) + iccSize);
-    const int out = picture.Samples();
     // Samples libtiff's RGBA reading does not take (12, 24 or 32 bits,
     // floating point) are read a row at a time and brought to 8 bits; the
     // rest through libtiff's raster of 4 bytes a pixel, a strip (or a row
     // of tiles) at a time.
-    const bool deep = (bits > 8 && bits != 16) || format == SAMPLEFORMAT_IEEEFP ||
-                      (format == SAMPLEFORMAT_INT && bits > 8);
-    CheckStreamedPictureSize(f.path, width, height);
+    const std::uint16_t bits = page.bits, format = page.format;
+    page.deep = (bits > 8 && bits != 16) || format == SAMPLEFORMAT_IEEEFP ||
+                (format == SAMPLEFORMAT_INT && bits > 8);
+    CheckStreamedPictureSize(f.path, page.width, page.height);
     f.CheckData();
     const Decoding decoding(f.messages);
-    std::vector<std::uint8_t> to(picture.RowBytes());
-
-    if (deep && (gray || photometric == PHOTOMETRIC_RGB) && !Tiff::Get().TIFFIsTiled(f.tiff) &&
-        bits <= 32 &&
+    if (page.deep && (page.gray || page.photometric == PHOTOMETRIC_RGB) &&
+        !Tiff::Get().TIFFIsTiled(f.tiff) && bits <= 32 &&
         (format == SAMPLEFORMAT_UINT || format == SAMPLEFORMAT_INT ||
          (format == SAMPLEFORMAT_IEEEFP && bits == 32)) &&
-        samples >= picture.colours && samples <= 8) {
-        picture.alpha = picture.alpha && samples > picture.colours;
-        const bool separate = f.Field<std::uint16_t>(TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE;
-        const int planes = separate ? samples : 1;
-        std::vector<std::uint8_t> line(
-            static_cast<std::size_t>(Tiff::Get().TIFFScanlineSize64(f.tiff)));
-        // Planes stored apart are each read top to bottom: the picture is
-        // put together whole. Otherwise a row at a time.
-        std::unique_ptr<std::uint8_t[]> whole;
-        if (separate) {
-            CheckPictureSize(f.path, width, height, static_cast<std::uint64_t>(out));
-            whole.reset(new std::uint8_t[picture.RowBytes() * height]);
-        }
-        begin(picture);
-        // Signed samples: below 0 is black, the largest positive white.
-        const bool signedInt = format == SAMPLEFORMAT_INT;
-        const double top = static_cast<double>((1ull << (signedInt ? bits - 1 : bits)) - 1);
-        auto eight = [&](std::uint32_t v, bool colour) -> std::uint8_t {
-            double unit;
-            if (format == SAMPLEFORMAT_IEEEFP) {
-                float x;
-                std::memcpy(&x, &v, 4);
-                unit = std::isfinite(x) ? std::clamp(static_cast<double>(x), 0.0, 1.0) : 0.0;
-            } else if (signedInt && (v >> (bits - 1)) & 1u) {
-                unit = 0;  // negative
-            } else {
-                unit = v / top;
-            }
-            if (colour && photometric == PHOTOMETRIC_MINISWHITE) unit = 1.0 - unit;
-            return static_cast<std::uint8_t>(unit * 255.0 + 0.5);
-        };
-        for (int plane = 0; plane < planes; ++plane) {
-            for (std::uint32_t y = 0; y < height; ++y) {
-                if (Tiff::Get().TIFFReadScanline(f.tiff, line.data(), y,
-                                                 static_cast<std::uint16_t>(plane)) < 0 ||
-                    !f.messages.error.empty())
-                    f.Damaged();
-                std::uint8_t* into = whole ? whole.get() + picture.RowBytes() * y : to.data();
-                for (std::uint32_t x = 0; x < width; ++x) {
-                    for (int s = 0; s < out; ++s) {
-                        if (separate && s != plane) continue;
-                        const std::size_t at = separate ? x : x * samples + s;
-                        const std::uint32_t v = SampleAt(line.data(), at, bits);
-                        // Alpha is never inverted.
-                        into[x * static_cast<std::uint32_t>(out) + static_cast<std::uint32_t>(s)] =
-                            eight(v, s < picture.colours);
-                    }
-                }
-                if (!whole) row(into);
-            }
-        }
-        for (std::uint32_t y = 0; whole && y < height; ++y)
-            row(whole.get() + picture.RowBytes() * y);
-        return picture;
-    }
+        page.samples >= picture.colours && page.samples <= 8)
+        DeepRows(page, picture, begin, row);
+    else if (page.paletteAlpha)
+        PaletteAlphaRows(page, picture, begin, row);
+    else
+        RasterRows(page, picture, begin, row);
+    return picture;
+}
 
-    if (paletteAlpha) {
-        std::uint16_t* map[3] = {};
-        if (!Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_COLORMAP, &map[0], &map[1], &map[2]) ||
-            !map[0] || !map[1] || !map[2])
-            f.Fail(Say(MessageId::TiffPageNoColourMap, f.Page()));
-        // Some writers put 8-bit values in the 16-bit map.
-        const std::size_t entries = std::size_t{1} << bits;
-        bool eightBit = true;
-        for (std::size_t i = 0; i < entries && eightBit; ++i)
-            eightBit = map[0][i] < 256 && map[1][i] < 256 && map[2][i] < 256;
-        auto level = [eightBit](std::uint16_t v) {
-            return static_cast<std::uint8_t>(eightBit ? v : v >> 8);
-        };
-        const std::uint32_t maxAlpha = (1u << bits) - 1;
-        std::vector<std::uint8_t> line(
-            static_cast<std::size_t>(Tiff::Get().TIFFScanlineSize64(f.tiff)));
-        begin(picture);
+void TiffReader::DeepRows(const Layout& page, DecodedPicture& picture, const Begin& begin,
+                          const PictureRow& row) {
+    File& f = *file_;
+    const std::uint32_t width = page.width, height = page.height;
+    const std::uint16_t samples = page.samples, bits = page.bits, format = page.format;
+    const int out = picture.Samples();
+    std::vector<std::uint8_t> to(picture.RowBytes());
+    const std::uint16_t photometric = page.photometric;
+    picture.alpha = picture.alpha && samples > picture.colours;
+    const bool separate = f.Field<std::uint16_t>(TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE;
+    const int planes = separate ? samples : 1;
+    std::vector<std::uint8_t> line(
+        static_cast<std::size_t>(Tiff::Get().TIFFScanlineSize64(f.tiff)));
+    // Planes stored apart are each read top to bottom: the picture is
+    // put together whole. Otherwise a row at a time.
+    std::unique_ptr<std::uint8_t[]> whole;
+    if (separate) {
+        CheckPictureSize(f.path, width, height, static_cast<std::uint64_t>(out));
+        whole.reset(new std::uint8_t[picture.RowBytes() * height]);
+    }
+    begin(picture);
+    // Signed samples: below 0 is black, the largest positive white.
+    const bool signedInt = format == SAMPLEFORMAT_INT;
+    const double top = static_cast<double>((1ull << (signedInt ? bits - 1 : bits)) - 1);
+    auto eight = [&](std::uint32_t v, bool colour) -> std::uint8_t {
+        double unit;
+        if (format == SAMPLEFORMAT_IEEEFP) {
+            float x;
+            std::memcpy(&x, &v, 4);
+            unit = std::isfinite(x) ? std::clamp(static_cast<double>(x), 0.0, 1.0) : 0.0;
+        } else if (signedInt && (v >> (bits - 1)) & 1u) {
+            unit = 0;  // negative
+        } else {
+            unit = v / top;
+        }
+        if (colour && photometric == PHOTOMETRIC_MINISWHITE) unit = 1.0 - unit;
+        return static_cast<std::uint8_t>(unit * 255.0 + 0.5);
+    };
+    for (int plane = 0; plane < planes; ++plane) {
         for (std::uint32_t y = 0; y < height; ++y) {
-            if (Tiff::Get().TIFFReadScanline(f.tiff, line.data(), y, 0) < 0 ||
+            if (Tiff::Get().TIFFReadScanline(f.tiff, line.data(), y,
+                                             static_cast<std::uint16_t>(plane)) < 0 ||
                 !f.messages.error.empty())
                 f.Damaged();
+            std::uint8_t* into = whole ? whole.get() + picture.RowBytes() * y : to.data();
             for (std::uint32_t x = 0; x < width; ++x) {
-                const std::uint32_t index = SampleAt(line.data(), std::size_t{x} * samples, bits);
-                const std::uint32_t a = SampleAt(line.data(), std::size_t{x} * samples + 1, bits);
-                std::uint8_t* px = to.data() + std::size_t{x} * 4;
-                for (int c = 0; c < 3; ++c) px[c] = level(map[c][index]);
-                px[3] = static_cast<std::uint8_t>((a * 255 + maxAlpha / 2) / maxAlpha);
+                for (int s = 0; s < out; ++s) {
+                    if (separate && s != plane) continue;
+                    const std::size_t at = separate ? x : x * samples + s;
+                    const std::uint32_t v = SampleAt(line.data(), at, bits);
+                    // Alpha is never inverted.
+                    into[x * static_cast<std::uint32_t>(out) + static_cast<std::uint32_t>(s)] =
+                        eight(v, s < picture.colours);
+                }
             }
-            row(to.data());
+            if (!whole) row(into);
         }
-        return picture;
     }
+    for (std::uint32_t y = 0; whole && y < height; ++y) row(whole.get() + picture.RowBytes() * y);
+}
 
+void TiffReader::PaletteAlphaRows(const Layout& page, DecodedPicture& picture, const Begin& begin,
+                                  const PictureRow& row) {
+    File& f = *file_;
+    const std::uint32_t width = page.width, height = page.height;
+    const std::uint16_t samples = page.samples, bits = page.bits;
+    std::vector<std::uint8_t> to(picture.RowBytes());
+    std::uint16_t* map[3] = {};
+    if (!Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_COLORMAP, &map[0], &map[1], &map[2]) || !map[0] ||
+        !map[1] || !map[2])
+        f.Fail(Say(MessageId::TiffPageNoColourMap, f.Page()));
+    // Some writers put 8-bit values in the 16-bit map.
+    const std::size_t entries = std::size_t{1} << bits;
+    bool eightBit = true;
+    for (std::size_t i = 0; i < entries && eightBit; ++i)
+        eightBit = map[0][i] < 256 && map[1][i] < 256 && map[2][i] < 256;
+    auto level = [eightBit](std::uint16_t v) {
+        return static_cast<std::uint8_t>(eightBit ? v : v >> 8);
+    };
+    const std::uint32_t maxAlpha = (1u << bits) - 1;
+    std::vector<std::uint8_t> line(
+        static_cast<std::size_t>(Tiff::Get().TIFFScanlineSize64(f.tiff)));
+    begin(picture);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        if (Tiff::Get().TIFFReadScanline(f.tiff, line.data(), y, 0) < 0 ||
+            !f.messages.error.empty())
+            f.Damaged();
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const std::uint32_t index = SampleAt(line.data(), std::size_t{x} * samples, bits);
+            const std::uint32_t a = SampleAt(line.data(), std::size_t{x} * samples + 1, bits);
+            std::uint8_t* px = to.data() + std::size_t{x} * 4;
+            for (int c = 0; c < 3; ++c) px[c] = level(map[c][index]);
+            px[3] = static_cast<std::uint8_t>((a * 255 + maxAlpha / 2) / maxAlpha);
+        }
+        row(to.data());
+    }
+}
+
+void TiffReader::RasterRows(const Layout& page, DecodedPicture& picture, const Begin& begin,
+                            const PictureRow& row) {
+    File& f = *file_;
+    const std::uint32_t width = page.width, height = page.height;
+    const int out = picture.Samples();
+    std::vector<std::uint8_t> to(picture.RowBytes());
+    const bool associated = page.associated;
     char why[1024] = {};
     if (!Tiff::Get().TIFFRGBAImageOK(f.tiff, why))
         throw PictureError(f.path, Say(MessageId::TiffPageUnsupported, f.Page(), Reason(why)));
@@ -478,7 +509,6 @@ DecodedPicture TiffReader::DecodeRows(const std::function<void(const DecodedPict
             row(to.data());
         }
     }
-    return picture;
 }
 
 DecodedPicture TiffReader::Decode() {

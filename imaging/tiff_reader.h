@@ -78,6 +78,19 @@ class TiffReader {
   private:
     void ForEachBilevelRow(void* context, void (*row)(void*, const std::uint8_t*));
     struct File;
+    // How the page at hand stores its samples, and which way DecodeRows
+    // reads them.
+    struct Layout;
+    using Begin = std::function<void(const DecodedPicture&)>;
+    // Deep or floating-point samples, a row at a time, brought to 8 bits.
+    void DeepRows(const Layout& page, DecodedPicture& picture, const Begin& begin,
+                  const PictureRow& row);
+    // A palette page with alpha, each index looked up in the colour map.
+    void PaletteAlphaRows(const Layout& page, DecodedPicture& picture, const Begin& begin,
+                          const PictureRow& row);
+    // Everything else, through libtiff's RGBA raster a band at a time.
+    void RasterRows(const Layout& page, DecodedPicture& picture, const Begin& begin,
+                    const PictureRow& row);
     std::unique_ptr<File> file_;
 };
 
