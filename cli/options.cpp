@@ -319,6 +319,7 @@ void AddSameSizeOptions(CLI::App& app, Options& o, RawValues& raw) {
         ->group(kSameSize);
 }
 
+// Where each picture stands on its page, and how pages turn.
 void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
     const char* kPages = "Pages";
     app.add_flag("--auto-rotate", o.convert.autoRotate,
@@ -359,6 +360,11 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
         ->check(kTurn)
         ->allow_extra_args(false)
         ->group(kPages);
+}
+
+// Which pictures a run takes.
+void AddPictureOptions(CLI::App& app, Options& o) {
+    const char* kPages = "Pages";
     app.add_flag("--all-formats", o.convert.allFormats,
                  "also take " + OtherFormatNames() +
                      " pictures (every page of a TIFF), told by their content, not their "
@@ -377,6 +383,11 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
     app.add_flag("--accept-gray", o.convert.acceptGray,
                  "embed one-component (grayscale) JPEGs unchanged as gray pages")
         ->group(kPages);
+}
+
+// What a run does to pages of paper.
+void AddPaperOptions(CLI::App& app, Options& o, RawValues& raw) {
+    const char* kPages = "Pages";
     app.add_flag("--auto-orient", o.convert.autoOrient,
                  "turn pages whose text stands sideways or upside down upright (Tesseract's "
                  "orientation detection, package tesseract-ocr-osd; after --auto-rotate, before "
@@ -526,6 +537,8 @@ Options ParseArguments(int argc, char** argv) {
     AddInputOptions(app, o, raw);
     AddSameSizeOptions(app, o, raw);
     AddPageOptions(app, o, raw);
+    AddPictureOptions(app, o);
+    AddPaperOptions(app, o, raw);
     AddDocumentOptions(app, o, raw);
     AddGeneralOptions(app, o);
     Parse(app, argc, argv);

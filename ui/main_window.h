@@ -179,6 +179,12 @@ class TForm1 : public QWidget {
     void TurnSelectedPages(int degrees);
     // The options of a run: the page settings, and the pages' turns.
     tolvane::ConvertOptions RunOptions() const;
+    // The PDF's name as the user chooses it in the save dialog; empty when
+    // the dialog is cancelled.
+    QString AskOutputName();
+    // The result box of a finished run of `paths` into `output`.
+    void SayResult(std::int32_t result, const tolvane::ConvertReport& report,
+                   const std::vector<std::string>& paths, const QString& output);
 
     std::unique_ptr<TPreviewPane> preview_;
     std::unique_ptr<TProgressBar> progress_;

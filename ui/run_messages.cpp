@@ -68,6 +68,45 @@ QString SavingNote(std::int64_t pictureBytes, std::int64_t pdfBytes) {
                              locale.formattedDataSize(pictureBytes));
 }
 
+namespace {
+
+// Which files were refused, and why: the first with what would take it,
+// then the others a line each. `refusedFile` is set to the first.
+QString RefusedNote(const tolvane::ConvertReport& report, bool refusedIsGray,
+                    QString& refusedFile) {
+    QString refused;
+    if (!report.failedFile.empty()) {
+        refusedFile = QString::fromStdString(report.failedFile);
+        refused = "\n\n" + QFileInfo(refusedFile).fileName() + ": " +
+                  (report.reason ? MessageText(*report.reason) : QString());
+        if (refusedIsGray)
+            refused += "\n" + QCoreApplication::translate(
+                                  "RunMessages",
+                                  "(a grayscale picture: \"Accept grayscale JPEGs\" in "
+                                  "the page settings takes it)");
+        else if (!report.refused.empty() &&
+                 report.refused.front().takenWith == tolvane::TakenWith::AllFormats)
+            refused += "\n" + AllFormatsTakesIt();
+    }
+    // The other refused files follow, a line each.
+    for (std::size_t k = 1; k < std::min(report.refused.size(), kListed); ++k) {
+        const tolvane::RefusedSource& r = report.refused[k];
+        refused += "\n" + QFileInfo(QString::fromStdString(r.path)).fileName() + ": " +
+                   MessageText(r.reason);
+        if (r.takenWith == tolvane::TakenWith::AcceptGray)
+            refused += " " + QCoreApplication::translate("RunMessages",
+                                                         "(\"Accept grayscale JPEGs\" takes it)");
+        else if (r.takenWith == tolvane::TakenWith::AllFormats)
+            refused += " " + AllFormatsTakesIt();
+    }
+    if (report.refused.size() > kListed)
+        refused += "\n" + QCoreApplication::translate("RunMessages", "and %1 more")
+                              .arg(report.refused.size() - kListed);
+    return refused;
+}
+
+}  // namespace
+
 RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& report,
                          bool refusedIsGray) {
     using dialogs::Kind;
@@ -92,35 +131,7 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
             m.offerOpen = true;
             break;
         case tolvane::crNoFiles: {
-            // Which file was refused, and why.
-            QString refused;
-            if (!report.failedFile.empty()) {
-                m.refusedFile = QString::fromStdString(report.failedFile);
-                refused = "\n\n" + QFileInfo(m.refusedFile).fileName() + ": " +
-                          (report.reason ? MessageText(*report.reason) : QString());
-                if (refusedIsGray)
-                    refused += "\n" + QCoreApplication::translate(
-                                          "RunMessages",
-                                          "(a grayscale picture: \"Accept grayscale JPEGs\" in "
-                                          "the page settings takes it)");
-                else if (!report.refused.empty() &&
-                         report.refused.front().takenWith == tolvane::TakenWith::AllFormats)
-                    refused += "\n" + AllFormatsTakesIt();
-            }
-            // The other refused files follow, a line each.
-            for (std::size_t k = 1; k < std::min(report.refused.size(), kListed); ++k) {
-                const tolvane::RefusedSource& r = report.refused[k];
-                refused += "\n" + QFileInfo(QString::fromStdString(r.path)).fileName() + ": " +
-                           MessageText(r.reason);
-                if (r.takenWith == tolvane::TakenWith::AcceptGray)
-                    refused += " " + QCoreApplication::translate(
-                                         "RunMessages", "(\"Accept grayscale JPEGs\" takes it)");
-                else if (r.takenWith == tolvane::TakenWith::AllFormats)
-                    refused += " " + AllFormatsTakesIt();
-            }
-            if (report.refused.size() > kListed)
-                refused += "\n" + QCoreApplication::translate("RunMessages", "and %1 more")
-                                      .arg(report.refused.size() - kListed);
+            const QString refused = RefusedNote(report, refusedIsGray, m.refusedFile);
             m.text = "\r" + QCoreApplication::translate("RunMessages", "No files existing!") +
                      refused + notes;
             break;

@@ -100,5 +100,12 @@ class TSettingsDialog : public QDialog {
     bool event(QEvent* e) override;
 
   private:
+    // The controls of each group, made and named.
+    void CreatePageControls();
+    void CreatePictureControls();
+    void CreatePaperControls();
+    // The groups as tabs, the buttons below them, the keyboard's order.
+    void LayOutGroups();
+    void Show(const PageSettings& settings);
     void UpdateEnabled();
 };

@@ -58,7 +58,16 @@ QString LanguageLabel(const QString& code) {
 TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) : QDialog(parent) {
     setObjectName("SettingsDialog");
     setWindowTitle(tr("Page settings"));
+    CreatePageControls();
+    CreatePictureControls();
+    CreatePaperControls();
+    LayOutGroups();
+    Show(settings);
+    connect(ComboPageSize, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabled(); });
+    UpdateEnabled();
+}
 
+void TSettingsDialog::CreatePageControls() {
     CheckAutoRotate = NewCheck("CheckAutoRotate", tr("Turn photos upright as the camera recorded"),
                                tr("Turn photos upright"),
                                tr("Reads the camera's orientation; in Original size the page "
@@ -85,20 +94,9 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     SpinMargin->setSuffix(" mm");
     CheckBookmarks = NewCheck(
         "CheckBookmarks", tr("A bookmark for every page, named after its file"), tr("Bookmarks"));
-    ComboOcr = new QComboBox;
-    Name(ComboOcr, "ComboOcr", tr("Text recognition"));
-    ComboOcr->setAccessibleDescription(
-        tr("Text recognition: off, or the language whose words are laid invisibly over each page "
-           "so the PDF can be searched"));
-    LabelOcrHint = new QLabel;
-    Name(LabelOcrHint, "LabelOcrHint", tr("What searchable text needs"));
-    LabelOcrHint->setWordWrap(true);
-    ComboOcr->setToolTip(
-        tr("Recognises the words on every page and lays them invisibly over the picture; more "
-           "languages come with the tesseract-ocr-* packages"));
-    CheckVerify = NewCheck(
-        "CheckVerify", tr("Check the new PDF before it replaces anything"), tr("Check the new PDF"),
-        tr("Reads every picture back from the new PDF and compares it with its file"));
+}
+
+void TSettingsDialog::CreatePictureControls() {
     CheckKeepProportions = NewCheck(
         "CheckKeepProportions", tr("Keep each picture's proportions"),
         tr("Keep each picture's proportions"),
@@ -125,6 +123,23 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     ComboPdfa->setToolTip(
         tr("Adds the metadata and the colour profile archives ask for; under PDF/A-1b, pictures "
            "with transparency are laid on white and 16-bit pictures brought to 8 bits"));
+}
+
+void TSettingsDialog::CreatePaperControls() {
+    ComboOcr = new QComboBox;
+    Name(ComboOcr, "ComboOcr", tr("Text recognition"));
+    ComboOcr->setAccessibleDescription(
+        tr("Text recognition: off, or the language whose words are laid invisibly over each page "
+           "so the PDF can be searched"));
+    LabelOcrHint = new QLabel;
+    Name(LabelOcrHint, "LabelOcrHint", tr("What searchable text needs"));
+    LabelOcrHint->setWordWrap(true);
+    ComboOcr->setToolTip(
+        tr("Recognises the words on every page and lays them invisibly over the picture; more "
+           "languages come with the tesseract-ocr-* packages"));
+    CheckVerify = NewCheck(
+        "CheckVerify", tr("Check the new PDF before it replaces anything"), tr("Check the new PDF"),
+        tr("Reads every picture back from the new PDF and compares it with its file"));
     CheckAutoOrient = NewCheck(
         "CheckAutoOrient", tr("Turn pages upright by their text"),
         tr("Turn pages upright by their text"),
@@ -151,7 +166,9 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     CheckRemember =
         NewCheck("CheckRemember", tr("Also remember the size mode, the fields and the folders"),
                  tr("Remember the window's settings"));
+}
 
+void TSettingsDialog::LayOutGroups() {
     // Grouped as the user looks for them, the most used first; the keyboard
     // goes through each group in turn.
     Tabs = new QTabWidget;
@@ -207,7 +224,9 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
                         CheckDeskew,          ComboOcr,          CheckBookmarks,   ComboPdfa,
                         CheckVerify,          CheckRemember};
     for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+}
 
+void TSettingsDialog::Show(const PageSettings& settings) {
     CheckAutoRotate->setChecked(settings.autoRotate);
     CheckAcceptGray->setChecked(settings.acceptGray);
     ComboPageSize->setCurrentIndex(std::max(0, ComboPageSize->findData(settings.pageSize)));
@@ -230,8 +249,6 @@ TSettingsDialog::TSettingsDialog(const PageSettings& settings, QWidget* parent) 
     CheckDeskew->setChecked(settings.deskew);
     CheckVerify->setChecked(settings.verify);
     CheckRemember->setChecked(settings.remember);
-    connect(ComboPageSize, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabled(); });
-    UpdateEnabled();
 }
 
 void TSettingsDialog::ListOcrLanguages() {

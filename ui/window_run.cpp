@@ -83,16 +83,7 @@ void TForm1::ImgBtnConvertClick() {
         return;
     }
     Label1->show();
-    // The dialog starts in the last output folder, or else the first
-    // picture's, with that picture's folder name as the PDF's name.
-    const QString firstFolder = ListView1->topLevelItem(0)->text(1).trimmed();
-    QString suggested = QDir(firstFolder).dirName();
-    if (suggested.isEmpty()) suggested = "pictures";
-    const QString startFolder =
-        LastFileName.isEmpty() ? firstFolder : QFileInfo(LastFileName).absolutePath();
-    const QString output = dialogs::AskSaveFileName(
-        this,
-        QDir(startFolder.isEmpty() ? QDir::homePath() : startFolder).filePath(suggested + ".pdf"));
+    const QString output = AskOutputName();
     if (output.isEmpty()) {
         Label1->hide();
         return;
@@ -132,7 +123,24 @@ void TForm1::ImgBtnConvertClick() {
     running_ = false;
     SaveSettings();        // the last output folder
     if (closing_) return;  // the window was closed during the run
+    SayResult(result, report, paths, output);
+}
 
+QString TForm1::AskOutputName() {
+    // The dialog starts in the last output folder, or else the first
+    // picture's, with that picture's folder name as the PDF's name.
+    const QString firstFolder = ListView1->topLevelItem(0)->text(1).trimmed();
+    QString suggested = QDir(firstFolder).dirName();
+    if (suggested.isEmpty()) suggested = "pictures";
+    const QString startFolder =
+        LastFileName.isEmpty() ? firstFolder : QFileInfo(LastFileName).absolutePath();
+    return dialogs::AskSaveFileName(
+        this,
+        QDir(startFolder.isEmpty() ? QDir::homePath() : startFolder).filePath(suggested + ".pdf"));
+}
+
+void TForm1::SayResult(std::int32_t result, const tolvane::ConvertReport& report,
+                       const std::vector<std::string>& paths, const QString& output) {
     const bool refusedIsGray = result == tolvane::crNoFiles && !Settings.acceptGray &&
                                !report.failedFile.empty() &&
                                tolvane::IsGrayscaleJpeg(report.failedFile);

@@ -211,13 +211,8 @@ FramePainter TextButton(const QString& label, int px, const QColor& ink, const Q
     };
 }
 
-void PaintBackground() {
-    QImage img = Canvas(769, 547, QImage::Format_RGB32);
-    img.fill(kPage);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-
+// The title bar: the program's mark, name and what it does.
+void PaintTitleBar(QPainter& p) {
     // Title bar.
     QLinearGradient title(0, 0, 0, 44);
     title.setColorAt(0, kTitleTop);
@@ -231,6 +226,39 @@ void PaintBackground() {
     Text(p, QRect(150, 12, 360, 24),
          QCoreApplication::translate("Skin", "Pictures to one PDF, a page each"), 12,
          QColor(0xb9, 0xc9, 0xe4));
+}
+
+// The number fields, the size mode and the progress bar's well.
+void PaintSettingsColumn(QPainter& p) {
+    // Settings column.
+    // Each number field: a caption above, a card behind it and its spin
+    // buttons.
+    const char* captions[] = {QT_TRANSLATE_NOOP("Skin", "Width"),
+                              QT_TRANSLATE_NOOP("Skin", "Height"),
+                              QT_TRANSLATE_NOOP("Skin", "Quality(50~100)")};
+    for (int i = 0; i < 3; ++i) {
+        const int top = skin::kFieldTops[i];
+        Text(p, QRect(skin::kFieldLeft, top - 17, 150, 16),
+             QCoreApplication::translate("Skin", captions[i]), 11, kInk, true);
+        Card(p, QRectF(skin::kFieldLeft - 2, top - 2, 134, 23), 4);
+    }
+    Card(p, QRectF(skin::kSizeMode).adjusted(-2, -2, 3, 2), 4);
+    const QRectF bar(skin::kProgress);
+    Text(p, QRect(skin::kProgress.x(), skin::kProgress.y() - 18, 180, 16),
+         QCoreApplication::translate("Skin", "Progress"), 11, kMuted);
+    p.setPen(QPen(kLine, 1));
+    p.setBrush(QColor(0xdd, 0xe4, 0xee));
+    p.drawRoundedRect(bar.adjusted(-0.5, -0.5, 0.5, 0.5), 6, 6);
+}
+
+void PaintBackground() {
+    QImage img = Canvas(769, 547, QImage::Format_RGB32);
+    img.fill(kPage);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    PaintTitleBar(p);
 
     // The folder tree and the file list.
     Card(p, QRectF(15, 78, 188, 284));
@@ -253,25 +281,7 @@ void PaintBackground() {
     Text(p, QRect(592, 46, 153, 18), QCoreApplication::translate("Skin", "Preview"), 12, kInk,
          true);
 
-    // Settings column.
-    // Each number field: a caption above, a card behind it and its spin
-    // buttons.
-    const char* captions[] = {QT_TRANSLATE_NOOP("Skin", "Width"),
-                              QT_TRANSLATE_NOOP("Skin", "Height"),
-                              QT_TRANSLATE_NOOP("Skin", "Quality(50~100)")};
-    for (int i = 0; i < 3; ++i) {
-        const int top = skin::kFieldTops[i];
-        Text(p, QRect(skin::kFieldLeft, top - 17, 150, 16),
-             QCoreApplication::translate("Skin", captions[i]), 11, kInk, true);
-        Card(p, QRectF(skin::kFieldLeft - 2, top - 2, 134, 23), 4);
-    }
-    Card(p, QRectF(skin::kSizeMode).adjusted(-2, -2, 3, 2), 4);
-    const QRectF bar(skin::kProgress);
-    Text(p, QRect(skin::kProgress.x(), skin::kProgress.y() - 18, 180, 16),
-         QCoreApplication::translate("Skin", "Progress"), 11, kMuted);
-    p.setPen(QPen(kLine, 1));
-    p.setBrush(QColor(0xdd, 0xe4, 0xee));
-    p.drawRoundedRect(bar.adjusted(-0.5, -0.5, 0.5, 0.5), 6, 6);
+    PaintSettingsColumn(p);
 
     // The conversion list.
     Card(p, QRectF(10, 363, 496, 155));
@@ -364,7 +374,8 @@ void PaintSmallPictures() {
     Save(placeholder, "placeholder.jpg");
 }
 
-void PaintStrips() {
+// The title bar's buttons: minimise and close.
+void PaintTitleButtons() {
     auto titleUnder = [](QPainter& p, const QRect& r) {
         QLinearGradient g(0, 0, 0, 44);
         g.setColorAt(0, kTitleTop);
@@ -391,6 +402,10 @@ void PaintStrips() {
         p.drawLine(m + QPointF(-5, -5), m + QPointF(5, 5));
         p.drawLine(m + QPointF(5, -5), m + QPointF(-5, 5));
     });
+}
+
+// The list's sort headers, in the user's language.
+void PaintSortHeaders() {
     for (const char* name :
          {QT_TRANSLATE_NOOP("Skin", "Name"), QT_TRANSLATE_NOOP("Skin", "Path")}) {
         Strip(
@@ -412,6 +427,10 @@ void PaintStrips() {
             },
             kCard);
     }
+}
+
+// The round buttons that move, add and remove pages.
+void PaintListButtons() {
     Strip("up.png", 40, 40,
           Round(kAccent,
                 [](QPainter& p, const QRectF& c, const QColor& col) { Arrow(p, c, col, true); }),
@@ -436,6 +455,10 @@ void PaintStrips() {
               p.drawLine(m + QPointF(-6, -6), m + QPointF(6, 6));
               p.drawLine(m + QPointF(6, -6), m + QPointF(-6, 6));
           }));
+}
+
+// Convert, Stop and the settings' gear.
+void PaintRunButtons() {
     Strip("convert.png", 83, 83,
           Round(kAccent, [](QPainter& p, const QRectF& c, const QColor& col) {
               Text(p, c.toRect().adjusted(0, 14, 0, -34), "PDF", 20, col, true, Qt::AlignCenter);
@@ -468,6 +491,10 @@ void PaintStrips() {
               p.setBrush(QColor(0x5a, 0x67, 0x7d));
               p.drawEllipse(m, r * 0.45, r * 0.45);
           }));
+}
+
+// The links, the number fields' steps and the drop-down arrow.
+void PaintSmallStrips() {
     Strip("web.png", 164, 16, TextButton("www.tolvane.example", 11, kAccent, kPage, true));
     Strip("home.png", 39, 24,
           TextButton(QCoreApplication::translate("Skin", "Home"), 11, kAccent, kPage));
@@ -494,6 +521,14 @@ void PaintStrips() {
                      false);
         },
         kCard);
+}
+
+void PaintStrips() {
+    PaintTitleButtons();
+    PaintSortHeaders();
+    PaintListButtons();
+    PaintRunButtons();
+    PaintSmallStrips();
 }
 
 // The program's icon: a page with hills on a blue tile, drawn on a 128-unit
