@@ -16,6 +16,7 @@
 #include <memory>
 #include <new>
 
+#include "imaging/jpeg_library.h"
 #include "messages/message_ids.h"
 #include "platform/files.h"
 #include "platform/pump.h"
@@ -25,126 +26,13 @@
 // After jpeglib.h: the message codes, to tell a want of memory from damage.
 #include <jerror.h>
 
-// How libjpeg is kept safe here: every libjpeg call runs inside a small "step"
-// function that calls setjmp first and holds nothing with a destructor, so
-// the longjmp from our error handler skips no C++ clean-up. Buffers are
-// allocated by the callers before a step; the libjpeg objects are destroyed
-// by the callers on every path, after the step has returned.
+// Every libjpeg call runs inside a step (see imaging/jpeg_library.h).
 
 namespace tolvane {
 namespace {
 
 // How many pictures are decoded at the same time; they share the budget.
 std::atomic<int> g_picturesAtOnce{1};
-
-// Progressive files can hold any number of scans, and a crafted one with
-// thousands of tiny scans takes a very long time to decode. No encoder
-// writes more than a few dozen.
-constexpr int kMaxScans = 1000;
-
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    // The jump buffer of the step in progress. A step that drives two
-    // libjpeg objects points both error managers at its one buffer.
-    std::jmp_buf* jump;
-    char message[JMSG_LENGTH_MAX];
-    bool messageSet;
-    bool tooManyScans;
-    bool failed;
-    // Where warnings ("Premature end of JPEG file", "Corrupt JPEG data")
-    // go, if anywhere.
-    std::vector<std::string>* warnings;
-};
-
-extern "C" void OnFatalError(j_common_ptr cinfo) {
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    const int writeErrno = errno;
-    if (!err->messageSet && err->pub.msg_code == JERR_FILE_WRITE && writeErrno != 0) {
-        // The system's reason ("No space left on device") says more than
-        // libjpeg's guess; errno is still that of the failed write.
-        std::snprintf(err->message, sizeof err->message, "%s", std::strerror(writeErrno));
-    } else if (!err->messageSet) {
-        (*cinfo->err->format_message)(cinfo, err->message);
-    }
-    err->failed = true;
-    std::longjmp(*err->jump, 1);
-}
-
-// Where a JpegDamageScope on this thread collects warnings, if one does.
-thread_local std::vector<std::string>* t_damage = nullptr;
-
-extern "C" void OnMessage(j_common_ptr) {}
-extern "C" void OnEmitMessage(j_common_ptr cinfo, int level) {
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    // Only decoders report damage.
-    std::vector<std::string>* warnings = err->warnings            ? err->warnings
-                                         : cinfo->is_decompressor ? t_damage
-                                                                  : nullptr;
-    if (level >= 0 || !warnings) return;
-    char text[JMSG_LENGTH_MAX];
-    (*cinfo->err->format_message)(cinfo, text);
-    // A damaged file can warn once per block: keep the first few kinds.
-    constexpr std::size_t kMaxWarnings = 8;
-    try {
-        auto& list = *warnings;
-        if (list.size() < kMaxWarnings && std::find(list.begin(), list.end(), text) == list.end())
-            list.emplace_back(text);
-    } catch (...) {
-        // Out of memory for a warning's text: it is left out.
-    }
-}
-
-extern "C" void OnProgress(j_common_ptr cinfo) {
-    if (!cinfo->is_decompressor) return;
-    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (d->input_scan_number > kMaxScans) {
-        auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-        std::snprintf(err->message, sizeof err->message, "more than %d scans", kMaxScans);
-        err->messageSet = true;
-        err->tooManyScans = true;
-        (*cinfo->err->error_exit)(cinfo);
-    }
-}
-
-}  // namespace
-
-JpegDamageScope::JpegDamageScope() : outer_(t_damage) {
-    t_damage = &found_;
-}
-
-JpegDamageScope::~JpegDamageScope() {
-    t_damage = outer_;
-}
-
-namespace {
-
-void InitErrorManager(ErrorManager& err) {
-    jpeg_std_error(&err.pub);
-    err.pub.error_exit = OnFatalError;
-    err.pub.output_message = OnMessage;
-    err.pub.emit_message = OnEmitMessage;
-    err.message[0] = '\0';
-    err.messageSet = false;
-    err.tooManyScans = false;
-    err.failed = false;
-    err.jump = nullptr;
-    err.warnings = nullptr;
-}
-
-// True when libjpeg gave up for want of memory: a frame too large for the
-// budget below, or an allocation the system refused.
-bool OutOfMemory(const ErrorManager& err) {
-    return err.pub.msg_code == JERR_OUT_OF_MEMORY || err.pub.msg_code == JERR_NO_BACKING_STORE ||
-           err.pub.msg_code == JERR_VIRTUAL_BUG;
-}
-
-// Caps what one libjpeg object may allocate for whole-image buffers
-// (progressive and multi-scan files keep every coefficient of the frame).
-// Past it libjpeg stops with an error instead of taking the machine's memory.
-void SetMemoryBudget(j_common_ptr cinfo) {
-    cinfo->mem->max_memory_to_use = static_cast<long>(
-        std::min<std::uint64_t>(ImageMemoryBudget(), std::numeric_limits<long>::max()));
-}
 
 // Decodes one row into `out` as blue, green, red; CMYK goes through
 // `cmykRow` and becomes R = C*K/255, G = M*K/255, B = Y*K/255. Runs inside a
@@ -173,26 +61,6 @@ bool StartDecompress(jpeg_decompress_struct* cinfo) {
     cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
     jpeg_start_decompress(cinfo);
     return cmyk;
-}
-
-// libjpeg's default compression parameters for blue, green, red rows, then
-// `quality` with baseline tables forced. Runs inside a step.
-void StartCompress(jpeg_compress_struct* cinfo, std::FILE* file, JDIMENSION width,
-                   JDIMENSION height, int quality, JpegChroma chroma = JpegChroma::Halved,
-                   bool gray = false) {
-    jpeg_create_compress(cinfo);
-    SetMemoryBudget(reinterpret_cast<j_common_ptr>(cinfo));
-    jpeg_stdio_dest(cinfo, file);
-    cinfo->image_width = width;
-    cinfo->image_height = height;
-    cinfo->input_components = gray ? 1 : 3;
-    cinfo->in_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_BGR;
-    jpeg_set_defaults(cinfo);
-    jpeg_set_quality(cinfo, quality, TRUE);
-    if (chroma == JpegChroma::Full)
-        for (int c = 0; c < cinfo->num_components; ++c)
-            cinfo->comp_info[c].h_samp_factor = cinfo->comp_info[c].v_samp_factor = 1;
-    jpeg_start_compress(cinfo, TRUE);
 }
 
 // The decoder's file source. libjpeg's own stdio source refills 4 KB at a
@@ -306,22 +174,6 @@ bool StepDecode(jpeg_decompress_struct* cinfo, ErrorManager* err, std::uint8_t* 
     return true;
 }
 
-bool StepEncode(jpeg_compress_struct* cinfo, ErrorManager* err, const std::uint8_t* const* rows,
-                JDIMENSION width, JDIMENSION height, int quality, JpegChroma chroma,
-                std::FILE* file, bool gray = false) {
-    std::jmp_buf jump;
-    err->jump = &jump;
-    if (setjmp(jump)) return false;
-    StartCompress(cinfo, file, width, height, quality, chroma, gray);
-    while (cinfo->next_scanline < cinfo->image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rows[cinfo->next_scanline]);
-        jpeg_write_scanlines(cinfo, &row, 1);
-        PumpMessages();
-    }
-    jpeg_finish_compress(cinfo);
-    return true;
-}
-
 // Decodes and encodes at once, one row at a time through `row`: the picture
 // is never held whole. The rows are those StepDecode gives, so the file is
 // the one that decoding whole and StepEncode write.
@@ -344,12 +196,6 @@ bool StepTranscode(jpeg_decompress_struct* source, ErrorManager* sourceErr,
     return true;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-using Stream = std::unique_ptr<std::FILE, FileCloser>;
-
 // Opens a source for reading, shared with other readers only.
 Stream OpenStream(const std::string& path) {
     FileHandle fd = OpenForReading(path);
@@ -361,47 +207,6 @@ Stream OpenStream(const std::string& path) {
     return file;
 }
 
-// A JPEG file being written: a new file every time (whatever stood at the
-// name, a leftover copy or a link someone planted, is removed, not written
-// through), removed again unless Keep() succeeds. Errors are JpegWriteError.
-class NewJpegFile {
-  public:
-    explicit NewJpegFile(const std::string& path) : path_(path) {
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-            throw JpegWriteError(std::strerror(errno));
-        const int fd =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) throw JpegWriteError(std::strerror(errno));
-        file_.reset(::fdopen(fd, "wb"));
-        if (!file_) {
-            const int err = errno;
-            ::close(fd);
-            ::unlink(path.c_str());
-            throw JpegWriteError(std::strerror(err));
-        }
-    }
-    ~NewJpegFile() {
-        if (!file_) return;
-        file_.reset();
-        ::unlink(path_.c_str());
-    }
-    NewJpegFile(const NewJpegFile&) = delete;
-    NewJpegFile& operator=(const NewJpegFile&) = delete;
-
-    std::FILE* get() const { return file_.get(); }
-    // Closes the file for good; a failure to close removes it.
-    void Keep() {
-        if (std::fclose(file_.release()) == 0) return;
-        const int err = errno;
-        ::unlink(path_.c_str());
-        throw JpegWriteError(std::strerror(err));
-    }
-
-  private:
-    std::string path_;
-    Stream file_;
-};
-
 // The error for a picture whose pixels need more memory than it may take.
 JpegError TooLarge(const std::string& name, std::uint64_t width, std::uint64_t height) {
     return JpegError(name,
@@ -412,7 +217,7 @@ JpegError TooLarge(const std::string& name, std::uint64_t width, std::uint64_t h
 JpegError DescribeFailure(const ErrorManager& err, const std::string& name,
                           const jpeg_decompress_struct& cinfo) {
     if (OutOfMemory(err)) return TooLarge(name, cinfo.image_width, cinfo.image_height);
-    if (err.tooManyScans) return {name, Say(MessageId::JpegMoreScans, Number(kMaxScans))};
+    if (err.tooManyScans) return {name, Say(MessageId::JpegMoreScans, Number(kMaxJpegScans))};
     return JpegError::LibrarySays(name, err.message);
 }
 
@@ -426,7 +231,7 @@ class Decompression {
         InitErrorManager(err_);
         err_.warnings = warnings;
         cinfo_.err = &err_.pub;
-        progress_.progress_monitor = OnProgress;
+        LimitScans(progress_);
         if (!StepCreateAndReadHeader(&cinfo_, &err_, file, &progress_)) {
             const JpegError failure = Failure();
             jpeg_destroy_decompress(&cinfo_);  // the destructor won't run
@@ -567,145 +372,6 @@ bool TranscodeJpegFile(const std::string& path, const std::string& copyPath, int
         copy.Keep();
         return true;
     });
-}
-
-namespace {
-
-// Rows of one plane for libjpeg's raw-data input: each as wide as the
-// component's blocks, the last column and row repeated past the picture. A
-// plane of half the width or height (`shiftX`, `shiftY` 1) is brought to the
-// picture's size by repeating each sample.
-class RawRows {
-  public:
-    RawRows(const std::uint8_t* plane, int stride, int width, int height, int shiftX, int shiftY,
-            int paddedWidth, int rowsPerCall)
-        : plane_(plane),
-          stride_(stride),
-          width_(width),
-          height_(height),
-          shiftX_(shiftX),
-          shiftY_(shiftY),
-          padded_(static_cast<std::size_t>(paddedWidth)),
-          buffer_(padded_ * static_cast<std::size_t>(rowsPerCall)),
-          rows_(static_cast<std::size_t>(rowsPerCall)) {
-        for (std::size_t r = 0; r < rows_.size(); ++r) rows_[r] = buffer_.data() + r * padded_;
-    }
-    // The rows from `first` on, for one call.
-    JSAMPARRAY From(int first) {
-        for (std::size_t r = 0; r < rows_.size(); ++r) {
-            const int y = std::min(first + static_cast<int>(r), height_ - 1);
-            std::uint8_t* to = rows_[r];
-            const std::uint8_t* from = plane_ + static_cast<std::ptrdiff_t>(y >> shiftY_) * stride_;
-            if (shiftY_ && (y & 1) && r > 0) {
-                std::memcpy(to, rows_[r - 1], static_cast<std::size_t>(width_));  // the same row
-            } else if (shiftX_) {
-                for (int x = 0; x < width_; ++x) to[x] = from[x >> 1];
-            } else {
-                std::memcpy(to, from, static_cast<std::size_t>(width_));
-            }
-            std::memset(to + width_, to[width_ - 1], padded_ - static_cast<std::size_t>(width_));
-        }
-        return rows_.data();
-    }
-
-  private:
-    const std::uint8_t* plane_;
-    int stride_, width_, height_, shiftX_, shiftY_;
-    std::size_t padded_;
-    std::vector<std::uint8_t> buffer_;
-    std::vector<JSAMPROW> rows_;
-};
-
-bool StepEncodeRaw(jpeg_compress_struct* cinfo, ErrorManager* err, const YCbCrPlanes& planes,
-                   int quality, std::FILE* file, std::vector<RawRows>& rows) {
-    std::jmp_buf jump;
-    err->jump = &jump;
-    if (setjmp(jump)) return false;
-    jpeg_create_compress(cinfo);
-    SetMemoryBudget(reinterpret_cast<j_common_ptr>(cinfo));
-    jpeg_stdio_dest(cinfo, file);
-    cinfo->image_width = static_cast<JDIMENSION>(planes.width);
-    cinfo->image_height = static_cast<JDIMENSION>(planes.height);
-    cinfo->input_components = 3;
-    cinfo->in_color_space = JCS_YCbCr;
-    jpeg_set_defaults(cinfo);
-    jpeg_set_quality(cinfo, quality, TRUE);
-    cinfo->raw_data_in = TRUE;
-    for (int c = 0; c < 3; ++c)
-        cinfo->comp_info[c].h_samp_factor = cinfo->comp_info[c].v_samp_factor = 1;
-    jpeg_start_compress(cinfo, TRUE);
-    // A row of blocks of every plane a call.
-    for (int c = 0; c < 3; ++c)
-        rows.emplace_back(planes.plane[c], planes.stride[c], planes.width, planes.height,
-                          c ? planes.chromaShiftX : 0, c ? planes.chromaShiftY : 0,
-                          static_cast<int>(cinfo->comp_info[c].width_in_blocks) * DCTSIZE, DCTSIZE);
-    while (cinfo->next_scanline < cinfo->image_height) {
-        const int y = static_cast<int>(cinfo->next_scanline);
-        JSAMPARRAY data[3];
-        for (int c = 0; c < 3; ++c) data[c] = rows[static_cast<std::size_t>(c)].From(y);
-        jpeg_write_raw_data(cinfo, data, DCTSIZE);
-        PumpMessages();
-    }
-    jpeg_finish_compress(cinfo);
-    return true;
-}
-
-}  // namespace
-
-void EncodeYCbCrJpegFile(const YCbCrPlanes& planes, const std::string& path, int quality) {
-    NewJpegFile file(path);
-    jpeg_compress_struct cinfo{};
-    ErrorManager err{};
-    InitErrorManager(err);
-    cinfo.err = &err.pub;
-    std::vector<RawRows> rows;
-    rows.reserve(3);
-    const bool encoded = StepEncodeRaw(&cinfo, &err, planes, quality, file.get(), rows);
-    jpeg_destroy_compress(&cinfo);
-    if (!encoded) throw JpegWriteError(err.message);
-    file.Keep();
-}
-
-namespace {
-
-// Codes rows `stride` bytes apart (blue, green, red, or with `gray` one
-// sample a pixel) into a new file at `path`: nothing partial is left when
-// it fails.
-void EncodeRowsToFile(const std::uint8_t* pixels, int width, int height, std::size_t stride,
-                      bool gray, const std::string& path, int quality, JpegChroma chroma) {
-    std::vector<const std::uint8_t*> rows(static_cast<std::size_t>(std::max(height, 0)));
-    for (int y = 0; y < height; ++y)
-        rows[static_cast<std::size_t>(y)] = pixels + stride * static_cast<std::size_t>(y);
-    NewJpegFile file(path);
-    jpeg_compress_struct cinfo{};
-    ErrorManager err{};
-    InitErrorManager(err);
-    cinfo.err = &err.pub;
-    const bool encoded =
-        StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(width),
-                   static_cast<JDIMENSION>(height), quality, chroma, file.get(), gray);
-    jpeg_destroy_compress(&cinfo);
-    if (!encoded) throw JpegWriteError(err.message);
-    file.Keep();
-}
-
-}  // namespace
-
-void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality, JpegChroma chroma) {
-    Bitmap converted;
-    const Bitmap* source = &bitmap;
-    if (bitmap.Format() != PixelFormat::Bgr24) {
-        converted = bitmap;
-        converted.SetFormat(PixelFormat::Bgr24);
-        source = &converted;
-    }
-    EncodeRowsToFile(source->Row(0), source->Width(), source->Height(), source->Stride(), false,
-                     path, quality, chroma);
-}
-
-void EncodeGrayJpegFile(const std::uint8_t* pixels, int width, int height, std::size_t stride,
-                        const std::string& path, int quality) {
-    EncodeRowsToFile(pixels, width, height, stride, true, path, quality, JpegChroma::Halved);
 }
 
 }  // namespace tolvane
