@@ -1,4 +1,4 @@
-// Pictures of other formats (PNG, WebP, HEIF, TIFF), and in a scan run JPEG
+// Pictures of other formats (PNG, WebP, HEIF, AVIF, TIFF), and in a scan run JPEG
 // pages coded small, made ready on worker threads while the job takes the pages in list order:
 // decoding and coding again, the slow part, runs on every core.
 #pragma once

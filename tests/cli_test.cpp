@@ -185,6 +185,8 @@ class CliRunTest : public CliTest {
         std::filesystem::create_directory(tmp);
     }
     std::string Env() const { return "TMPDIR=" + Quote(tmp) + " "; }
+    // Where this user's runs make their folders.
+    std::string Runs() const { return tmp + "/tolvane-" + std::to_string(::getuid()); }
     RunResult Run(const std::string& args) { return RunCommand(Env() + Quote(kCli) + " " + args); }
     // Everything below the temp folder but this user's (empty) folder.
     std::vector<std::string> TempLeftovers() const {
@@ -283,6 +285,8 @@ TEST_F(CliRunTest, StopSignalsLeaveNothingAndKeepTheOutput) {
     for (const char* signal : {"INT", "TERM", "HUP", "QUIT"}) {
         SCOPED_TRACE(signal);
         WriteFile(out, {'o', 'l', 'd'});
+        // timeout sends it: a shell's background job starts with SIGINT and
+        // SIGQUIT ignored.
         const RunResult r = RunCommand(Env() + "timeout --preserve-status -s " + signal + " 1 " +
                                        Quote(kCli) + " " + LongRun(out));
         EXPECT_EQ(r.exitCode, 3) << r.out;
@@ -311,8 +315,8 @@ TEST_F(CliRunTest, UnderNohupAClosedTerminalDoesNotStopTheRun) {
     const std::string big = dir / "big.jpg";
     WriteJpeg(big, {.width = 2000, .height = 1500});
     for (int i = 0; i < 20; ++i) args += " " + Quote(big);
-    const RunResult r = RunCommand(Env() + "nohup " + Quote(kCli) + args +
-                                   " >/dev/null 2>&1 & p=$!; sleep 0.3; kill -HUP $p; wait $p");
+    const RunResult r = RunCommand(Env() + "nohup " + Quote(kCli) + args + " >/dev/null 2>&1" +
+                                   SignalOnceAtWork(Runs(), "HUP"));
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(RunCommand("qpdf --check " + Quote(out)).exitCode, 0);
     ::unlink(out.c_str());

@@ -656,10 +656,12 @@ TEST_F(FormatsTest, AHundredThousandPageTiffStopsOnASignal) {
     const std::string many = dir / "many.tif", pdf = dir / "many.pdf";
     Make("tiff-many", many);
     WriteFile(pdf, {'o', 'l', 'd'});
-    // A run in the background, sent SIGTERM a moment after it started.
-    const RunResult r = RunCommand("TMPDIR=" + Quote(dir.path()) + " " + Quote(kCli) +
-                                   " --all-formats -o " + Quote(pdf) + " " + Quote(many) +
-                                   " & sleep 1; kill -TERM $!; wait $!; echo exit $?");
+    // A run in the background, sent SIGTERM once it is at work.
+    const RunResult r =
+        RunCommand("TMPDIR=" + Quote(dir.path()) + " " + Quote(kCli) + " --all-formats -o " +
+                   Quote(pdf) + " " + Quote(many) +
+                   SignalOnceAtWork(dir / ("tolvane-" + std::to_string(::getuid())), "TERM") +
+                   "; echo exit $?");
     EXPECT_NE(r.out.find("exit 3"), std::string::npos) << r.out;
     EXPECT_EQ(Text(ReadFile(pdf)), "old");
     const RunResult left = RunCommand(

@@ -38,14 +38,11 @@ class TImgBtn : public QAbstractButton {
     // The picture on show now.
     const QPixmap& Shown() const { return shown_; }
 
-    bool MouseInside() const { return mouseInside_; }
     bool Pressed() const { return pressed_; }
 
     // When false the button never switches pictures and fires none of its
     // four events; it still clicks.
     bool Supported = true;
-    // The button's own copy of its enabled state.
-    bool Enabled() const { return enabled_; }
     void SetEnabled(bool value) { setEnabled(value); }
 
     TOnMouseEvent OnMouseEnter, OnMouseLeave, OnMouseDown, OnMouseUp;

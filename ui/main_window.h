@@ -102,8 +102,9 @@ class TForm1 : public QWidget {
     void ResetProgress() { progress_->Reset(); }
 
     // Appends files given from outside (the command line, another start of
-    // the program): a folder gives its JPEG files in natural order; files
-    // that are not named as JPEGs are left out. Returns how many were added.
+    // the program): a folder gives its pictures in natural order (its JPEG
+    // files, and with "Also take PNG, WebP..." the other formats' too); files
+    // not named as such pictures are left out. Returns how many were added.
     int AddFiles(const QStringList& paths);
     // The same at `row`; counts the files left out in `ignored`.
     int InsertFiles(const QStringList& paths, int row, int* ignored);

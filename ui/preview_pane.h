@@ -21,7 +21,7 @@ class TPreviewPane {
     // `neighbours` ahead. A path that is not a file leaves the picture as
     // it is; so does a picture the divisor rule cannot show. A file that
     // cannot be decoded empties the picture and says why instead.
-    // With `allFormats`, PNG, WebP, HEIF and TIFF pictures are shown too.
+    // With `allFormats`, pictures of every format the table lists are shown too.
     // `turn`: the page turned by hand, clockwise, as the preview shows it.
     void Show(const QString& path, bool upright, bool allFormats, const QStringList& neighbours,
               int turn = 0);

@@ -1,5 +1,5 @@
 // Fuzz target: every decoder entry point for the formats beyond JPEG, on
-// arbitrary bytes: the PNG, WebP, HEIF and TIFF decoders, a TIFF's CCITT
+// arbitrary bytes: the PNG, WebP, HEIF (and AVIF) and TIFF decoders, a TIFF's CCITT
 // pages, and making a run's pages of the picture (the PNG chunk walk
 // included) and describing them. Each must end with a result or a
 // PictureError, never a crash, a hang or a read outside the input.

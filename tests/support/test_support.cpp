@@ -178,6 +178,12 @@ std::string Quote(const std::string& s) {
     return q + "'";
 }
 
+std::string SignalOnceAtWork(const std::string& runFolders, const std::string& signal) {
+    return " & p=$!; until [ -n \"$(ls -A " + Quote(runFolders) +
+           " 2>/dev/null)\" ] || ! kill -0 $p 2>/dev/null; do sleep 0.01; done; kill -" + signal +
+           " $p; wait $p";
+}
+
 Image DecodeJpeg(const std::string& path) {
     const auto bytes = ReadFile(path);
     jpeg_decompress_struct cinfo{};

@@ -68,6 +68,11 @@ struct RunResult {
 };
 // Runs a shell command line and returns its exit code and output.
 RunResult RunCommand(const std::string& commandLine);
+// A shell command's end that sends `signal` ("TERM") to the command put in
+// the background before it, once a run of ours is at work (its folder
+// stands in `runFolders`, the temp folder's tolvane-UID) or has ended, and
+// waits for it: its status is the command line's.
+std::string SignalOnceAtWork(const std::string& runFolders, const std::string& signal);
 std::string Quote(const std::string& s);
 
 // A decoded image, RGB bytes.
