@@ -38,6 +38,17 @@ int ScaleForBudget(int width, int height, std::uint64_t budget) {
     return 0;
 }
 
+// Turns `picture` the way its text stands where Tesseract is sure of it;
+// the clockwise turn it took (0 for none).
+int StandUpright(PageOrienter& orienter, Bitmap& picture, int dpi) {
+    int turn = 0;
+    double sure = 0;
+    if (!orienter.Detect(picture, dpi, turn, sure) || sure < kSureOrientation || turn == 0)
+        return 0;
+    picture = TurnUpright(picture, TurnedOrientation(1, turn));
+    return turn;
+}
+
 }  // namespace
 
 bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string& languages,
@@ -85,13 +96,7 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
                 // text stands; its words are placed back on it as drawn.
                 auto& orienter = orienters[static_cast<std::size_t>(worker)];
                 if (!orienter) orienter = std::make_unique<PageOrienter>();
-                int turn = 0;
-                double sure = 0;
-                if (orienter->Detect(picture, dpi, turn, sure) && sure >= kSureOrientation &&
-                    turn != 0) {
-                    picture = TurnUpright(picture, TurnedOrientation(1, turn));
-                    page.turn = turn;
-                }
+                page.turn = StandUpright(*orienter, picture, dpi);
             }
             page.recognised = engine->Recognize(picture, dpi, page.words, stopRequested);
             if (!page.recognised) page.whyNot = Say(MessageId::RecogniserGaveUp);

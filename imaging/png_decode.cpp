@@ -86,6 +86,28 @@ std::optional<Message> WhyChunksUnreadable(int fd) {
     return {};  // libpng tells what else is wrong
 }
 
+// What the picture's chunks say besides its rows: its density, colour
+// profile and EXIF. Called inside ReadPng's jump; holds nothing with a
+// destructor.
+void TakeNotes(png_structp png, png_infop info, DecodedPicture& out) {
+    const Png& lib = Png::Get();
+    png_uint_32 xRes = 0, yRes = 0;
+    int unit = 0;
+    if (lib.png_get_pHYs(png, info, &xRes, &yRes, &unit) && unit == PNG_RESOLUTION_METER) {
+        out.xDpi = xRes * 0.0254;
+        out.yDpi = yRes * 0.0254;
+    }
+    png_charp name = nullptr;
+    png_bytep profile = nullptr;
+    png_uint_32 length = 0;
+    int compression = 0;
+    if (lib.png_get_iCCP(png, info, &name, &compression, &profile, &length) && profile)
+        out.icc.assign(profile, profile + length);
+    png_bytep exif = nullptr;
+    if (lib.png_get_eXIf_1(png, info, &length, &exif) && exif && length > 0)
+        out.exif.assign(exif, exif + length);
+}
+
 // Reads the picture, handing `begin` its description and `row` its rows.
 // No object with a destructor lives in this frame, so libpng's long jump
 // out of it skips nothing; what it fills belongs to the caller.
@@ -136,21 +158,7 @@ bool ReadPng(png_structp png, png_infop info, const std::string& path, const Png
         }
     }
     lib.png_read_end(png, info);
-    png_uint_32 xRes = 0, yRes = 0;
-    int unit = 0;
-    if (lib.png_get_pHYs(png, info, &xRes, &yRes, &unit) && unit == PNG_RESOLUTION_METER) {
-        out.xDpi = xRes * 0.0254;
-        out.yDpi = yRes * 0.0254;
-    }
-    png_charp name = nullptr;
-    png_bytep profile = nullptr;
-    png_uint_32 length = 0;
-    int compression = 0;
-    if (lib.png_get_iCCP(png, info, &name, &compression, &profile, &length) && profile)
-        out.icc.assign(profile, profile + length);
-    png_bytep exif = nullptr;
-    if (lib.png_get_eXIf_1(png, info, &length, &exif) && exif && length > 0)
-        out.exif.assign(exif, exif + length);
+    TakeNotes(png, info, out);
     return true;
 }
 

@@ -134,6 +134,34 @@ struct TiffReader::File {
             if (offsets[s] > size || counts[s] > size - offsets[s])
                 throw PictureError(path, Say(MessageId::TiffPageEndsEarly, Page()));
     }
+
+    // What the Group 3 data of `page` holds, read from its first bytes: an
+    // end-of-line code (eleven zeros and a one) before the first line
+    // means every line has one (T.4), and lines that start on a byte.
+    void Group3Layout(CcittPage& page) const {
+        std::uint8_t head[8] = {};
+        const auto read = Tiff::Get().TIFFGetReadProc(tiff);
+        const auto seek = Tiff::Get().TIFFGetSeekProc(tiff);
+        const thandle_t client = Tiff::Get().TIFFClientdata(tiff);
+        const auto n = static_cast<tmsize_t>(std::min<std::uint64_t>(sizeof head, page.length));
+        if (seek(client, static_cast<toff_t>(page.offset), SEEK_SET) !=
+                static_cast<toff_t>(page.offset) ||
+            read(client, head, n) != n)
+            Damaged();
+        if (page.lsbFirst) Tiff::Get().TIFFReverseBits(head, n);
+        int zeros = 0;
+        std::size_t bit = 0;
+        for (; bit < static_cast<std::size_t>(n) * 8; ++bit) {
+            if ((head[bit / 8] >> (7 - bit % 8)) & 1u) break;
+            ++zeros;
+        }
+        page.endOfLine = zeros >= 11 && bit < static_cast<std::size_t>(n) * 8;
+        // With fill bits, every end-of-line code ends on a byte and every
+        // line's code starts on one.
+        page.encodedByteAlign =
+            (Field<std::uint32_t>(TIFFTAG_GROUP3OPTIONS) & GROUP3OPT_FILLBITS) != 0 &&
+            (!page.endOfLine || (bit + 1) % 8 == 0);
+    }
 };
 
 TiffReader::TiffReader(const std::string& path) : file_(std::make_unique<File>()) {
@@ -224,33 +252,7 @@ bool TiffReader::Ccitt(CcittPage& page) {
     Tiff::Get().TIFFGetField(f.tiff, TIFFTAG_STRIPBYTECOUNTS, &counts);
     page.offset = offsets[0];
     page.length = counts[0];
-    if (page.k >= 0) {
-        // What the Group 3 data holds, read from its first bytes: an
-        // end-of-line code (eleven zeros and a one) before the first line
-        // means every line has one (T.4), and lines that start on a byte.
-        std::uint8_t head[8] = {};
-        const auto read = Tiff::Get().TIFFGetReadProc(f.tiff);
-        const auto seek = Tiff::Get().TIFFGetSeekProc(f.tiff);
-        const thandle_t client = Tiff::Get().TIFFClientdata(f.tiff);
-        const auto n = static_cast<tmsize_t>(std::min<std::uint64_t>(sizeof head, page.length));
-        if (seek(client, static_cast<toff_t>(page.offset), SEEK_SET) !=
-                static_cast<toff_t>(page.offset) ||
-            read(client, head, n) != n)
-            f.Damaged();
-        if (page.lsbFirst) Tiff::Get().TIFFReverseBits(head, n);
-        int zeros = 0;
-        std::size_t bit = 0;
-        for (; bit < static_cast<std::size_t>(n) * 8; ++bit) {
-            if ((head[bit / 8] >> (7 - bit % 8)) & 1u) break;
-            ++zeros;
-        }
-        page.endOfLine = zeros >= 11 && bit < static_cast<std::size_t>(n) * 8;
-        // With fill bits, every end-of-line code ends on a byte and every
-        // line's code starts on one.
-        page.encodedByteAlign =
-            (f.Field<std::uint32_t>(TIFFTAG_GROUP3OPTIONS) & GROUP3OPT_FILLBITS) != 0 &&
-            (!page.endOfLine || (bit + 1) % 8 == 0);
-    }
+    if (page.k >= 0) file_->Group3Layout(page);
     // Passing the data through is right only for data that decodes cleanly.
     BilevelRows([](const std::uint8_t*) {});
     return true;

@@ -65,6 +65,41 @@ std::string FolderPath(int folder) {
     return path;
 }
 
+// A link that stood as the last component: should what it leads to be
+// missing, it is replaced itself, as a new file would be.
+struct Link {
+    FileHandle folder;
+    std::string name;
+};
+struct Links {
+    int count = 0;
+    std::optional<Link> first;
+};
+
+// Follows the link `part` (of `st`) in `folder`: its target's components
+// go in front of `todo`, and an absolute one starts again at "/". Throws
+// for a link that must not be followed, or too many.
+void Follow(FileHandle& folder, const std::string& part, const struct stat& st, bool last,
+            const std::string& path, Links& links, std::deque<std::string>& todo) {
+    struct stat where {};
+    if (::fstat(folder.get(), &where) != 0) ThrowCannotCreate(path, errno);
+    if (!MayFollow(st, where)) throw UnsafeLinkError(path);
+    if (++links.count > kMostLinks) ThrowCannotCreate(path, ELOOP);
+    const std::string target = ReadLink(folder.get(), part, path);
+    if (target.empty()) ThrowCannotCreate(path, ENOENT);
+    if (last && !links.first) {
+        FileHandle here(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0));
+        if (!here) ThrowCannotCreate(path, errno);
+        links.first = Link{std::move(here), part};
+    }
+    if (target.front() == '/') {
+        folder = OpenFolder(AT_FDCWD, "/");
+        if (!folder) ThrowCannotCreate(path, errno);
+    }
+    PushComponents(target, todo);
+    if (todo.empty()) ThrowCannotCreate(path, EISDIR);  // a link to "/"
+}
+
 }  // namespace
 
 UnsafeLinkError::UnsafeLinkError(const std::string& path)
@@ -77,14 +112,9 @@ WritePlace FindWritePlace(const std::string& path) {
     PushComponents(path, todo);
     FileHandle folder = OpenFolder(AT_FDCWD, path.front() == '/' ? "/" : ".");
     if (!folder) ThrowCannotCreate(path, errno);
-    int links = 0;
-    // The first link that stood as the last component: should what it
-    // leads to be missing, it is replaced itself, as a new file would be.
-    struct Link {
-        FileHandle folder;
-        std::string name;
-    };
-    std::optional<Link> firstLink;
+    // The links followed so far, and the first that stood as the last
+    // component.
+    Links links;
     while (!todo.empty()) {
         const std::string part = std::move(todo.front());
         todo.pop_front();
@@ -97,35 +127,19 @@ WritePlace FindWritePlace(const std::string& path) {
         }
         struct stat st {};
         if (::fstatat(folder.get(), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno == ENOENT && firstLink)
-                return {std::move(firstLink->folder), firstLink->name, path};
+            if (errno == ENOENT && links.first)
+                return {std::move(links.first->folder), links.first->name, path};
             if (!last || errno != ENOENT) ThrowCannotCreate(path, errno);
             return {std::move(folder), part, path};  // a new file
         }
         if (S_ISLNK(st.st_mode)) {
-            struct stat where {};
-            if (::fstat(folder.get(), &where) != 0) ThrowCannotCreate(path, errno);
-            if (!MayFollow(st, where)) throw UnsafeLinkError(path);
-            if (++links > kMostLinks) ThrowCannotCreate(path, ELOOP);
-            const std::string target = ReadLink(folder.get(), part, path);
-            if (target.empty()) ThrowCannotCreate(path, ENOENT);
-            if (last && !firstLink) {
-                FileHandle here(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0));
-                if (!here) ThrowCannotCreate(path, errno);
-                firstLink = Link{std::move(here), part};
-            }
-            if (target.front() == '/') {
-                folder = OpenFolder(AT_FDCWD, "/");
-                if (!folder) ThrowCannotCreate(path, errno);
-            }
-            PushComponents(target, todo);
-            if (todo.empty()) ThrowCannotCreate(path, EISDIR);  // a link to "/"
+            Follow(folder, part, st, last, path, links, todo);
             continue;
         }
         if (last) {
             if (S_ISDIR(st.st_mode)) ThrowCannotCreate(path, EISDIR);
             std::string shown = path;
-            if (links > 0)
+            if (links.count > 0)
                 if (const std::string at = FolderPath(folder.get()); !at.empty())
                     shown = (at == "/" ? "" : at) + "/" + part;
             return {std::move(folder), part, std::move(shown)};

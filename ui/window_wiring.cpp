@@ -1,7 +1,5 @@
 // The window's controls wired to their handlers: clicks, drags, selection,
 // the fields, and the keys that stand for buttons.
-#include "ui/main_window.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,6 +19,7 @@
 #include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/links.h"
+#include "ui/main_window.h"
 #include "ui/message_text.h"
 #include "ui/natural_order.h"
 #include "ui/run_messages.h"
