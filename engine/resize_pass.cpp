@@ -70,8 +70,8 @@ std::vector<std::string> ResizeOther(const std::string& source, FileType type,
             page.pixels.reset();
             if (page.orientation != 1) picture = TurnUpright(picture, page.orientation);
             if (!ResizeBitmapFile(picture, source, name, settings.quality, settings.width,
-                                  settings.height, settings.filterSelector, whyNot,
-                                  settings.options.keepProportions)) {
+                                  settings.height, settings.filterSelector,
+                                  {whyNot, 1, settings.options.keepProportions})) {
                 refused = true;
                 return;
             }
@@ -108,8 +108,8 @@ std::vector<std::string> ResizeOne(const std::string& source, FileType type,
     }
     if (turn != 0) orientation = TurnedOrientation(orientation, turn);
     if (!ResizeJpegFile(source, copy, settings.quality, settings.width, settings.height,
-                        settings.filterSelector, whyNot, orientation,
-                        settings.options.keepProportions))
+                        settings.filterSelector,
+                        {whyNot, orientation, settings.options.keepProportions}))
         return {};
     return {copy};
 }

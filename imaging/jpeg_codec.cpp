@@ -184,7 +184,7 @@ bool StepTranscode(jpeg_decompress_struct* source, ErrorManager* sourceErr,
     sourceErr->jump = copyErr->jump = &jump;
     if (setjmp(jump)) return false;
     const bool cmyk = StartDecompress(source);
-    StartCompress(copy, file, source->output_width, source->output_height, quality);
+    StartCompress(copy, file, source->output_width, source->output_height, {quality});
     while (source->output_scanline < source->output_height) {
         ReadRow(source, row, cmykRow, cmyk);
         JSAMPROW in = row;

@@ -124,7 +124,7 @@ void EncodeRowsToFile(const std::uint8_t* pixels, int width, int height, std::si
     cinfo.err = &err.pub;
     const bool encoded =
         StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(width),
-                   static_cast<JDIMENSION>(height), quality, chroma, file.get(), gray);
+                   static_cast<JDIMENSION>(height), {quality, chroma, gray}, file.get());
     jpeg_destroy_compress(&cinfo);
     if (!encoded) throw JpegWriteError(err.message);
     file.Keep();

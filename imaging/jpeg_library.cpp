@@ -104,7 +104,8 @@ void LimitScans(jpeg_progress_mgr& progress) {
 }
 
 void StartCompress(jpeg_compress_struct* cinfo, std::FILE* file, JDIMENSION width,
-                   JDIMENSION height, int quality, JpegChroma chroma, bool gray) {
+                   JDIMENSION height, const JpegCoding& coding) {
+    const bool gray = coding.gray;
     jpeg_create_compress(cinfo);
     SetMemoryBudget(reinterpret_cast<j_common_ptr>(cinfo));
     jpeg_stdio_dest(cinfo, file);
@@ -113,20 +114,19 @@ void StartCompress(jpeg_compress_struct* cinfo, std::FILE* file, JDIMENSION widt
     cinfo->input_components = gray ? 1 : 3;
     cinfo->in_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_BGR;
     jpeg_set_defaults(cinfo);
-    jpeg_set_quality(cinfo, quality, TRUE);
-    if (chroma == JpegChroma::Full)
+    jpeg_set_quality(cinfo, coding.quality, TRUE);
+    if (coding.chroma == JpegChroma::Full)
         for (int c = 0; c < cinfo->num_components; ++c)
             cinfo->comp_info[c].h_samp_factor = cinfo->comp_info[c].v_samp_factor = 1;
     jpeg_start_compress(cinfo, TRUE);
 }
 
 bool StepEncode(jpeg_compress_struct* cinfo, ErrorManager* err, const std::uint8_t* const* rows,
-                JDIMENSION width, JDIMENSION height, int quality, JpegChroma chroma,
-                std::FILE* file, bool gray) {
+                JDIMENSION width, JDIMENSION height, const JpegCoding& coding, std::FILE* file) {
     std::jmp_buf jump;
     err->jump = &jump;
     if (setjmp(jump)) return false;
-    StartCompress(cinfo, file, width, height, quality, chroma, gray);
+    StartCompress(cinfo, file, width, height, coding);
     while (cinfo->next_scanline < cinfo->image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rows[cinfo->next_scanline]);
         jpeg_write_scanlines(cinfo, &row, 1);

@@ -54,15 +54,22 @@ bool OutOfMemory(const ErrorManager& err);
 // Past it libjpeg stops with an error instead of taking the machine's memory.
 void SetMemoryBudget(j_common_ptr cinfo);
 
-// libjpeg's default compression parameters for blue, green, red rows, then
-// `quality` with baseline tables forced. Runs inside a step.
+// How rows are coded: at `quality`, their colour halved or kept whole, or
+// gray.
+struct JpegCoding {
+    int quality = 75;
+    JpegChroma chroma = JpegChroma::Halved;
+    bool gray = false;
+};
+
+// libjpeg's default compression parameters for blue, green, red (or gray)
+// rows of width x height, then the coding's quality with baseline tables
+// forced. Runs inside a step.
 void StartCompress(jpeg_compress_struct* cinfo, std::FILE* file, JDIMENSION width,
-                   JDIMENSION height, int quality, JpegChroma chroma = JpegChroma::Halved,
-                   bool gray = false);
+                   JDIMENSION height, const JpegCoding& coding);
 // Codes `rows` (blue, green, red, or gray) into `file`: a step.
 bool StepEncode(jpeg_compress_struct* cinfo, ErrorManager* err, const std::uint8_t* const* rows,
-                JDIMENSION width, JDIMENSION height, int quality, JpegChroma chroma,
-                std::FILE* file, bool gray = false);
+                JDIMENSION width, JDIMENSION height, const JpegCoding& coding, std::FILE* file);
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }

@@ -175,7 +175,9 @@ Bitmap ColumnPass(ResizingSink& sink, std::uint8_t filterIndex, const std::strin
 
 bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uint8_t Quality,
             std::uint16_t TargetWidth, std::uint16_t TargetHeight, std::uint8_t FilterSelector,
-            std::optional<Message>* whyNot, int orientation, bool fitInside) {
+            const CopyShape& shape) {
+    std::optional<Message>* whyNot = shape.whyNot;
+    const int orientation = shape.orientation;
     const bool turn = orientation >= 2 && orientation <= 8;
     // The stored picture is resampled to the target turned back, then the
     // result is turned: the same size as turning first, at a fraction of
@@ -189,7 +191,7 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
         return false;
     }
     const std::uint8_t filterIndex = FilterSelector != 0 ? 0 : 1;
-    ResizingSink sink(TargetWidth, TargetHeight, filterIndex, fitInside);
+    ResizingSink sink(TargetWidth, TargetHeight, filterIndex, shape.fitInside);
     DecodeJpegRows(SourcePath, sink);
     switch (sink.outcome()) {
         case ResizingSink::Outcome::Refused:
@@ -212,7 +214,8 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
 
 bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std::string& CopyPath,
                       std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                      std::uint8_t FilterSelector, std::optional<Message>* whyNot, bool fitInside) {
+                      std::uint8_t FilterSelector, const CopyShape& shape) {
+    std::optional<Message>* whyNot = shape.whyNot;
     // A JPEG holds at most 65500 pixels a side.
     constexpr int kJpegMaxSide = 65500;
     const auto fits = [&](int w, int h) {
@@ -226,7 +229,7 @@ bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std:
         return fits(picture.Width(), picture.Height()) &&
                SaveBitmapAsJpeg(picture, CopyPath, Quality);
     const std::uint8_t filterIndex = FilterSelector != 0 ? 0 : 1;
-    ResizingSink sink(TargetWidth, TargetHeight, filterIndex, fitInside);
+    ResizingSink sink(TargetWidth, TargetHeight, filterIndex, shape.fitInside);
     if (sink.Begin(picture.Width(), picture.Height()))
         for (int y = 0; y < picture.Height(); ++y) sink.Row(y, picture.Row(y));
     switch (sink.outcome()) {
@@ -246,11 +249,10 @@ bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std:
 
 bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                     std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                    std::uint8_t FilterSelector, std::optional<Message>* whyNot, int orientation,
-                    bool fitInside) {
+                    std::uint8_t FilterSelector, const CopyShape& shape) {
     try {
         return Resize(SourcePath, CopyPath, Quality, TargetWidth, TargetHeight, FilterSelector,
-                      whyNot, orientation, fitInside);
+                      shape);
     } catch (const JpegWriteError& e) {
         // The copy is ours, not the user's: the machine failed, not the picture.
         throw RunFolderError(RunFolderStep::Write, e.what());

@@ -12,6 +12,16 @@ namespace tolvane {
 
 class Bitmap;
 
+// How a copy is made beyond its size.
+struct CopyShape {
+    // When given, why no copy was written, in a few words.
+    std::optional<Message>* whyNot = nullptr;
+    // EXIF's 1 to 8: the turn that stands the picture upright.
+    int orientation = 1;
+    // With both sides given, the copy keeps the picture's proportions.
+    bool fitInside = false;
+};
+
 // Decodes SourcePath, resamples it to the target size (0 = derived from the
 // other side, rounded half to even; both 0 = own size) with the tent filter
 // when FilterSelector is nonzero and Lanczos-3 when it is zero, and writes
@@ -20,7 +30,7 @@ class Bitmap;
 //
 // True when the copy was written. False, writing nothing, when a side of the
 // source or of the result lies outside the resampler's range (a derived side
-// of 0, say); `whyNot`, when given, then says why in a few words.
+// of 0, say); `shape.whyNot`, when given, then says why in a few words.
 // Throws JpegError naming SourcePath for a source that cannot be read or
 // decoded, or needs more memory than a picture may take, and RunFolderError
 // for a copy that cannot be written (the temp folder's fault, not the
@@ -33,15 +43,14 @@ class Bitmap;
 // taken as given, the other derived from it as for a 0).
 bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
                     std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                    std::uint8_t FilterSelector, std::optional<Message>* whyNot = nullptr,
-                    int orientation = 1, bool fitInside = false);
+                    std::uint8_t FilterSelector, const CopyShape& shape = {});
 
 // The same for a picture already decoded (24-bit, any source format), with
-// the same size rules; `name` names it in errors.
+// the same size rules (its orientation is not looked at); `name` names it
+// in errors.
 bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std::string& CopyPath,
                       std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
-                      std::uint8_t FilterSelector, std::optional<Message>* whyNot = nullptr,
-                      bool fitInside = false);
+                      std::uint8_t FilterSelector, const CopyShape& shape = {});
 
 // Encodes the bitmap into FileName (created or replaced) at Quality. False,
 // writing nothing, when the bitmap has no pixels; throws JpegWriteError when

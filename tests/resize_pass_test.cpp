@@ -315,7 +315,7 @@ TEST_F(ResizeTest, HugeFrameIsRefusedBeforeDecoding) {
     const std::string huge = dir / "huge.jpg";
     WriteFile(huge, bytes);
     std::optional<Message> why;
-    EXPECT_FALSE(ResizeJpegFile(huge, dir / "copy.jpg", 90, 800, 600, 0, &why));
+    EXPECT_FALSE(ResizeJpegFile(huge, dir / "copy.jpg", 90, 800, 600, 0, {&why}));
     EXPECT_EQ(English(why),
               "its 60000 x 60000 pixels are too many to resample (the limit is 1 to 32767)");
     EXPECT_FALSE(Exists(dir / "copy.jpg"));
