@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QUrl>
 #include <algorithm>
@@ -27,6 +28,18 @@ class SmallImagesDelegate : public QStyledItemDelegate {
                           const QModelIndex& index) const override {
         if (index.column() != 0) return nullptr;  // only names are edited in place
         return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+    // An edit that leaves no file name (nothing, only spaces, a "/", "."
+    // or "..") is refused: the entry keeps its name, so it never becomes its
+    // folder or nothing at all.
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (const auto* field = qobject_cast<QLineEdit*>(editor)) {
+            const QString name = field->text().trimmed();
+            if (name.isEmpty() || name.contains('/') || name == "." || name == "..") return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
     }
 
     // A turned entry's mark beside its name: an arrow and the angle.

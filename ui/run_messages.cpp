@@ -11,6 +11,13 @@
 
 namespace {
 
+// A file as a list of results names it: its name, or the whole path where
+// it has none (a folder, "dir/").
+QString ShownName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
 constexpr std::size_t kListed = 5;
 QString AllFormatsTakesIt() {
     return QCoreApplication::translate("RunMessages", "(\"%1\" in the page settings takes it)")
@@ -37,7 +44,7 @@ QString SkippedNote(const tolvane::ConvertReport& report) {
              : QCoreApplication::translate("RunMessages", "%1 pictures were skipped:").arg(count));
     for (std::size_t i = 0; i < std::min(count, kListed); ++i) {
         const auto& s = report.skipped[i];
-        note += "\n" + QFileInfo(QString::fromStdString(s.path)).fileName() + ": " +
+        note += "\n" + ShownName(QString::fromStdString(s.path)) + ": " +
                 MessageText(s.reason);
     }
     if (count > kListed)
@@ -77,7 +84,7 @@ QString RefusedNote(const tolvane::ConvertReport& report, bool refusedIsGray,
     QString refused;
     if (!report.failedFile.empty()) {
         refusedFile = QString::fromStdString(report.failedFile);
-        refused = "\n\n" + QFileInfo(refusedFile).fileName() + ": " +
+        refused = "\n\n" + ShownName(refusedFile) + ": " +
                   (report.reason ? MessageText(*report.reason) : QString());
         if (refusedIsGray)
             refused += "\n" + QCoreApplication::translate(
@@ -91,7 +98,7 @@ QString RefusedNote(const tolvane::ConvertReport& report, bool refusedIsGray,
     // The other refused files follow, a line each.
     for (std::size_t k = 1; k < std::min(report.refused.size(), kListed); ++k) {
         const tolvane::RefusedSource& r = report.refused[k];
-        refused += "\n" + QFileInfo(QString::fromStdString(r.path)).fileName() + ": " +
+        refused += "\n" + ShownName(QString::fromStdString(r.path)) + ": " +
                    MessageText(r.reason);
         if (r.takenWith == tolvane::TakenWith::AcceptGray)
             refused += " " + QCoreApplication::translate("RunMessages",

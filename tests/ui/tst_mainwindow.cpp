@@ -678,6 +678,38 @@ class TestMainWindow : public QObject {
         QCOMPARE(count->text(), QString("1 page"));
     }
 
+    // Delete in a name being edited edits the text; an edit that leaves no
+    // file name is refused and the name comes back, so no run meets an
+    // entry that is its folder or nothing.
+    void anEditedNameNeverBecomesEmpty() {
+        testing_support::WriteJpeg(dir->path() + "/keep.jpg", {});
+        QCOMPARE(form->AddFiles({QString::fromStdString(dir->path() + "/keep.jpg")}), 1);
+        QTreeWidgetItem* item = form->ListView1->topLevelItem(0);
+        const QString path = TForm1::ItemFullPath(item);
+        for (const QString& typed : {QString(), QString("   "), QString("sub/x.jpg"), QString("..")}) {
+            form->ListView1->setCurrentItem(item);
+            form->ListView1->editItem(item, 0);
+            auto* field = form->ListView1->findChild<QLineEdit*>();
+            QVERIFY(field);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Delete);
+            QCOMPARE(field->text(), QString());
+            if (!typed.isEmpty()) QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            QTRY_VERIFY(!form->ListView1->findChild<QLineEdit*>() ||
+                        !form->ListView1->findChild<QLineEdit*>()->isVisible());
+            QCOMPARE(TForm1::ItemFullPath(item), path);
+        }
+        // A real name is taken.
+        form->ListView1->editItem(item, 0);
+        auto* field = form->ListView1->findChild<QLineEdit*>();
+        QVERIFY(field);
+        field->selectAll();
+        QTest::keyClicks(field, "renamed.jpg");
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(item->text(0), QString("renamed.jpg"));
+    }
+
     void itemFullPathTrimsBothParts() {
         auto* item = new QTreeWidgetItem(form->ListView1, {" \tphoto.jpg ", "  /pics/ "});
         QCOMPARE(TForm1::ItemFullPath(item), QString("/pics/photo.jpg"));
