@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -328,7 +329,7 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
         ->group(kPages);
     CLI::Option* pageSize =
         app.add_option(
-               "--page-size", raw.pageSize,
+               "--page-size,--pagesize", raw.pageSize,
                "fit every picture on a page of this size, centred: A4, A3, A5, Letter, Legal "
                "or WIDTHxHEIGHT with mm, cm, in or pt (210x297mm)")
             ->type_name("SIZE")
@@ -388,7 +389,7 @@ void AddPictureOptions(CLI::App& app, Options& o) {
 // What a run does to pages of paper.
 void AddPaperOptions(CLI::App& app, Options& o, RawValues& raw) {
     const char* kPages = "Pages";
-    app.add_flag("--auto-orient", o.convert.autoOrient,
+    app.add_flag("--auto-orient,--rotate-pages", o.convert.autoOrient,
                  "turn pages whose text stands sideways or upside down upright (Tesseract's "
                  "orientation detection, package tesseract-ocr-osd; after --auto-rotate, before "
                  "--rotate); only sure answers turn a page, the others are named on stderr; the "
@@ -466,6 +467,38 @@ void AddGeneralOptions(CLI::App& app, Options& o) {
         ->group(kCheck);
 }
 
+// How many single-letter edits turn `a` into `b`.
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t k = 0; k <= b.size(); ++k) row[k] = k;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t k = 1; k <= b.size(); ++k) {
+            const std::size_t above = row[k];
+            row[k] = std::min({row[k] + 1, row[k - 1] + 1, diagonal + (a[i - 1] != b[k - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The known long option nearest to the unknown `given` ("--pagsize" ->
+// "--page-size"), when one is near enough to be what was meant; "" if none.
+std::string NearestOption(const CLI::App& app, const std::string& given) {
+    const std::string name = given.substr(0, given.find('='));
+    if (name.rfind("--", 0) != 0) return {};
+    std::string best;
+    std::size_t distance = 3;  // more edits than this are another word
+    for (const CLI::Option* option : app.get_options())
+        for (const std::string& known : option->get_lnames())
+            if (const std::size_t d = EditDistance(name, "--" + known); d < distance) {
+                distance = d;
+                best = "--" + known;
+            }
+    return best;
+}
+
 // Parses the command line; help and the version end the program here,
 // and every mistake ends it with a usage error in our words.
 void Parse(CLI::App& app, int argc, char** argv) {
@@ -496,8 +529,12 @@ void Parse(CLI::App& app, int argc, char** argv) {
     }
     // The parser leaves unknown options and the "--" that ends the options;
     // everything after "--" is a file already.
-    for (const std::string& extra : app.remaining())
-        if (extra != "--") UsageError("unknown option '" + extra + "'");
+    for (const std::string& extra : app.remaining()) {
+        if (extra == "--") continue;
+        const std::string nearest = NearestOption(app, extra);
+        UsageError("unknown option '" + extra + "'" +
+                   (nearest.empty() ? std::string() : "; did you mean " + nearest + "?"));
+    }
 }
 
 // Takes the raw values and the list file, and checks what no single

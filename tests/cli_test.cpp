@@ -75,6 +75,11 @@ TEST_F(CliTest, ExitCodesAndMessages) {
         {"-o " + Quote(out) + " --jobs 0 " + Quote(a), 4,
          "tolvane-cli: --jobs wants a whole number from 1 to 256, not '0'\n"},
         {"--bogus", 4, "tolvane-cli: unknown option '--bogus'\n"},
+        // A near miss is answered with the option meant.
+        {"-o " + Quote(out) + " --page-sise A4 " + Quote(a), 4,
+         "tolvane-cli: unknown option '--page-sise'; did you mean --page-size?\n"},
+        {"-o " + Quote(out) + " --deskw " + Quote(a), 4,
+         "tolvane-cli: unknown option '--deskw'; did you mean --deskew?\n"},
         // A stream cannot be read back.
         {"--verify -o - " + Quote(a), 4,
          "tolvane-cli: --verify reads the new PDF back, which standard output does not allow; "
@@ -100,6 +105,17 @@ TEST_F(CliTest, ExitCodesAndMessages) {
         EXPECT_EQ(r.out.substr(0, c.message.size()), c.message);
         EXPECT_FALSE(Exists(out));
     }
+}
+
+// The names people bring from img2pdf and ocrmypdf do what ours do.
+TEST_F(CliTest, OtherToolsNamesAreTaken) {
+    const std::string other = dir / "other.pdf";
+    ASSERT_EQ(Cli("-o " + Quote(out) + " --page-size A4 " + Quote(a)).exitCode, 0);
+    ASSERT_EQ(Cli("-o " + Quote(other) + " --pagesize A4 " + Quote(a)).exitCode, 0);
+    EXPECT_EQ(ReadFile(out), ReadFile(other));
+    const RunResult help = Cli("--help");
+    EXPECT_NE(help.out.find("--auto-orient,--rotate-pages"), std::string::npos) << help.out;
+    ::unlink(out.c_str());
 }
 
 TEST_F(CliTest, ResizesWithTheGivenSizeAndReportsDamagedSources) {
