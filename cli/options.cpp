@@ -1,10 +1,10 @@
 #include "cli/options.h"
 
-#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -552,7 +552,8 @@ void Finish(const CLI::App& app, const RawValues& raw, Options& o) {
     }
     if (!o.check && o.output.empty()) UsageError("no output file given (-o OUTPUT.pdf)");
     if (app.count("--ocr") > 0)
-        if (std::optional<Message> why = WhyNotOcrLanguages(o.convert.ocrLanguages))
+        if (std::optional<Message> why =
+                WhyNotTextWork(o.convert.ocrLanguages, o.convert.autoOrient))
             UsageError("--ocr: " + why->English());
     if (o.convert.verify && !o.check && OutputFile::IsStream(o.output))
         UsageError("--verify reads the new PDF back, which " +

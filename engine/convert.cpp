@@ -167,14 +167,12 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
                                const ConvertOptions& Options) {
     ConvertStopRequested = false;
     if (OutputPath.empty() || Files.empty()) return crNoFiles;
-    // A language that is not there is refused before anything is done.
-    if (!Options.ocrLanguages.empty())
-        if (std::optional<Message> why = WhyNotOcrLanguages(Options.ocrLanguages))
+    // A language that is not there, or turning pages by their text without
+    // the data it needs, is refused before anything is done, every package
+    // missing named at once.
+    if (!Options.ocrLanguages.empty() || Options.autoOrient)
+        if (std::optional<Message> why = WhyNotTextWork(Options.ocrLanguages, Options.autoOrient))
             throw MessageError(*why);
-
-    // So is turning pages by their text without the data it needs.
-    if (Options.autoOrient)
-        if (std::optional<Message> why = WhyNoPageOrientation()) throw MessageError(*why);
     // So is an archival document without its colour profile.
     std::vector<std::uint8_t> outputProfile;
     if (Options.pdfa) outputProfile = ReadArchivalProfile(kSrgbProfilePath, kSrgbProfilePackage, 3);

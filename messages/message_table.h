@@ -198,6 +198,10 @@ TOLVANE_MESSAGE(OcrCannotLoad,
 TOLVANE_MESSAGE(NotOurOcrModule,
                 QT_TRANSLATE_NOOP("Messages", "'%1' is not Tolvane's text recognition module"))
 TOLVANE_MESSAGE(InstallThePackage, QT_TRANSLATE_NOOP("Messages", "install the package %1"))
+TOLVANE_MESSAGE(PackagesMissing,
+                QT_TRANSLATE_NOOP("Messages",
+                                  "this needs the packages %1, which are not installed: install "
+                                  "them (apt install %2)"))
 TOLVANE_MESSAGE(NoOcrData, QT_TRANSLATE_NOOP("Messages", "no text recognition data for '%1': %2"))
 TOLVANE_MESSAGE(
     NotInTessdataPrefix,

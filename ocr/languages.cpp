@@ -79,6 +79,40 @@ std::vector<std::string> InstalledOcrLanguages() {
     return languages;
 }
 
+std::optional<Message> WhyNotTextWork(const std::string& languages, bool orient) {
+    if (!languages.empty())
+        for (const std::string& language : SplitLanguages(languages))
+            if (!IsLanguageName(language) || language == "osd")
+                return WhyNotOcrLanguages(languages);
+    // What is missing because a package is not installed, all of it.
+    std::vector<std::string> packages;
+    const std::optional<Message> module = WhyNoOcrModule();
+    if (module && module->id == MessageId::OcrNotInstalled) packages.push_back(ModulePackage());
+    const std::string folder = OcrDataFolder();
+    const char* prefix = std::getenv("TESSDATA_PREFIX");
+    const bool ownFolder = prefix && *prefix;  // said where it points, below
+    auto missing = [&](const std::string& file) {
+        std::error_code ec;
+        return !ownFolder && (folder.empty() || !fs::is_regular_file(folder + "/" + file, ec));
+    };
+    if (orient && missing("osd.traineddata")) packages.push_back("tesseract-ocr-osd");
+    if (!languages.empty())
+        for (const std::string& language : SplitLanguages(languages))
+            if (missing(language + ".traineddata")) packages.push_back(PackageFor(language));
+    if (packages.size() > 1) {
+        std::string list = packages.front(), command = packages.front();
+        for (std::size_t k = 1; k < packages.size(); ++k) {
+            list += ", " + packages[k];
+            command += " " + packages[k];
+        }
+        return Say(MessageId::PackagesMissing, Name(list), Name(command));
+    }
+    if (!languages.empty())
+        if (std::optional<Message> why = WhyNotOcrLanguages(languages)) return why;
+    if (orient) return WhyNoPageOrientation();
+    return std::nullopt;
+}
+
 std::optional<Message> WhyNotOcrLanguages(const std::string& languages) {
     if (languages.empty()) return Say(MessageId::NoLanguageGiven);
     const std::vector<std::string> list = SplitLanguages(languages);

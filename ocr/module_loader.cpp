@@ -80,6 +80,10 @@ ocr_module::CreateOrienterFunction OcrOrienterEntry(std::optional<Message>& why)
     return why ? nullptr : LoadedModule().orienter;
 }
 
+std::string ModulePackage() {
+    return kPackage;
+}
+
 std::optional<Message> WhyNoOcrModule() {
     return LoadedModule().why;
 }

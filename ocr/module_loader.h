@@ -9,6 +9,9 @@
 
 namespace tolvane {
 
+// The package that brings the module.
+std::string ModulePackage();
+
 // The module's entry point, opening the module on first use; nullptr when
 // it cannot be opened, with the reason (naming the package that brings it)
 // in `why`.

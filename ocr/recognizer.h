@@ -42,6 +42,13 @@ std::optional<Message> WhyNotOcrLanguages(const std::string& languages);
 // TESSDATA_PREFIX points elsewhere, to put it there or unset it.
 Message MissingOcrData(const std::string& file, const std::string& package);
 
+// Why a run that reads text in `languages` (none: reads none) and, with
+// `orient`, turns pages by their text cannot: every package it needs that
+// is not installed named at once ("needs the packages tolvane-ocr,
+// tesseract-ocr-osd: install them"); else as WhyNotOcrLanguages and
+// WhyNoPageOrientation say. None when it can.
+std::optional<Message> WhyNotTextWork(const std::string& languages, bool orient);
+
 // None when pages can be stood upright by their text (the module loads and
 // Tesseract's script and orientation data is installed); else why not,
 // naming the package to install.

@@ -286,6 +286,14 @@ TEST_F(OcrTest, TesseractIsLoadedOnlyForText) {
               "tolvane-cli: --ocr: text recognition is not installed: install the package "
               "tolvane-ocr\nTry 'tolvane-cli --help'.\n");
     EXPECT_EQ(ReadFile(pdf), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    // Every package the work needs is named at once, not one per attempt.
+    r = RunCommand(Quote(cli) + " --ocr xyz --auto-orient -o " + Quote(pdf) + " " + Quote(photo));
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_NE(r.out.find("this needs the packages tolvane-ocr, "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("tesseract-ocr-xyz, which are not installed: install them (apt install "
+                         "tolvane-ocr "),
+              std::string::npos)
+        << r.out;
     r = RunCommand(Quote(cli) + " -o " + Quote(pdf) + " " + Quote(photo));
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(RunCommand("qpdf --check " + Quote(pdf)).exitCode, 0);

@@ -613,6 +613,10 @@
         <source>cannot read &apos;%1&apos;</source>
         <translation>„%1“ lässt sich nicht lesen</translation>
     </message>
+    <message>
+        <source>this needs the packages %1, which are not installed: install them (apt install %2)</source>
+        <translation>dafür fehlen die Pakete %1: Installieren Sie sie (apt install %2)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPane</name>

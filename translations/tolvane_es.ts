@@ -613,6 +613,10 @@
         <source>cannot read &apos;%1&apos;</source>
         <translation>no se puede leer «%1»</translation>
     </message>
+    <message>
+        <source>this needs the packages %1, which are not installed: install them (apt install %2)</source>
+        <translation>esto necesita los paquetes %1, que no están instalados: instálelos (apt install %2)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPane</name>

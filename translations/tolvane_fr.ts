@@ -613,6 +613,10 @@
         <source>cannot read &apos;%1&apos;</source>
         <translation>impossible de lire «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>this needs the packages %1, which are not installed: install them (apt install %2)</source>
+        <translation>il faut pour cela les paquets %1, qui ne sont pas installés&#xa0;: installez-les (apt install %2)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPane</name>

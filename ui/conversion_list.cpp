@@ -4,10 +4,10 @@
 #include <QDropEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPainter>
-#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QUrl>
 #include <algorithm>

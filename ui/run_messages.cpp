@@ -44,8 +44,7 @@ QString SkippedNote(const tolvane::ConvertReport& report) {
              : QCoreApplication::translate("RunMessages", "%1 pictures were skipped:").arg(count));
     for (std::size_t i = 0; i < std::min(count, kListed); ++i) {
         const auto& s = report.skipped[i];
-        note += "\n" + ShownName(QString::fromStdString(s.path)) + ": " +
-                MessageText(s.reason);
+        note += "\n" + ShownName(QString::fromStdString(s.path)) + ": " + MessageText(s.reason);
     }
     if (count > kListed)
         note +=
@@ -98,8 +97,7 @@ QString RefusedNote(const tolvane::ConvertReport& report, bool refusedIsGray,
     // The other refused files follow, a line each.
     for (std::size_t k = 1; k < std::min(report.refused.size(), kListed); ++k) {
         const tolvane::RefusedSource& r = report.refused[k];
-        refused += "\n" + ShownName(QString::fromStdString(r.path)) + ": " +
-                   MessageText(r.reason);
+        refused += "\n" + ShownName(QString::fromStdString(r.path)) + ": " + MessageText(r.reason);
         if (r.takenWith == tolvane::TakenWith::AcceptGray)
             refused += " " + QCoreApplication::translate("RunMessages",
                                                          "(\"Accept grayscale JPEGs\" takes it)");

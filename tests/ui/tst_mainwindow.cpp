@@ -686,7 +686,8 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->AddFiles({QString::fromStdString(dir->path() + "/keep.jpg")}), 1);
         QTreeWidgetItem* item = form->ListView1->topLevelItem(0);
         const QString path = TForm1::ItemFullPath(item);
-        for (const QString& typed : {QString(), QString("   "), QString("sub/x.jpg"), QString("..")}) {
+        for (const QString& typed :
+             {QString(), QString("   "), QString("sub/x.jpg"), QString("..")}) {
             form->ListView1->setCurrentItem(item);
             form->ListView1->editItem(item, 0);
             auto* field = form->ListView1->findChild<QLineEdit*>();
