@@ -553,7 +553,9 @@ void Finish(const CLI::App& app, const RawValues& raw, Options& o) {
     if (!o.check && o.output.empty()) UsageError("no output file given (-o OUTPUT.pdf)");
     if (app.count("--ocr") > 0)
         if (std::optional<Message> why =
-                WhyNotTextWork(o.convert.ocrLanguages, o.convert.autoOrient))
+                o.convert.ocrLanguages.empty()
+                    ? WhyNotOcrLanguages(o.convert.ocrLanguages)
+                    : WhyNotTextWork(o.convert.ocrLanguages, o.convert.autoOrient))
             UsageError("--ocr: " + why->English());
     if (o.convert.verify && !o.check && OutputFile::IsStream(o.output))
         UsageError("--verify reads the new PDF back, which " +

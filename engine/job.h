@@ -259,9 +259,10 @@ class Job {
     // the page stands it, and the density its file states, if plausible.
     std::vector<PageToRecognize> PagesToRead() const;
 
-    // Page numbers from 1, as "1-3, 5", of the pages marked in `marked`;
-    // after a dozen runs of pages, "..." stands for the rest.
-    static std::string PageList(const std::vector<bool>& marked);
+    // The pages marked in `marked`, numbered from 1: "page 3", "pages 1-3,
+    // 5"; after a dozen runs of pages, "..." stands for the rest. None when
+    // none is marked.
+    static std::optional<Message> PageList(const std::vector<bool>& marked);
 
     // A picture page's stream: its prepared file, or the parts of the
     // user's file it names, which must be the file that was read.

@@ -106,8 +106,8 @@ void Job::SayWhereTextMayBeLost() {
         }
         small.push_back(lost);
     }
-    if (const std::string pages = PageList(small); !pages.empty())
-        report_.warnings.push_back(Say(MessageId::SameSizeBelowReadable, Name(pages)));
+    if (std::optional<Message> pages = PageList(small))
+        report_.warnings.push_back(Say(MessageId::SameSizeBelowReadable, Said(*pages)));
 }
 
 void Job::RefuseWhatTheRunDoesNotTake(const std::vector<std::string>& files) {

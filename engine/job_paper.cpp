@@ -53,7 +53,7 @@ std::vector<PageToRecognize> Job::PagesToRead() const {
     return pages;
 }
 
-std::string Job::PageList(const std::vector<bool>& marked) {
+std::optional<Message> Job::PageList(const std::vector<bool>& marked) {
     constexpr int kRunsListed = 12;
     std::string pages;
     int runs = 0;
@@ -62,14 +62,16 @@ std::string Job::PageList(const std::vector<bool>& marked) {
             ++p;
             continue;
         }
-        if (++runs > kRunsListed) return pages + ", ...";
+        if (++runs > kRunsListed) return Say(MessageId::SomePages, Name(pages + ", ..."));
         std::size_t last = p;
         while (last + 1 < marked.size() && marked[last + 1]) ++last;
         pages += (pages.empty() ? "" : ", ") + std::to_string(p + 1) +
                  (last > p ? "-" + std::to_string(last + 1) : "");
         p = last + 1;
     }
-    return pages;
+    if (pages.empty()) return std::nullopt;
+    const bool one = std::count(marked.begin(), marked.end(), true) == 1;
+    return Say(one ? MessageId::OnePage : MessageId::SomePages, Name(pages));
 }
 
 void Job::SayHowPagesWereScanned() {
@@ -84,8 +86,8 @@ void Job::SayHowPagesWereScanned() {
         if (kind == ScanOutcome::AsItWas && options_.scan != ScanMode::Decide) continue;
         std::vector<bool> these;
         for (const Page& page : pages_) these.push_back(page.scanned == kind);
-        if (const std::string pages = PageList(these); !pages.empty())
-            report_.notes.push_back(Say(kNames[static_cast<int>(kind)], Name(pages)));
+        if (std::optional<Message> pages = PageList(these))
+            report_.notes.push_back(Say(kNames[static_cast<int>(kind)], Said(*pages)));
     }
 }
 
@@ -102,8 +104,8 @@ std::int32_t Job::Straighten() {
             pages_[k].skew = degrees;
             straightened[k] = true;
         });
-    if (const std::string pages = PageList(straightened); !pages.empty())
-        report_.notes.push_back(Say(MessageId::Straightened, Name(pages)));
+    if (std::optional<Message> pages = PageList(straightened))
+        report_.notes.push_back(Say(MessageId::Straightened, Said(*pages)));
     return finished ? 0 : crStopped;
 }
 
@@ -141,10 +143,10 @@ bool Job::TakeOrientation(const std::string& source, std::size_t k, std::size_t 
 
 void Job::SayHowPagesWereOriented(const std::vector<bool>& turned,
                                   const std::vector<bool>& unsure) {
-    if (const std::string pages = PageList(turned); !pages.empty())
-        report_.notes.push_back(Say(MessageId::TurnedUpright, Name(pages)));
-    if (const std::string pages = PageList(unsure); !pages.empty())
-        report_.notes.push_back(Say(MessageId::NoSureOrientation, Name(pages)));
+    if (std::optional<Message> pages = PageList(turned))
+        report_.notes.push_back(Say(MessageId::TurnedUpright, Said(*pages)));
+    if (std::optional<Message> pages = PageList(unsure))
+        report_.notes.push_back(Say(MessageId::NoSureOrientation, Said(*pages)));
 }
 
 }  // namespace tolvane

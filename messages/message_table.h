@@ -43,28 +43,27 @@ TOLVANE_MESSAGE(Subject, QT_TRANSLATE_NOOP("Messages", "subject"))
 TOLVANE_MESSAGE(Keywords, QT_TRANSLATE_NOOP("Messages", "keywords"))
 TOLVANE_MESSAGE(SameSizeBelowReadable,
                 QT_TRANSLATE_NOOP("Messages",
-                                  "\"Same size\" brings pages %1 under 150 pixels an inch of their "
+                                  "\"Same size\" brings %1 under 150 pixels an inch of their "
                                   "paper: their text may be hard to read"))
 
+// Which pages: "page 3", "pages 1-3, 5".
+TOLVANE_MESSAGE(OnePage, QT_TRANSLATE_NOOP("Messages", "page %1"))
+TOLVANE_MESSAGE(SomePages, QT_TRANSLATE_NOOP("Messages", "pages %1"))
+
 // What became of the pages, a line for each way.
-TOLVANE_MESSAGE(KeptInColour, QT_TRANSLATE_NOOP("Messages", "kept in colour: pages %1"))
-TOLVANE_MESSAGE(ScannedBlackAndWhite,
-                QT_TRANSLATE_NOOP("Messages", "scanned black and white: pages %1"))
-TOLVANE_MESSAGE(ScannedGray, QT_TRANSLATE_NOOP("Messages", "scanned gray: pages %1"))
-TOLVANE_MESSAGE(
-    KeptGrayTooFaint,
-    QT_TRANSLATE_NOOP("Messages",
-                      "kept gray, their print too faint or thin for black and white: pages %1"))
+TOLVANE_MESSAGE(KeptInColour, QT_TRANSLATE_NOOP("Messages", "kept in colour: %1"))
+TOLVANE_MESSAGE(ScannedBlackAndWhite, QT_TRANSLATE_NOOP("Messages", "scanned black and white: %1"))
+TOLVANE_MESSAGE(ScannedGray, QT_TRANSLATE_NOOP("Messages", "scanned gray: %1"))
+TOLVANE_MESSAGE(KeptGrayTooFaint,
+                QT_TRANSLATE_NOOP(
+                    "Messages", "kept gray, their print too faint or thin for black and white: %1"))
 TOLVANE_MESSAGE(KeptAsTheyCame,
+                QT_TRANSLATE_NOOP("Messages", "kept as they came, no larger than coded again: %1"))
+TOLVANE_MESSAGE(Straightened, QT_TRANSLATE_NOOP("Messages", "straightened: %1"))
+TOLVANE_MESSAGE(TurnedUpright, QT_TRANSLATE_NOOP("Messages", "turned upright by their text: %1"))
+TOLVANE_MESSAGE(NoSureOrientation,
                 QT_TRANSLATE_NOOP("Messages",
-                                  "kept as they came, no larger than coded again: pages %1"))
-TOLVANE_MESSAGE(Straightened, QT_TRANSLATE_NOOP("Messages", "straightened: pages %1"))
-TOLVANE_MESSAGE(TurnedUpright,
-                QT_TRANSLATE_NOOP("Messages", "turned upright by their text: pages %1"))
-TOLVANE_MESSAGE(
-    NoSureOrientation,
-    QT_TRANSLATE_NOOP("Messages",
-                      "left as they stand, their text gave no sure orientation: pages %1"))
+                                  "left as they stand, their text gave no sure orientation: %1"))
 
 // A text from elsewhere (a library, the system), as it comes; a picture
 // named, and what is wrong with it.

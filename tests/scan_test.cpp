@@ -152,8 +152,8 @@ TEST_F(ScanTest, AutoDecidesEachPageAndSaysWhich) {
     const RunResult r = Convert("--scan auto --all-formats --verify --dpi 150", pdf, files);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("scanned black and white: pages 1, 4"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("scanned gray: pages 2"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("kept in colour: pages 3"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("scanned gray: page 2"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("kept in colour: page 3"), std::string::npos) << r.out;
     const std::vector<std::uint8_t> bytes = ReadFile(pdf), colour = ReadFile(files[2]);
     EXPECT_NE(std::search(bytes.begin(), bytes.end(), colour.begin(), colour.end()), bytes.end());
     const std::string text(bytes.begin(), bytes.end());
@@ -237,8 +237,8 @@ TEST_F(ScanTest, NoWordsOrColoursAreLostAndNoPageGrows) {
         std::vector<std::string> encodings;
     } cases[] = {
         {"auto",
-         "tolvane-cli: scanned black and white: pages 1\n"
-         "tolvane-cli: kept in colour: pages 3\n"
+         "tolvane-cli: scanned black and white: page 1\n"
+         "tolvane-cli: kept in colour: page 3\n"
          "tolvane-cli: kept as they came, no larger than coded again: pages 2, 4\n",
          {"ccitt", "jpeg", "jpeg", "jpeg"}},
         // Black and white as asked, but for the page whose print it loses.
@@ -271,7 +271,7 @@ TEST_F(ScanTest, NoWordsOrColoursAreLostAndNoPageGrows) {
     const RunResult r = Convert("--scan bw --all-formats", pdf, {png});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out,
-              "tolvane-cli: kept gray, their print too faint or thin for black and white: pages "
+              "tolvane-cli: kept gray, their print too faint or thin for black and white: page "
               "1\n");
     EXPECT_EQ(Encodings(pdf), std::vector<std::string>{"jpeg"});
     const ReadWords faint = ReadBack(files[1], pdf, 1, dir / "faint-png.png");
@@ -371,7 +371,7 @@ TEST_F(ScanTest, SameSizeTakesTheScansAsTheyAre) {
     const std::string pdf = dir / "same.pdf";
     const RunResult r = Convert("--resize 300x420 --auto-orient --scan bw --ocr eng", pdf, files);
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("turned upright by their text: pages 1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("turned upright by their text: page 1\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("warning: \"Same size\" brings pages 1-2 under 150 pixels an inch of "
                          "their paper: their text may be hard to read"),
               std::string::npos)
@@ -503,7 +503,7 @@ TEST_F(ScanTest, DeskewDrawsCrookedPagesStraight) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("verified"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("straightened: pages 2-3"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("turned upright by their text: pages 3"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("turned upright by their text: page 3"), std::string::npos) << r.out;
     EXPECT_NEAR(DrawnSkew(Draw(files[1], 1)), 2.5, 0.3);  // the measure sees the crooked one
     for (int page = 1; page <= 3; ++page) {
         const Image drawn = Draw(pdf, page);

@@ -110,42 +110,6 @@
         <translation>Stichwörter</translation>
     </message>
     <message>
-        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
-        <translation>„Gleiche Größe“ bringt die Seiten %1 unter 150 Pixel je Zoll ihres Papiers: ihr Text kann schwer lesbar werden</translation>
-    </message>
-    <message>
-        <source>kept in colour: pages %1</source>
-        <translation>farbig belassen: Seiten %1</translation>
-    </message>
-    <message>
-        <source>scanned black and white: pages %1</source>
-        <translation>schwarzweiß gescannt: Seiten %1</translation>
-    </message>
-    <message>
-        <source>scanned gray: pages %1</source>
-        <translation>in Graustufen gescannt: Seiten %1</translation>
-    </message>
-    <message>
-        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
-        <translation>in Graustufen belassen, ihr Druck zu blass oder zu dünn für Schwarzweiß: Seiten %1</translation>
-    </message>
-    <message>
-        <source>kept as they came, no larger than coded again: pages %1</source>
-        <translation>so belassen, wie sie kamen, nicht größer als neu kodiert: Seiten %1</translation>
-    </message>
-    <message>
-        <source>straightened: pages %1</source>
-        <translation>gerade gerichtet: Seiten %1</translation>
-    </message>
-    <message>
-        <source>turned upright by their text: pages %1</source>
-        <translation>nach ihrem Text aufgerichtet: Seiten %1</translation>
-    </message>
-    <message>
-        <source>left as they stand, their text gave no sure orientation: pages %1</source>
-        <translation>belassen, wie sie stehen, ihr Text ergab keine sichere Ausrichtung: Seiten %1</translation>
-    </message>
-    <message>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -617,6 +581,50 @@
         <source>this needs the packages %1, which are not installed: install them (apt install %2)</source>
         <translation>dafür fehlen die Pakete %1: Installieren Sie sie (apt install %2)</translation>
     </message>
+    <message>
+        <source>&quot;Same size&quot; brings %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
+        <translation>„Gleiche Größe“ bringt %1 unter 150 Pixel je Zoll ihres Papiers: ihr Text kann schwer lesbar werden</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>pages %1</source>
+        <translation>Seiten %1</translation>
+    </message>
+    <message>
+        <source>kept in colour: %1</source>
+        <translation>farbig belassen: %1</translation>
+    </message>
+    <message>
+        <source>scanned black and white: %1</source>
+        <translation>schwarzweiß gescannt: %1</translation>
+    </message>
+    <message>
+        <source>scanned gray: %1</source>
+        <translation>in Graustufen gescannt: %1</translation>
+    </message>
+    <message>
+        <source>kept gray, their print too faint or thin for black and white: %1</source>
+        <translation>in Graustufen belassen, ihr Druck zu blass oder zu dünn für Schwarzweiß: %1</translation>
+    </message>
+    <message>
+        <source>kept as they came, no larger than coded again: %1</source>
+        <translation>so belassen, wie sie kamen, nicht größer als neu kodiert: %1</translation>
+    </message>
+    <message>
+        <source>straightened: %1</source>
+        <translation>gerade gerichtet: %1</translation>
+    </message>
+    <message>
+        <source>turned upright by their text: %1</source>
+        <translation>nach ihrem Text aufgerichtet: %1</translation>
+    </message>
+    <message>
+        <source>left as they stand, their text gave no sure orientation: %1</source>
+        <translation>belassen, wie sie stehen, ihr Text ergab keine sichere Ausrichtung: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPane</name>
@@ -650,10 +658,6 @@
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <source>Stop converting</source>
-        <translation>Umwandlung angehalten</translation>
-    </message>
-    <message>
         <source>Aborted!</source>
         <translation>Abgebrochen!</translation>
     </message>
@@ -680,6 +684,10 @@
     <message>
         <source>The PDF takes %1, %2% less than its pictures (%3).</source>
         <translation>Das PDF belegt %1, %2 % weniger als seine Bilder (%3).</translation>
+    </message>
+    <message>
+        <source>Stop convertingì!</source>
+        <translation>Umwandlung angehalten!</translation>
     </message>
 </context>
 <context>

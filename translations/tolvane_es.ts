@@ -110,42 +110,6 @@
         <translation>palabras clave</translation>
     </message>
     <message>
-        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
-        <translation>«Mismo tamaño» deja las páginas %1 por debajo de 150 píxeles por pulgada de su papel: su texto puede resultar difícil de leer</translation>
-    </message>
-    <message>
-        <source>kept in colour: pages %1</source>
-        <translation>mantenidas en color: páginas %1</translation>
-    </message>
-    <message>
-        <source>scanned black and white: pages %1</source>
-        <translation>escaneadas en blanco y negro: páginas %1</translation>
-    </message>
-    <message>
-        <source>scanned gray: pages %1</source>
-        <translation>escaneadas en escala de grises: páginas %1</translation>
-    </message>
-    <message>
-        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
-        <translation>mantenidas en gris, su impresión demasiado pálida o fina para blanco y negro: páginas %1</translation>
-    </message>
-    <message>
-        <source>kept as they came, no larger than coded again: pages %1</source>
-        <translation>mantenidas tal como llegaron, no más grandes que recodificadas: páginas %1</translation>
-    </message>
-    <message>
-        <source>straightened: pages %1</source>
-        <translation>enderezadas: páginas %1</translation>
-    </message>
-    <message>
-        <source>turned upright by their text: pages %1</source>
-        <translation>puestas al derecho según su texto: páginas %1</translation>
-    </message>
-    <message>
-        <source>left as they stand, their text gave no sure orientation: pages %1</source>
-        <translation>dejadas como están, su texto no dio una orientación segura: páginas %1</translation>
-    </message>
-    <message>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -617,6 +581,50 @@
         <source>this needs the packages %1, which are not installed: install them (apt install %2)</source>
         <translation>esto necesita los paquetes %1, que no están instalados: instálelos (apt install %2)</translation>
     </message>
+    <message>
+        <source>&quot;Same size&quot; brings %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
+        <translation>«Mismo tamaño» deja %1 por debajo de 150 píxeles por pulgada de su papel: su texto puede resultar difícil de leer</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>página %1</translation>
+    </message>
+    <message>
+        <source>pages %1</source>
+        <translation>páginas %1</translation>
+    </message>
+    <message>
+        <source>kept in colour: %1</source>
+        <translation>mantenidas en color: %1</translation>
+    </message>
+    <message>
+        <source>scanned black and white: %1</source>
+        <translation>escaneadas en blanco y negro: %1</translation>
+    </message>
+    <message>
+        <source>scanned gray: %1</source>
+        <translation>escaneadas en escala de grises: %1</translation>
+    </message>
+    <message>
+        <source>kept gray, their print too faint or thin for black and white: %1</source>
+        <translation>mantenidas en gris, su impresión demasiado pálida o fina para blanco y negro: %1</translation>
+    </message>
+    <message>
+        <source>kept as they came, no larger than coded again: %1</source>
+        <translation>mantenidas tal como llegaron, no más grandes que recodificadas: %1</translation>
+    </message>
+    <message>
+        <source>straightened: %1</source>
+        <translation>enderezadas: %1</translation>
+    </message>
+    <message>
+        <source>turned upright by their text: %1</source>
+        <translation>puestas al derecho según su texto: %1</translation>
+    </message>
+    <message>
+        <source>left as they stand, their text gave no sure orientation: %1</source>
+        <translation>dejadas como están, su texto no dio una orientación segura: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPane</name>
@@ -650,10 +658,6 @@
         <translation>y %1 más</translation>
     </message>
     <message>
-        <source>Stop converting</source>
-        <translation>Conversión detenida</translation>
-    </message>
-    <message>
         <source>Aborted!</source>
         <translation>¡Cancelado!</translation>
     </message>
@@ -680,6 +684,10 @@
     <message>
         <source>The PDF takes %1, %2% less than its pictures (%3).</source>
         <translation>El PDF ocupa %1, un %2&#xa0;% menos que sus imágenes (%3).</translation>
+    </message>
+    <message>
+        <source>Stop convertingì!</source>
+        <translation>¡Conversión detenida!</translation>
     </message>
 </context>
 <context>

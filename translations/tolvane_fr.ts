@@ -110,42 +110,6 @@
         <translation>mots-clés</translation>
     </message>
     <message>
-        <source>&quot;Same size&quot; brings pages %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
-        <translation>«&#xa0;Même taille&#xa0;» ramène les pages %1 sous 150 pixels par pouce de leur papier&#xa0;: leur texte peut devenir difficile à lire</translation>
-    </message>
-    <message>
-        <source>kept in colour: pages %1</source>
-        <translation>gardées en couleur&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>scanned black and white: pages %1</source>
-        <translation>numérisées en noir et blanc&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>scanned gray: pages %1</source>
-        <translation>numérisées en niveaux de gris&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>kept gray, their print too faint or thin for black and white: pages %1</source>
-        <translation>gardées en gris, leur impression trop pâle ou trop fine pour le noir et blanc&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>kept as they came, no larger than coded again: pages %1</source>
-        <translation>gardées telles quelles, pas plus grandes que recodées&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>straightened: pages %1</source>
-        <translation>redressées&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>turned upright by their text: pages %1</source>
-        <translation>remises à l’endroit d’après leur texte&#xa0;: pages %1</translation>
-    </message>
-    <message>
-        <source>left as they stand, their text gave no sure orientation: pages %1</source>
-        <translation>laissées telles quelles, leur texte ne donnant pas d’orientation sûre&#xa0;: pages %1</translation>
-    </message>
-    <message>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -617,6 +581,50 @@
         <source>this needs the packages %1, which are not installed: install them (apt install %2)</source>
         <translation>il faut pour cela les paquets %1, qui ne sont pas installés&#xa0;: installez-les (apt install %2)</translation>
     </message>
+    <message>
+        <source>&quot;Same size&quot; brings %1 under 150 pixels an inch of their paper: their text may be hard to read</source>
+        <translation>«&#xa0;Même taille&#xa0;» ramène %1 sous 150 pixels par pouce de leur papier&#xa0;: leur texte peut devenir difficile à lire</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>la page %1</translation>
+    </message>
+    <message>
+        <source>pages %1</source>
+        <translation>les pages %1</translation>
+    </message>
+    <message>
+        <source>kept in colour: %1</source>
+        <translation>gardées en couleur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>scanned black and white: %1</source>
+        <translation>numérisées en noir et blanc&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>scanned gray: %1</source>
+        <translation>numérisées en niveaux de gris&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>kept gray, their print too faint or thin for black and white: %1</source>
+        <translation>gardées en gris, leur impression trop pâle ou trop fine pour le noir et blanc&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>kept as they came, no larger than coded again: %1</source>
+        <translation>gardées telles quelles, pas plus grandes que recodées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>straightened: %1</source>
+        <translation>redressées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>turned upright by their text: %1</source>
+        <translation>remises à l’endroit d’après leur texte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>left as they stand, their text gave no sure orientation: %1</source>
+        <translation>laissées telles quelles, leur texte ne donnant pas d’orientation sûre&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPane</name>
@@ -650,10 +658,6 @@
         <translation>et %1 de plus</translation>
     </message>
     <message>
-        <source>Stop converting</source>
-        <translation>Conversion arrêtée</translation>
-    </message>
-    <message>
         <source>Aborted!</source>
         <translation>Interrompu&#xa0;!</translation>
     </message>
@@ -680,6 +684,10 @@
     <message>
         <source>The PDF takes %1, %2% less than its pictures (%3).</source>
         <translation>Le PDF occupe %1, soit %2&#xa0;% de moins que ses images (%3).</translation>
+    </message>
+    <message>
+        <source>Stop convertingì!</source>
+        <translation>Conversion arrêtée&#xa0;!</translation>
     </message>
 </context>
 <context>

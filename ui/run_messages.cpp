@@ -120,8 +120,8 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
     m.shown = true;
     switch (result) {
         case tolvane::crStopped:
-            m.text = "\r" + QCoreApplication::translate("RunMessages", "Stop converting") +
-                     QChar(0xEC) + "!";
+            // The whole sentence is translated, its marks with it ("¡...!").
+            m.text = "\r" + QCoreApplication::translate("RunMessages", "Stop convertingì!");
             break;
         case tolvane::crAborted:
             m.kind = Kind::Error;

@@ -1657,7 +1657,7 @@ class TestMainWindow : public QObject {
         QVERIFY(ReadFile(pdf) == ReadFile(expected));
         QCOMPARE(CountOf(ReadFile(pdf), "/CCITTFaxDecode"), 1);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].text.contains("\nscanned black and white: pages 1") &&
+        QVERIFY2(messages[0].text.contains("\nscanned black and white: page 1") &&
                      messages[0].text.contains("less than its pictures"),
                  qPrintable(messages[0].text));
     }
@@ -1691,8 +1691,8 @@ class TestMainWindow : public QObject {
         form->ImgBtnConvertClick();
         QCOMPARE(messages.size(), 1);
         const QString said = messages[0].text;
-        QVERIFY2(said.contains("turned upright by their text: pages 2"), qPrintable(said));
-        QVERIFY2(said.contains("straightened: pages 3"), qPrintable(said));
+        QVERIFY2(said.contains("turned upright by their text: page 2"), qPrintable(said));
+        QVERIFY2(said.contains("straightened: page 3"), qPrintable(said));
         // Brought under 150 pixels an inch of their paper: said.
         QVERIFY2(said.contains("150 pixels an inch"), qPrintable(said));
         for (int page = 1; page <= 3; ++page) {
