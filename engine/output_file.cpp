@@ -150,6 +150,11 @@ OutputFile OutputFile::Create(const std::string& path, WritePlace place) {
     ThrowCannotCreate(path, EEXIST);
 }
 
+bool IsOutputFailure(const Message& said) {
+    return said.id == MessageId::CannotCreate || said.id == MessageId::CannotWriteBecause ||
+           said.id == MessageId::CannotReplace;
+}
+
 void OutputFile::Commit() {
     if (done_) return;
     auto fail = [&](MessageId what, int err) {

@@ -22,10 +22,15 @@
 #include <atomic>
 #include <string>
 
+#include "messages/message.h"
 #include "platform/files.h"
 #include "platform/write_place.h"
 
 namespace tolvane {
+
+// Whether `said` is the output's own failure: the PDF could not be made,
+// written or put in place where it was to go.
+bool IsOutputFailure(const Message& said);
 
 class OutputFile {
   public:

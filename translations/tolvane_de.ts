@@ -689,6 +689,10 @@
         <source>Stop convertingì!</source>
         <translation>Umwandlung angehalten!</translation>
     </message>
+    <message>
+        <source>Choose another folder for the PDF: the next save dialog opens in your documents.</source>
+        <translation>Wählen Sie einen anderen Ordner für das PDF: Der nächste Speichern-Dialog öffnet sich in Ihren Dokumenten.</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>

@@ -689,6 +689,10 @@
         <source>Stop convertingì!</source>
         <translation>¡Conversión detenida!</translation>
     </message>
+    <message>
+        <source>Choose another folder for the PDF: the next save dialog opens in your documents.</source>
+        <translation>Elija otra carpeta para el PDF: el próximo diálogo de guardar se abrirá en sus documentos.</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>

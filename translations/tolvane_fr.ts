@@ -689,6 +689,10 @@
         <source>Stop convertingì!</source>
         <translation>Conversion arrêtée&#xa0;!</translation>
     </message>
+    <message>
+        <source>Choose another folder for the PDF: the next save dialog opens in your documents.</source>
+        <translation>Choisissez un autre dossier pour le PDF&#xa0;: la prochaine fenêtre d’enregistrement s’ouvrira dans vos documents.</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>

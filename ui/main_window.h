@@ -195,6 +195,9 @@ class TForm1 : public QWidget {
     // A drag from the file list is under way / was dropped on the list.
     bool droppingFromShell_ = false, droppedFromShell_ = false;
     bool closing_ = false;
+    // A folder the last run could not write its PDF in: the save dialog no
+    // longer starts there.
+    QString unwritableFolder_;
 };
 
 // The window, reachable from the progress callback.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/convert.h"
+#include "engine/output_file.h"
 #include "engine/picture_formats.h"
 #include "ui/message_text.h"
 
@@ -112,6 +113,16 @@ QString RefusedNote(const tolvane::ConvertReport& report, bool refusedIsGray,
 
 }  // namespace
 
+QString ChooseAnotherFolder() {
+    return QCoreApplication::translate("RunMessages",
+                                       "Choose another folder for the PDF: the next save dialog "
+                                       "opens in your documents.");
+}
+
+bool OutputCouldNotBeWritten(const tolvane::ConvertReport& report) {
+    return report.error && tolvane::IsOutputFailure(*report.error);
+}
+
 RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& report,
                          bool refusedIsGray) {
     using dialogs::Kind;
@@ -127,6 +138,7 @@ RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& repo
             m.kind = Kind::Error;
             m.text = "\r" + QCoreApplication::translate("RunMessages", "Aborted!") + "\n\n" +
                      (report.error ? MessageText(*report.error) : QString());
+            if (OutputCouldNotBeWritten(report)) m.text += "\n\n" + ChooseAnotherFolder();
             break;
         case tolvane::crDone:
             m.text = "\r" +

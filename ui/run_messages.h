@@ -33,5 +33,11 @@ struct RunMessage {
 
 // The message for `result`; `refusedIsGray` adds the hint that the page
 // settings take grayscale pictures.
+// What to do when the PDF cannot be written where it was to go.
+QString ChooseAnotherFolder();
+// Whether `report` says the PDF could not be made or written where it was
+// to go (a folder the user may not write to, a full or read-only disk).
+bool OutputCouldNotBeWritten(const tolvane::ConvertReport& report);
+
 RunMessage ResultMessage(std::int32_t result, const tolvane::ConvertReport& report,
                          bool refusedIsGray);

@@ -300,6 +300,9 @@ void TShellListView::SetViewStyle(TViewStyle style) {
     // Start every style from the same plain settings.
     list_->setWordWrap(false);
     list_->setSpacing(0);
+    // A name too long for its place loses its middle, so that names alike
+    // at the start (IMG_20260701_...) still differ at the end.
+    list_->setTextElideMode(Qt::ElideMiddle);
     // Small icons sit in a fixed grid; in the List style every column is as
     // wide as its longest name, so no name is cut short.
     list_->setUniformItemSizes(style == TViewStyle::vsSmallIcon);

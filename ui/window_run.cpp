@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "engine/convert.h"
 #include "engine/jpeg_probe.h"
+#include "platform/files.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/message_text.h"
 #include "ui/run_messages.h"
 #include "ui/skin/geometry.h"
 #include "ui/spoken_text.h"
@@ -88,8 +91,6 @@ void TForm1::ImgBtnConvertClick() {
         Label1->hide();
         return;
     }
-    LastFileName = output;
-
     // From here the window returns to idle on every path, errors included.
     struct Idle {
         TForm1* form;
@@ -116,11 +117,26 @@ void TForm1::ImgBtnConvertClick() {
     progress_->Plan(static_cast<int>(paths.size()),
                     {ResizeMode != 0, Settings.scan != 0, Settings.autoOrient, Settings.deskew,
                      !Settings.ocrLanguage.isEmpty(), Settings.verify});
-    const std::int32_t result = tolvane::ConvertJpegsToPdf(
-        paths, output.toStdString(), &TForm1::AdvanceProgress, ResizeMode != 0,
-        static_cast<std::uint8_t>(fields.quality), static_cast<std::uint16_t>(fields.width),
-        static_cast<std::uint16_t>(fields.height), 0, &report, RunOptions());
+    std::int32_t result = tolvane::crAborted;
+    try {
+        result = tolvane::ConvertJpegsToPdf(
+            paths, output.toStdString(), &TForm1::AdvanceProgress, ResizeMode != 0,
+            static_cast<std::uint8_t>(fields.quality), static_cast<std::uint16_t>(fields.width),
+            static_cast<std::uint16_t>(fields.height), 0, &report, RunOptions());
+    } catch (const tolvane::FileError& e) {
+        // The PDF could not be made where it was to go: said with what to
+        // do, and that folder is not offered again.
+        running_ = false;
+        unwritableFolder_ = QFileInfo(output).absolutePath();
+        dialogs::ShowErrorBox(MessageText(e.What()) + "\n\n" + ChooseAnotherFolder());
+        return;
+    }
     running_ = false;
+    // The next save dialog starts where writing worked, and never again in
+    // a folder that could not be written.
+    if (result == tolvane::crDone) LastFileName = output;
+    if (result == tolvane::crAborted && OutputCouldNotBeWritten(report))
+        unwritableFolder_ = QFileInfo(output).absolutePath();
     SaveSettings();        // the last output folder
     if (closing_) return;  // the window was closed during the run
     SayResult(result, report, paths, output);
@@ -132,8 +148,13 @@ QString TForm1::AskOutputName() {
     const QString firstFolder = ListView1->topLevelItem(0)->text(1).trimmed();
     QString suggested = QDir(firstFolder).dirName();
     if (suggested.isEmpty()) suggested = "pictures";
-    const QString startFolder =
+    QString startFolder =
         LastFileName.isEmpty() ? firstFolder : QFileInfo(LastFileName).absolutePath();
+    if (!unwritableFolder_.isEmpty() &&
+        QFileInfo(startFolder).absoluteFilePath() == unwritableFolder_) {
+        startFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(startFolder).isDir()) startFolder = QDir::homePath();
+    }
     return dialogs::AskSaveFileName(
         this,
         QDir(startFolder.isEmpty() ? QDir::homePath() : startFolder).filePath(suggested + ".pdf"));

@@ -21,6 +21,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -883,6 +884,34 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->ListView1->topLevelItemCount(), 1);
     }
 
+    // A PDF that cannot be written where it was to go says what to do, and
+    // the next save dialog opens in the user's documents, not there again.
+    void aFolderThatCannotBeWrittenIsNotOfferedAgain() {
+        Files({"a.jpg"});
+        AddItems({"a.jpg"});
+        const QString gone = QString::fromStdString(*dir / "gone");
+        answer = gone + "/out.pdf";
+        form->ImgBtnConvertClick();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].kind, dialogs::Kind::Error);
+        QVERIFY2(messages[0].text.contains("cannot create '" + answer + "'") &&
+                     messages[0].text.contains("Choose another folder for the PDF"),
+                 qPrintable(messages[0].text));
+        QVERIFY(form->LastFileName.isEmpty());
+        // The next dialog: the documents folder (or home), not the one that
+        // failed, nor the pictures' folder had it been that one.
+        answer.clear();
+        form->LastFileName = answer = gone + "/out.pdf";
+        answer.clear();
+        form->ImgBtnConvertClick();
+        QVERIFY2(!dialogStart.startsWith(gone), qPrintable(dialogStart));
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY2(
+            dialogStart.startsWith(QFileInfo(documents).isDir() ? documents : QDir::homePath()),
+            qPrintable(dialogStart));
+    }
+
     void runsInBothModes() {
         Files({"a.jpg", "b.jpg"});
         AddItems({"a.jpg", "b.jpg"});
@@ -966,14 +995,17 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->ListView1->currentItem(), form->ListView1->topLevelItem(1));
         QVERIFY(!Exists(*dir / "out.pdf"));
 
-        // A disk that is full: the result's own text, then the reason naming the file.
+        // A disk that is full: the result's own text, then the reason naming
+        // the file, then what to do.
         form->ListView1->clear();
         AddItems({"a.jpg"});
         answer = "/dev/full";
         form->ImgBtnConvertClick();
         QCOMPARE(messages.last().kind, dialogs::Kind::Error);
         QCOMPARE(messages.last().text,
-                 QString("\rAborted!\n\ncannot write '/dev/full': No space left on device"));
+                 QString("\rAborted!\n\ncannot write '/dev/full': No space left on device\n\n"
+                         "Choose another folder for the PDF: the next save dialog opens in your "
+                         "documents."));
     }
 
     void theSaveDialogSuggestsANameAndOpensTheResult() {
