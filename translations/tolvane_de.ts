@@ -627,6 +627,65 @@
     </message>
 </context>
 <context>
+    <name>PageSettings</name>
+    <message>
+        <source>black and white</source>
+        <translation>schwarzweiß</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>each page decided</source>
+        <translation>je Seite entschieden</translation>
+    </message>
+    <message>
+        <source>upright as the camera recorded</source>
+        <translation>aufrecht wie von der Kamera aufgenommen</translation>
+    </message>
+    <message>
+        <source>proportions kept</source>
+        <translation>Proportionen erhalten</translation>
+    </message>
+    <message>
+        <source>upright by their text</source>
+        <translation>nach Text aufgerichtet</translation>
+    </message>
+    <message>
+        <source>straightened</source>
+        <translation>gerade gerichtet</translation>
+    </message>
+    <message>
+        <source>text: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>every format</source>
+        <translation>alle Formate</translation>
+    </message>
+    <message>
+        <source>gray JPEGs</source>
+        <translation>Graustufen-JPEGs</translation>
+    </message>
+    <message>
+        <source>colour profiles</source>
+        <translation>Farbprofile</translation>
+    </message>
+    <message>
+        <source>bookmarks</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>unusable left out</source>
+        <translation>Unbrauchbares ausgelassen</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>geprüft</translation>
+    </message>
+</context>
+<context>
     <name>PreviewPane</name>
     <message>
         <source>Cannot show %1:
@@ -1140,6 +1199,14 @@
     <message>
         <source>Making scans small %1</source>
         <translation>Scans werden verkleinert %1</translation>
+    </message>
+    <message>
+        <source>Page settings that are on</source>
+        <translation>Eingeschaltete Seiteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>

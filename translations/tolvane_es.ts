@@ -627,6 +627,65 @@
     </message>
 </context>
 <context>
+    <name>PageSettings</name>
+    <message>
+        <source>black and white</source>
+        <translation>blanco y negro</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>escala de grises</translation>
+    </message>
+    <message>
+        <source>each page decided</source>
+        <translation>decidido por página</translation>
+    </message>
+    <message>
+        <source>upright as the camera recorded</source>
+        <translation>derechas como las registró la cámara</translation>
+    </message>
+    <message>
+        <source>proportions kept</source>
+        <translation>proporciones mantenidas</translation>
+    </message>
+    <message>
+        <source>upright by their text</source>
+        <translation>derechas según el texto</translation>
+    </message>
+    <message>
+        <source>straightened</source>
+        <translation>enderezadas</translation>
+    </message>
+    <message>
+        <source>text: %1</source>
+        <translation>texto: %1</translation>
+    </message>
+    <message>
+        <source>every format</source>
+        <translation>todos los formatos</translation>
+    </message>
+    <message>
+        <source>gray JPEGs</source>
+        <translation>JPEG en gris</translation>
+    </message>
+    <message>
+        <source>colour profiles</source>
+        <translation>perfiles de color</translation>
+    </message>
+    <message>
+        <source>bookmarks</source>
+        <translation>marcadores</translation>
+    </message>
+    <message>
+        <source>unusable left out</source>
+        <translation>inservibles omitidas</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>comprobado</translation>
+    </message>
+</context>
+<context>
     <name>PreviewPane</name>
     <message>
         <source>Cannot show %1:
@@ -1140,6 +1199,14 @@
     <message>
         <source>Making scans small %1</source>
         <translation>Reduciendo los escaneos %1</translation>
+    </message>
+    <message>
+        <source>Page settings that are on</source>
+        <translation>Ajustes de página activos</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predeterminados</translation>
     </message>
 </context>
 <context>

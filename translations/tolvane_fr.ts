@@ -627,6 +627,65 @@
     </message>
 </context>
 <context>
+    <name>PageSettings</name>
+    <message>
+        <source>black and white</source>
+        <translation>noir et blanc</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>niveaux de gris</translation>
+    </message>
+    <message>
+        <source>each page decided</source>
+        <translation>décidé pour chaque page</translation>
+    </message>
+    <message>
+        <source>upright as the camera recorded</source>
+        <translation>redressées comme la caméra l’a noté</translation>
+    </message>
+    <message>
+        <source>proportions kept</source>
+        <translation>proportions gardées</translation>
+    </message>
+    <message>
+        <source>upright by their text</source>
+        <translation>redressées d’après le texte</translation>
+    </message>
+    <message>
+        <source>straightened</source>
+        <translation>redressées</translation>
+    </message>
+    <message>
+        <source>text: %1</source>
+        <translation>texte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>every format</source>
+        <translation>tous les formats</translation>
+    </message>
+    <message>
+        <source>gray JPEGs</source>
+        <translation>JPEG en gris</translation>
+    </message>
+    <message>
+        <source>colour profiles</source>
+        <translation>profils de couleur</translation>
+    </message>
+    <message>
+        <source>bookmarks</source>
+        <translation>signets</translation>
+    </message>
+    <message>
+        <source>unusable left out</source>
+        <translation>inutilisables omises</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>vérifié</translation>
+    </message>
+</context>
+<context>
     <name>PreviewPane</name>
     <message>
         <source>Cannot show %1:
@@ -1140,6 +1199,14 @@
     <message>
         <source>Making scans small %1</source>
         <translation>Réduction des numérisations %1</translation>
+    </message>
+    <message>
+        <source>Page settings that are on</source>
+        <translation>Réglages de page activés</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>

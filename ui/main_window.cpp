@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +172,7 @@ bool TForm1::TakesFile(bool isFolder, const QString& path) const {
 }
 
 void TForm1::ApplySettings() {
+    ShowSettingsOn();
     ShellListView1->SetUpright(Settings.autoRotate);
     ShellListView1->SetNaturalOrder(Settings.naturalOrder);
     ShellListView1->SetFilter(
@@ -374,6 +376,34 @@ void TForm1::SaveSettings() const {
     kept.folder = ShellTreeView1->Folder();
     kept.lastOutput = LastFileName;
     SaveWindowMemory(*file, &kept);
+}
+
+void TForm1::ShowSettingsOn() {
+    const QString on = Settings.Summary();
+    LabelSettingsOn->setVisible(!on.isEmpty() && !running_);
+    if (on.isEmpty()) return;
+    // The words as far as two lines hold them, then the way back to the
+    // defaults; all of them in the tooltip.
+    const QString back = tr("Defaults");
+    const QFontMetrics metrics(LabelSettingsOn->font());
+    const int room =
+        2 * LabelSettingsOn->width() - metrics.horizontalAdvance(" \u00b7 " + back) - 24;
+    const QString shown = metrics.elidedText(on, Qt::ElideRight, room);
+    LabelSettingsOn->setText(shown.toHtmlEscaped() + QString::fromUtf8(" \u00b7 ") +
+                             "<a href=\"defaults\">" + back.toHtmlEscaped() + "</a>");
+    LabelSettingsOn->setToolTip(on);
+    LabelSettingsOn->setAccessibleDescription(on);
+}
+
+void TForm1::SettingsToDefaults() {
+    // The page settings as the program starts without any; remembering the
+    // window's fields is the window's, not a page's, and stays.
+    PageSettings defaults;
+    defaults.remember = Settings.remember;
+    defaults.naturalOrder = Settings.naturalOrder;
+    Settings = defaults;
+    ApplySettings();
+    SaveSettings();
 }
 
 void TForm1::ImgBtnSettingsClick() {

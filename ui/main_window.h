@@ -46,6 +46,9 @@ class TForm1 : public QWidget {
     // Windowless pictures, the panels and the busy label.
     TPicture *ImageBg, *ImageLists2, *ImageBig2, *ImageSmall2, *ImageDetails2, *ImageProgress;
     QLabel* Label1;
+    // Which page settings are on ("A4 · black and white · text: deu"), with
+    // a link back to the defaults; hidden while all are at their defaults.
+    QLabel* LabelSettingsOn;
     QLabel* LabelPageCount;  // "3 pages", beside the list of pages
     QFrame *Panel1, *Panel2, *Panel3, *PanelImage;
     TPicture *Image7, *ImageListbox;
@@ -136,6 +139,10 @@ class TForm1 : public QWidget {
     void ImgBtnWidth1MouseUp();
     void Timer1Timer();
     void ImgBtnSettingsClick();
+    // The page settings back to their defaults, from the line that shows them.
+    void SettingsToDefaults();
+    // The line of settings that are on, after they changed.
+    void ShowSettingsOn();
     void ImgBtnConvertClick();
     void ImgBtnStopClick();
     void ConvertKey();  // Ctrl+Enter: Convert, unless a run is on

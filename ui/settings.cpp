@@ -1,6 +1,8 @@
 #include "ui/settings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +73,32 @@ void SaveWindowMemory(QSettings& s, const WindowMemory* m) {
     s.setValue("folder", m->folder);
     s.setValue("lastOutput", m->lastOutput);
     s.endGroup();
+}
+
+QString PageSettings::Summary() const {
+    const auto say = [](const char* text) {
+        return QCoreApplication::translate("PageSettings", text);
+    };
+    QStringList on;
+    if (!pageSize.isEmpty()) on << pageSize;
+    if (autoRotate) on << say(QT_TRANSLATE_NOOP("PageSettings", "upright as the camera recorded"));
+    if (keepProportions) on << say(QT_TRANSLATE_NOOP("PageSettings", "proportions kept"));
+    const char* const scans[] = {nullptr, QT_TRANSLATE_NOOP("PageSettings", "black and white"),
+                                 QT_TRANSLATE_NOOP("PageSettings", "gray"),
+                                 QT_TRANSLATE_NOOP("PageSettings", "each page decided")};
+    if (scan > 0 && scan < 4) on << say(scans[scan]);
+    if (autoOrient) on << say(QT_TRANSLATE_NOOP("PageSettings", "upright by their text"));
+    if (deskew) on << say(QT_TRANSLATE_NOOP("PageSettings", "straightened"));
+    if (!ocrLanguage.isEmpty())
+        on << say(QT_TRANSLATE_NOOP("PageSettings", "text: %1")).arg(ocrLanguage);
+    if (pdfa > 0) on << (pdfa == 1 ? "PDF/A-1b" : "PDF/A-2b");
+    if (allFormats) on << say(QT_TRANSLATE_NOOP("PageSettings", "every format"));
+    if (acceptGray) on << say(QT_TRANSLATE_NOOP("PageSettings", "gray JPEGs"));
+    if (keepIcc) on << say(QT_TRANSLATE_NOOP("PageSettings", "colour profiles"));
+    if (bookmarks) on << say(QT_TRANSLATE_NOOP("PageSettings", "bookmarks"));
+    if (skipUnusable) on << say(QT_TRANSLATE_NOOP("PageSettings", "unusable left out"));
+    if (verify) on << say(QT_TRANSLATE_NOOP("PageSettings", "checked"));
+    return on.join(QString::fromUtf8(" \u00b7 "));
 }
 
 tolvane::ConvertOptions PageSettings::ToOptions() const {

@@ -47,6 +47,9 @@ struct PageSettings {
     bool remember = false;
 
     tolvane::ConvertOptions ToOptions() const;
+    // The settings that change what a run makes, as a line of short words
+    // ("A4 · black and white · text: deu"); empty when all are off.
+    QString Summary() const;
     void Load(QSettings& settings);
     void Save(QSettings& settings) const;
     bool operator==(const PageSettings&) const = default;

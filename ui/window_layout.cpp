@@ -131,6 +131,18 @@ void TForm1::CreateBackgroundAndMarkers() {
     small.setPixelSize(9);  // "Converting..." fits the label's 60 pixels
     Label1->setFont(small);
 
+    LabelSettingsOn = new QLabel(this);
+    Name(LabelSettingsOn, "LabelSettingsOn", tr("Page settings that are on"));
+    LabelSettingsOn->setGeometry(skin::kSettingsOn);
+    LabelSettingsOn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelSettingsOn->setAttribute(Qt::WA_TranslucentBackground);
+    LabelSettingsOn->setTextFormat(Qt::RichText);
+    LabelSettingsOn->setWordWrap(true);
+    QFont settingsFont = LabelSettingsOn->font();
+    settingsFont.setPixelSize(10);
+    LabelSettingsOn->setFont(settingsFont);
+    LabelSettingsOn->hide();
+
     // The title bar's buttons: the lowest of the picture buttons.
     ImgBtnMin = NewButton(this, "ImgBtnMin", tr("Minimise"), "");
     ImgBtnClose = NewButton(this, "ImgBtnClose", tr("Close"), "");

@@ -101,6 +101,7 @@ void TForm1::ImgBtnConvertClick() {
             form->ImgBtnConvert->show();
             form->ImgBtnStop->hide();
             form->Label1->hide();
+            form->ShowSettingsOn();
         }
     } idle{this};
 
@@ -112,6 +113,7 @@ void TForm1::ImgBtnConvertClick() {
 
     running_ = true;
     closing_ = false;
+    LabelSettingsOn->hide();  // the busy label takes its place
     tolvane::ConvertReport report;
     runReport_ = &report;
     progress_->Plan(static_cast<int>(paths.size()),

@@ -50,6 +50,8 @@ void TForm1::ConnectHandlers() {
         });
     };
     connect(ImgBtnClose, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnCloseClick));
+    connect(LabelSettingsOn, &QLabel::linkActivated, this,
+            [this](const QString&) { Guarded([this] { SettingsToDefaults(); }); });
     connect(ImgBtnMin, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnMinClick));
     connect(ImgBtnHelp, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnHelpClick));
     connect(ImgBtnSettings, &QAbstractButton::clicked, this, Guard(&TForm1::ImgBtnSettingsClick));

@@ -712,6 +712,31 @@ class TestMainWindow : public QObject {
         QTRY_COMPARE(item->text(0), QString("renamed.jpg"));
     }
 
+    // The page settings that are on show under Convert, with one click back
+    // to the defaults; with none on, nothing shows.
+    void theSettingsThatAreOnShowThemselves() {
+        QVERIFY(!form->LabelSettingsOn->isVisible());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->ExecSettings = [](TSettingsDialog& d) -> int {
+            d.ComboPageSize->setCurrentIndex(d.ComboPageSize->findData(QString("A4")));
+            d.ComboScan->setCurrentIndex(1);
+            return QDialog::Accepted;
+        };
+        form->ImgBtnSettingsClick();
+        QVERIFY(form->LabelSettingsOn->isVisible());
+        QVERIFY2(
+            form->LabelSettingsOn->text().contains(QString::fromUtf8("A4 \u00b7 black and white")),
+            qPrintable(form->LabelSettingsOn->text()));
+        // The link stands at the line's right end.
+        QLabel* line = form->LabelSettingsOn;
+        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() - 8, line->height() / 2));
+        QTRY_VERIFY(!line->isVisible());
+        QCOMPARE(form->Settings.scan, 0);
+        QVERIFY(form->Settings.pageSize.isEmpty());
+        form->hide();
+    }
+
     void itemFullPathTrimsBothParts() {
         auto* item = new QTreeWidgetItem(form->ListView1, {" \tphoto.jpg ", "  /pics/ "});
         QCOMPARE(TForm1::ItemFullPath(item), QString("/pics/photo.jpg"));

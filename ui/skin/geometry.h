@@ -34,6 +34,10 @@ inline constexpr int kSpinDownOffset = 10;
 // The progress bar: its picture grows from width 1 to kProgress's width.
 inline constexpr QRect kProgress{578, 378, 176, 27};
 inline constexpr QRect kBusyLabel{624, 528, 60, 13};
+// The page settings that are on, in two lines under Convert and the gear,
+// right of the list's buttons (over the busy label's place, so hidden while
+// a run is on).
+inline constexpr QRect kSettingsOn{584, 511, 178, 30};
 
 // The file list's view markers: each shows over its caption, and a press in
 // its box picks the view. The list marker's picture is wider than the part
