@@ -171,7 +171,12 @@ FramePainter TextButton(const QString& label, int px, const QColor& ink, const Q
             p.setBrush(look == Look::Hover ? QColor(255, 255, 255, 50) : QColor(0, 0, 0, 50));
             p.drawRoundedRect(pill, 5, 5);
         }
-        QFont f = Font(px, true);
+        // A word of another language longer than the button ("Accueil")
+        // is drawn a pixel smaller at a time until it fits.
+        int size = px;
+        while (size > 7 && QFontMetrics(Font(size, true)).horizontalAdvance(label) > r.width() - 2)
+            --size;
+        QFont f = Font(size, true);
         f.setUnderline(underline && look != Look::Normal);
         p.setFont(f);
         p.setPen(look == Look::Greyed ? kGrey : ink);
