@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTransform>
+#include <algorithm>
 #include <utility>
 
 #include "engine/file_type.h"
@@ -88,6 +89,9 @@ QImage TPreviewPane::RenderPreview(const QString& path, int PW, int PH, bool upr
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB888);
 }
 
+TPreviewPane::TPreviewPane(TPicture* picture, QLabel* reason)
+    : picture_(picture), reason_(reason), area_(reason->geometry()) {}
+
 void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
                         const QStringList& neighbours, int turn) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
@@ -109,6 +113,8 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
         // The name is said here.
         if (!why) why = tolvane::ReasonOf(e);
         picture_->SetPicture(QPixmap());
+        reason_->setGeometry(area_);
+        reason_->setStyleSheet({});
         reason_->setAlignment(Qt::AlignCenter);
         ShowSpokenText(reason_, QCoreApplication::translate("PreviewPane", "Cannot show %1:\n%2")
                                     .arg(QFileInfo(path).fileName(), MessageText(*why)));
@@ -122,7 +128,13 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
         tolvane::JpegEndsEarly(file.get())) {
         ShowSpokenText(reason_, QFileInfo(path).fileName() + " " +
                                     MessageText(tolvane::DamageNote(tolvane::kJpegEndsEarly)));
-        reason_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        // Said on a plate at the picture's foot, readable over any picture.
+        reason_->setAlignment(Qt::AlignCenter);
+        reason_->setStyleSheet(QStringLiteral(
+            "QLabel { background: rgba(255, 255, 255, 225); color: black; border-radius: 4px; "
+            "padding: 2px; }"));
+        const int high = std::min(area_.height(), reason_->heightForWidth(area_.width()) + 4);
+        reason_->setGeometry(area_.x(), area_.bottom() + 1 - high, area_.width(), high);
         reason_->show();
     } else {
         reason_->hide();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,7 @@ class TPicture;
 class TPreviewPane {
   public:
     // `reason` says, over the picture, why a file cannot be shown.
-    TPreviewPane(TPicture* picture, QLabel* reason) : picture_(picture), reason_(reason) {}
+    TPreviewPane(TPicture* picture, QLabel* reason);
 
     // Shows `path` (turned upright when asked) and starts making
     // `neighbours` ahead. A path that is not a file leaves the picture as
@@ -41,5 +42,6 @@ class TPreviewPane {
   private:
     TPicture* picture_;
     QLabel* reason_;
+    QRect area_;  // the reason's whole place, over the picture
     TPreviewCache cache_;
 };
