@@ -10,18 +10,22 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -735,6 +739,28 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->Settings.scan, 0);
         QVERIFY(form->Settings.pageSize.isEmpty());
         form->hide();
+    }
+
+    // The guide names every setting of the dialog, each tab and caption, as
+    // the dialog says it.
+    void theGuideNamesEverySetting() {
+        QFile file(TOLVANE_GUIDE);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString guide = QString::fromUtf8(file.readAll());
+        guide.replace(QRegularExpression("<[^>]*>"), "").replace(QRegularExpression("\\s+"), " ");
+        guide.replace("&amp;", "&");
+        TSettingsDialog dialog(PageSettings{}, form);
+        QStringList names;
+        for (const QCheckBox* box : dialog.findChildren<QCheckBox*>()) names << box->text();
+        for (int k = 0; k < dialog.Tabs->count(); ++k) names << dialog.Tabs->tabText(k);
+        for (const QFormLayout* rows : dialog.findChildren<QFormLayout*>())
+            for (int r = 0; r < rows->rowCount(); ++r)
+                if (auto* item = rows->itemAt(r, QFormLayout::LabelRole))
+                    if (auto* label = qobject_cast<QLabel*>(item->widget()))
+                        names << label->text().chopped(label->text().endsWith(':') ? 1 : 0);
+        QVERIFY(names.size() > 15);
+        for (const QString& name : names)
+            QVERIFY2(guide.contains(name, Qt::CaseInsensitive), qPrintable(name));
     }
 
     void itemFullPathTrimsBothParts() {
