@@ -147,6 +147,19 @@ void Job::SayHowPagesWereOriented(const std::vector<bool>& turned,
         report_.notes.push_back(Say(MessageId::TurnedUpright, Said(*pages)));
     if (std::optional<Message> pages = PageList(unsure))
         report_.notes.push_back(Say(MessageId::NoSureOrientation, Said(*pages)));
+    // Photos the camera recorded turned, which their text left as they
+    // stand: the camera's turn is another setting's, said so.
+    if (options_.autoRotate) return;
+    std::vector<bool> camera(pages_.size());
+    for (std::size_t k = 0; k < pages_.size() && k < turned.size(); ++k) {
+        const Page& page = pages_[k];
+        JpegHeader header;
+        camera[k] = !turned[k] && page.file < types_.size() &&
+                    types_[page.file] == FileType::Jpeg && ReadJpegHeader(page.source, header) &&
+                    header.orientation > 1 && header.orientation <= 8;
+    }
+    if (std::optional<Message> pages = PageList(camera))
+        report_.notes.push_back(Say(MessageId::CameraTurnNotFollowed, Said(*pages)));
 }
 
 }  // namespace tolvane

@@ -61,6 +61,11 @@ TOLVANE_MESSAGE(KeptAsTheyCame,
                 QT_TRANSLATE_NOOP("Messages", "kept as they came, no larger than coded again: %1"))
 TOLVANE_MESSAGE(Straightened, QT_TRANSLATE_NOOP("Messages", "straightened: %1"))
 TOLVANE_MESSAGE(TurnedUpright, QT_TRANSLATE_NOOP("Messages", "turned upright by their text: %1"))
+TOLVANE_MESSAGE(CameraTurnNotFollowed,
+                QT_TRANSLATE_NOOP("Messages",
+                                  "%1: the camera recorded them turned, which turning by the text "
+                                  "does not follow; \"Turn photos upright as the camera recorded\" "
+                                  "(--auto-rotate) does"))
 TOLVANE_MESSAGE(NoSureOrientation,
                 QT_TRANSLATE_NOOP("Messages",
                                   "left as they stand, their text gave no sure orientation: %1"))

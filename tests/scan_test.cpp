@@ -398,13 +398,24 @@ TEST_F(ScanTest, SameSizeTakesTheScansAsTheyAre) {
 // it stands, and not named unsure (it has no text to be unsure of). Without
 // the orientation data the run is refused before anything is written.
 TEST_F(ScanTest, AutoOrientStandsPagesUprightByTheirText) {
-    const std::vector<std::string> files = {
-        Make("scan-text", "upright.jpg"),         Make("scan-text-90", "left.jpg"),
-        Make("scan-text-180", "upside-down.jpg"), Make("scan-text-270", "right.jpg"),
-        Make("scan-photo", "photo.jpg"),          Make("scan-sparse-270", "sparse.jpg")};
+    const std::vector<std::string> files = {Make("scan-text", "upright.jpg"),
+                                            Make("scan-text-90", "left.jpg"),
+                                            Make("scan-text-180", "upside-down.jpg"),
+                                            Make("scan-text-270", "right.jpg"),
+                                            Make("scan-photo", "photo.jpg"),
+                                            Make("scan-sparse-270", "sparse.jpg"),
+                                            dir / "camera.jpg"};
+    // A photo without text that the camera recorded turned: its turn is
+    // --auto-rotate's, and the run says so.
+    WriteJpeg(files.back(), {.width = 64, .height = 48, .exifOrientation = 6});
     const std::string pdf = dir / "upright.pdf";
     const RunResult r = Convert("--auto-orient --verify", pdf, files);
     ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("page 7: the camera recorded them turned, which turning by the text does "
+                         "not follow; \"Turn photos upright as the camera recorded\" "
+                         "(--auto-rotate) does"),
+              std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("verified"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("turned upright by their text: pages 2-4, 6"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("no sure orientation"), std::string::npos) << r.out;

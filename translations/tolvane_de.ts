@@ -625,6 +625,10 @@
         <source>left as they stand, their text gave no sure orientation: %1</source>
         <translation>belassen, wie sie stehen, ihr Text ergab keine sichere Ausrichtung: %1</translation>
     </message>
+    <message>
+        <source>%1: the camera recorded them turned, which turning by the text does not follow; &quot;Turn photos upright as the camera recorded&quot; (--auto-rotate) does</source>
+        <translation>%1: die Kamera hat sie gedreht aufgenommen, was das Aufrichten nach dem Text nicht übernimmt; „Fotos aufrecht stellen, wie die Kamera es vermerkt hat“ (--auto-rotate) tut es</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>

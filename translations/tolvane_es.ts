@@ -625,6 +625,10 @@
         <source>left as they stand, their text gave no sure orientation: %1</source>
         <translation>dejadas como están, su texto no dio una orientación segura: %1</translation>
     </message>
+    <message>
+        <source>%1: the camera recorded them turned, which turning by the text does not follow; &quot;Turn photos upright as the camera recorded&quot; (--auto-rotate) does</source>
+        <translation>%1: la cámara las registró giradas, lo que enderezar según el texto no sigue; «Enderezar las fotos como lo anotó la cámara» (--auto-rotate) sí lo hace</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>

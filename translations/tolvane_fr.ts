@@ -625,6 +625,10 @@
         <source>left as they stand, their text gave no sure orientation: %1</source>
         <translation>laissées telles quelles, leur texte ne donnant pas d’orientation sûre&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1: the camera recorded them turned, which turning by the text does not follow; &quot;Turn photos upright as the camera recorded&quot; (--auto-rotate) does</source>
+        <translation>%1&#xa0;: l’appareil les a notées tournées, ce que le redressement d’après le texte ne suit pas&#xa0;; «&#xa0;Redresser les photos comme l’appareil l’a noté&#xa0;» (--auto-rotate) le fait</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>
