@@ -29,20 +29,67 @@ TOLVANE_TEST_PACKAGES=(
 TOLVANE_LOG="${TOLVANE_LOG:-$PWD/build/setup.log}"
 
 # tolvane_step WHAT COMMAND...: runs COMMAND with its output in the log and
-# says one line; on failure, the end of the log and where the rest is.
+# says one line; a long step adds a line every TOLVANE_PROGRESS_EVERY seconds
+# (15) with how far it is (ninja's count and the time left at its pace, or the
+# packages unpacked and set up so far). On failure, the end of the log and
+# where the rest is.
 tolvane_step() {
     local what=$1 start=$SECONDS
     shift
     mkdir -p "$(dirname "$TOLVANE_LOG")"
+    touch "$TOLVANE_LOG"
+    local from last=$SECONDS said=0 status=0
+    from=$(($(stat -c %s "$TOLVANE_LOG") + 1))
     printf '%s ... ' "$what"
-    if "$@" >>"$TOLVANE_LOG" 2>&1; then
+    "$@" >>"$TOLVANE_LOG" 2>&1 &
+    local pid=$!
+    # A job in the background ignores Ctrl-C: stopping the script stops it.
+    trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit 130' INT TERM HUP
+    while kill -0 "$pid" 2>/dev/null; do
+        sleep 0.2
+        if [ $((SECONDS - last)) -ge "${TOLVANE_PROGRESS_EVERY:-15}" ]; then
+            last=$SECONDS
+            [ $said -eq 0 ] && echo
+            said=1
+            echo "    $(tolvane_progress "$from" $((SECONDS - start)))"
+        fi
+    done
+    wait "$pid" || status=$?
+    trap - INT TERM HUP
+    [ $said -eq 1 ] && printf '    '
+    if [ $status -eq 0 ]; then
         echo "done ($((SECONDS - start)) s)"
     else
-        local status=$?
         echo "failed"
         tail -n 40 "$TOLVANE_LOG" | sed 's/^/    /'
         echo "The whole log: $TOLVANE_LOG"
         return $status
+    fi
+}
+
+# tolvane_progress FROM ELAPSED: how far the step writing the log from byte
+# FROM on has come, ELAPSED seconds in.
+tolvane_progress() {
+    local from=$1 elapsed=$2 count unpacked configured
+    count=$(tail -c +"$from" "$TOLVANE_LOG" | grep -o '^\[[0-9]*/[0-9]*\]' | tail -n 1 || true)
+    if [ -n "$count" ]; then
+        local done=${count#[} total
+        total=${done#*/}
+        total=${total%]}
+        done=${done%/*}
+        if [ "$done" -gt 0 ] && [ "$total" -gt "$done" ]; then
+            echo "$done of $total steps built, about $((elapsed * (total - done) / done / 60 + 1)) min left"
+        else
+            echo "$done of $total steps built"
+        fi
+        return
+    fi
+    unpacked=$(tail -c +"$from" "$TOLVANE_LOG" | grep -c '^Unpacking ' || true)
+    configured=$(tail -c +"$from" "$TOLVANE_LOG" | grep -c '^Setting up ' || true)
+    if [ "$unpacked" -gt 0 ]; then
+        echo "$unpacked packages unpacked, $configured set up ($elapsed s)"
+    else
+        echo "still at work ($elapsed s)"
     fi
 }
 
