@@ -187,6 +187,8 @@ class TForm1 : public QWidget {
     void TurnSelectedPages(int degrees);
     // The options of a run: the page settings, and the pages' turns.
     tolvane::ConvertOptions RunOptions() const;
+    // The window as a run of `files` starts, reading `report`'s phase.
+    void ShowRunStarting(const tolvane::ConvertReport& report, int files);
     // The PDF's name as the user chooses it in the save dialog; empty when
     // the dialog is cancelled.
     QString AskOutputName();

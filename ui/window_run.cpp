@@ -107,18 +107,8 @@ void TForm1::ImgBtnConvertClick() {
 
     std::vector<std::string> paths;
     for (const QString& path : ListView1->Paths()) paths.push_back(path.toStdString());
-    ImgBtnConvert->hide();
-    ImgBtnStop->show();
-    ResetProgress();
-
-    running_ = true;
-    closing_ = false;
-    LabelSettingsOn->hide();  // the busy label takes its place
     tolvane::ConvertReport report;
-    runReport_ = &report;
-    progress_->Plan(static_cast<int>(paths.size()),
-                    {ResizeMode != 0, Settings.scan != 0, Settings.autoOrient, Settings.deskew,
-                     !Settings.ocrLanguage.isEmpty(), Settings.verify});
+    ShowRunStarting(report, static_cast<int>(paths.size()));
     std::int32_t result = tolvane::crAborted;
     try {
         result = tolvane::ConvertJpegsToPdf(
@@ -142,6 +132,18 @@ void TForm1::ImgBtnConvertClick() {
     SaveSettings();        // the last output folder
     if (closing_) return;  // the window was closed during the run
     SayResult(result, report, paths, output);
+}
+
+void TForm1::ShowRunStarting(const tolvane::ConvertReport& report, int files) {
+    ImgBtnConvert->hide();
+    ImgBtnStop->show();
+    ResetProgress();
+    running_ = true;
+    closing_ = false;
+    LabelSettingsOn->hide();  // the busy label takes its place
+    runReport_ = &report;
+    progress_->Plan(files, {ResizeMode != 0, Settings.scan != 0, Settings.autoOrient,
+                            Settings.deskew, !Settings.ocrLanguage.isEmpty(), Settings.verify});
 }
 
 QString TForm1::AskOutputName() {
