@@ -64,8 +64,10 @@ bool IsEmptyFile(const std::string& path) {
 }
 
 std::optional<Message> WhyNotAJpeg(const std::string& path) {
-    if (IsEmptyFile(path)) return Say(MessageId::EmptyFile);
-    const FileType type = SniffFileType(path);
+    // One open: what the file holds, and whether it holds anything.
+    const FileHandle fd = OpenForReading(path);
+    if (fd && FileSize(fd.get()) == 0) return Say(MessageId::EmptyFile);
+    const FileType type = fd ? SniffOpenFile(fd.get()) : FileType::Unknown;
     if (type == FileType::Jpeg || type == FileType::Unknown) return std::nullopt;
     return NotAJpegFile(type);
 }

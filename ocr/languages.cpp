@@ -49,6 +49,12 @@ Message MissingOcrData(const std::string& file, const std::string& package) {
     return Say(MessageId::NotInTessdataPrefix, Name(file), Name(folder));
 }
 
+bool HasOcrData(const std::string& file) {
+    const std::string folder = OcrDataFolder();
+    std::error_code ec;
+    return !folder.empty() && fs::is_regular_file(folder + "/" + file, ec);
+}
+
 std::string OcrDataFolder() {
     std::vector<std::string> candidates;
     if (const char* prefix = std::getenv("TESSDATA_PREFIX"); prefix && *prefix) {
@@ -88,13 +94,9 @@ std::optional<Message> WhyNotTextWork(const std::string& languages, bool orient)
     std::vector<std::string> packages;
     const std::optional<Message> module = WhyNoOcrModule();
     if (module && module->id == MessageId::OcrNotInstalled) packages.push_back(ModulePackage());
-    const std::string folder = OcrDataFolder();
     const char* prefix = std::getenv("TESSDATA_PREFIX");
     const bool ownFolder = prefix && *prefix;  // said where it points, below
-    auto missing = [&](const std::string& file) {
-        std::error_code ec;
-        return !ownFolder && (folder.empty() || !fs::is_regular_file(folder + "/" + file, ec));
-    };
+    auto missing = [&](const std::string& file) { return !ownFolder && !HasOcrData(file); };
     if (orient && missing("osd.traineddata")) packages.push_back("tesseract-ocr-osd");
     if (!languages.empty())
         for (const std::string& language : SplitLanguages(languages))
@@ -122,10 +124,8 @@ std::optional<Message> WhyNotOcrLanguages(const std::string& languages) {
         if (language == "osd") return Say(MessageId::OsdIsNoLanguage);
     }
     if (std::optional<Message> why = WhyNoOcrModule()) return why;
-    const std::string folder = OcrDataFolder();
     for (const std::string& language : list) {
-        std::error_code ec;
-        if (folder.empty() || !fs::is_regular_file(folder + "/" + language + ".traineddata", ec))
+        if (!HasOcrData(language + ".traineddata"))
             return Say(MessageId::NoOcrData, Name(language),
                        Said(MissingOcrData(language + ".traineddata", PackageFor(language))));
     }

@@ -1,7 +1,6 @@
 #include "ocr/recognizer.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "imaging/bitmap.h"
 #include "messages/message_ids.h"
@@ -50,9 +49,7 @@ bool TextRecognizer::Recognize(const Bitmap& picture, int dpi, std::vector<OcrWo
 }
 
 std::optional<Message> WhyNoPageOrientation() {
-    const std::string folder = OcrDataFolder();
-    std::error_code ec;
-    if (folder.empty() || !std::filesystem::is_regular_file(folder + "/osd.traineddata", ec))
+    if (!HasOcrData("osd.traineddata"))
         return Say(MessageId::OrientationDataMissing,
                    Said(MissingOcrData("osd.traineddata", "tesseract-ocr-osd")));
     std::optional<Message> why;

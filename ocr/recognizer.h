@@ -41,6 +41,8 @@ std::optional<Message> WhyNotOcrLanguages(const std::string& languages);
 // OcrDataFolder(): "install the package <package>", or where
 // TESSDATA_PREFIX points elsewhere, to put it there or unset it.
 Message MissingOcrData(const std::string& file, const std::string& package);
+// Whether Tesseract data `file` ("deu.traineddata") is in OcrDataFolder().
+bool HasOcrData(const std::string& file);
 
 // Why a run that reads text in `languages` (none: reads none) and, with
 // `orient`, turns pages by their text cannot: every package it needs that
