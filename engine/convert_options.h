@@ -16,7 +16,6 @@ namespace tolvane {
 // content asks (text on paper black and white, pages without colours worth
 // keeping gray, the others as they would be without it).
 enum class ScanMode { Off, BlackAndWhite, Gray, Decide };
-// What a page of a scan run became.
 // What a page of a scan run became: as it was (colours worth keeping),
 // black and white, gray; gray because black and white would lose its
 // strokes (faint print, a thin pen); as it came because coding it again
@@ -63,6 +62,10 @@ struct ConvertOptions {
     // of files (every page of a TIFF), before `turns`; empty: none.
     std::vector<std::int32_t> fileTurns;
     ScanMode scan = ScanMode::Off;
+    // A black-and-white or gray run leaves pages that look like photos
+    // rather than paper as they would be without it (AsItWas); the window
+    // asks this of a scan setting kept from an earlier session.
+    bool keepPhotos = false;
     // Pages whose text stands sideways or upside down are turned upright
     // (by /Rotate, after the EXIF orientation and before turns by hand),
     // where Tesseract's orientation detection is sure.

@@ -22,6 +22,8 @@ std::vector<PictureImage> TiffPages(const PictureFormat& format, const std::stri
 std::vector<std::string> DescribeTiffPages(const PictureFormat& format, const std::string& path);
 std::unique_ptr<PageWalk> WalkTiffPages(const PictureFormat& format, const std::string& path,
                                         bool autoRotate);
+// Its pages, at least one (a TIFF that cannot be read makes the run name it).
+int CountTiffPages(const std::string& path);
 
 // single_picture_pages.cpp: a picture of one page (WebP, HEIF, AVIF, and a
 // PNG decoded), without loss where it had none, else coded again as JPEG.

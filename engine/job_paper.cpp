@@ -82,12 +82,17 @@ void Job::SayHowPagesWereScanned() {
     for (const ScanOutcome kind :
          {ScanOutcome::BlackAndWhite, ScanOutcome::Gray, ScanOutcome::Faint, ScanOutcome::AsItWas,
           ScanOutcome::Smaller}) {
-        // "Kept in colour" is a choice only where the run decides.
-        if (kind == ScanOutcome::AsItWas && options_.scan != ScanMode::Decide) continue;
+        // Pages as they were are a choice only where the run decides, or
+        // keeps photos.
+        MessageId id = kNames[static_cast<int>(kind)];
+        if (kind == ScanOutcome::AsItWas && options_.scan != ScanMode::Decide) {
+            if (!options_.keepPhotos) continue;
+            id = MessageId::KeptAsPhotos;
+        }
         std::vector<bool> these;
         for (const Page& page : pages_) these.push_back(page.scanned == kind);
         if (std::optional<Message> pages = PageList(these))
-            report_.notes.push_back(Say(kNames[static_cast<int>(kind)], Said(*pages)));
+            report_.notes.push_back(Say(id, Said(*pages)));
     }
 }
 

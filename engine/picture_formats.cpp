@@ -57,18 +57,18 @@ constexpr std::string_view kTiffNames[] = {"tif", "tiff"};
 
 const PictureFormat kFormats[] = {
     {FileType::Jpeg, "JPEG", MessageId::AJpeg, kJpegNames, IsJpeg, nullptr, false, nullptr,
-     ScannedJpegPages, nullptr, nullptr},
+     ScannedJpegPages, nullptr, nullptr, nullptr},
     {FileType::Png, "PNG", MessageId::APng, kPngNames, IsPng, DecodePngFile, true, nullptr,
-     PngPages, DescribePngPages, WalkSinglePicture},
+     PngPages, DescribePngPages, WalkSinglePicture, nullptr},
     {FileType::WebP, "WebP", MessageId::AWebp, kWebpNames, IsWebp, DecodeWebpFile, true, nullptr,
-     SinglePicturePages, DescribeSinglePicture, WalkSinglePicture},
+     SinglePicturePages, DescribeSinglePicture, WalkSinglePicture, nullptr},
     // libheif applies the file's own turns and mirrors.
     {FileType::Heif, "HEIF", MessageId::AHeif, kHeifNames, IsHeif, DecodeHeifFile, false,
-     RecodeHeifAsJpeg, SinglePicturePages, DescribeSinglePicture, WalkSinglePicture},
+     RecodeHeifAsJpeg, SinglePicturePages, DescribeSinglePicture, WalkSinglePicture, nullptr},
     {FileType::Avif, "AVIF", MessageId::AnAvif, kAvifNames, IsAvif, DecodeHeifFile, false,
-     RecodeHeifAsJpeg, SinglePicturePages, DescribeSinglePicture, WalkSinglePicture},
+     RecodeHeifAsJpeg, SinglePicturePages, DescribeSinglePicture, WalkSinglePicture, nullptr},
     {FileType::Tiff, "TIFF", MessageId::ATiff, kTiffNames, IsTiff, nullptr, false, nullptr,
-     TiffPages, DescribeTiffPages, WalkTiffPages},
+     TiffPages, DescribeTiffPages, WalkTiffPages, CountTiffPages},
 };
 
 }  // namespace
@@ -81,6 +81,11 @@ const PictureFormat* FormatOf(FileType type) {
     for (const PictureFormat& format : kFormats)
         if (format.type == type) return &format;
     return nullptr;
+}
+
+int PagesOfFile(const std::string& path) {
+    const PictureFormat* format = FormatOf(SniffFileType(path));
+    return format && format->count ? format->count(path) : 1;
 }
 
 bool IsOtherPictureType(FileType type) {

@@ -49,12 +49,18 @@ struct PictureFormat {
     // by libjpeg as each reader needs it.
     std::unique_ptr<PageWalk> (*walk)(const PictureFormat& format, const std::string& path,
                                       bool autoRotate);
+    // How many pages a file makes, without reading them; none where every
+    // file makes one.
+    int (*count)(const std::string& path);
 };
 
 // Every format, JPEG first: the only one taken without --all-formats.
 std::span<const PictureFormat> PictureFormats();
 // The format of `type`; nullptr for a type this program does not take.
 const PictureFormat* FormatOf(FileType type);
+// How many pages the file at `path` makes: a TIFF's pages, one for any
+// other file (one that cannot be read too: the run names it).
+int PagesOfFile(const std::string& path);
 // Whether the run can take files of `type` with every format allowed.
 bool IsOtherPictureType(FileType type);
 // Whether a file named `name` is listed: a JPEG's extension, or with

@@ -118,18 +118,26 @@ GrayPage GrayOfJpeg(const std::string& path) {
     return sink.Take();
 }
 
-std::optional<PictureImage> ScanImage(const GrayPage& page, ScanMode mode, int quality, double dpi,
-                                      const std::string& source, const std::string& stem,
-                                      ScanOutcome& outcome) {
+std::optional<PictureImage> ScanImage(const GrayPage& page, const ConvertOptions& options,
+                                      double dpi, const std::string& source,
+                                      const std::string& stem, ScanOutcome& outcome) {
     dpi = PaperDpi(page.Width(), page.Height(), dpi);
-    if (mode == ScanMode::Decide) {
+    ScanMode mode = options.scan;
+    if (mode == ScanMode::Decide || options.keepPhotos) {
         const PaperKind kind = ClassifyPaper(page, dpi);
-        if (kind == PaperKind::Colour) {
+        // Kept photos are those black and white would make another picture
+        // of (tones), or gray would take the colours of.
+        const bool asItWas = mode == ScanMode::BlackAndWhite && options.keepPhotos
+                                 ? kind != PaperKind::Text
+                                 : kind == PaperKind::Colour;
+        if (asItWas) {
             outcome = ScanOutcome::AsItWas;
             return std::nullopt;
         }
-        mode = kind == PaperKind::Text ? ScanMode::BlackAndWhite : ScanMode::Gray;
+        if (mode == ScanMode::Decide)
+            mode = kind == PaperKind::Text ? ScanMode::BlackAndWhite : ScanMode::Gray;
     }
+    const int quality = options.otherQuality;
     std::optional<PictureImage> image;
     if (mode == ScanMode::BlackAndWhite) {
         outcome = ScanOutcome::BlackAndWhite;
@@ -149,8 +157,8 @@ std::optional<PictureImage> Scanned(const GrayPage& gray, const PictureSettings&
                                     double xDpi, double yDpi, const std::string& path,
                                     const std::string& stem) {
     ScanOutcome outcome = ScanOutcome::AsItWas;
-    std::optional<PictureImage> image = ScanImage(
-        gray, settings.options.scan, settings.options.otherQuality, xDpi, path, stem, outcome);
+    std::optional<PictureImage> image =
+        ScanImage(gray, settings.options, xDpi, path, stem, outcome);
     if (image) {
         image->xDpi = xDpi;
         image->yDpi = yDpi;

@@ -19,14 +19,14 @@ namespace tolvane {
 GrayPage GrayOfPicture(const DecodedPicture& picture);
 GrayPage GrayOfJpeg(const std::string& path);
 
-// The page image of `page` as `mode` (not Off) asks, its data written to a
-// new file named `stem` and a suffix; nothing (AsItWas) when the mode is
-// Decide and the page has colours worth keeping. `dpi` is the picture's
-// stated density (0 when none; see PaperDpi). Throws
-// PictureError naming `source`.
-std::optional<PictureImage> ScanImage(const GrayPage& page, ScanMode mode, int quality, double dpi,
-                                      const std::string& source, const std::string& stem,
-                                      ScanOutcome& outcome);
+// The page image of `page` as `options.scan` (not Off) asks, its data
+// written to a new file named `stem` and a suffix; nothing (AsItWas) when
+// the mode is Decide and the page has colours worth keeping, or when it
+// keeps photos and the page looks like one. `dpi` is the picture's stated
+// density (0 when none; see PaperDpi). Throws PictureError naming `source`.
+std::optional<PictureImage> ScanImage(const GrayPage& page, const ConvertOptions& options,
+                                      double dpi, const std::string& source,
+                                      const std::string& stem, ScanOutcome& outcome);
 
 // A page of a scan run coded small (ScanImage as the run's settings ask),
 // with the density it came with; nothing when it stays as it is.

@@ -181,6 +181,14 @@ std::vector<std::string> DescribeTiffPages(const PictureFormat&, const std::stri
     return pages;
 }
 
+int CountTiffPages(const std::string& path) {
+    try {
+        return std::max(1, TiffReader(path).Count());
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
 std::unique_ptr<PageWalk> WalkTiffPages(const PictureFormat&, const std::string& path, bool) {
     return std::make_unique<TiffWalk>(path);
 }

@@ -54,6 +54,11 @@ TOLVANE_MESSAGE(SomePages, QT_TRANSLATE_NOOP("Messages", "pages %1"))
 TOLVANE_MESSAGE(KeptInColour, QT_TRANSLATE_NOOP("Messages", "kept in colour: %1"))
 TOLVANE_MESSAGE(ScannedBlackAndWhite, QT_TRANSLATE_NOOP("Messages", "scanned black and white: %1"))
 TOLVANE_MESSAGE(ScannedGray, QT_TRANSLATE_NOOP("Messages", "scanned gray: %1"))
+TOLVANE_MESSAGE(KeptAsPhotos,
+                QT_TRANSLATE_NOOP("Messages",
+                                  "photos kept as they came (a scan setting from an earlier "
+                                  "session leaves photos alone; press OK in Page settings to "
+                                  "apply it to them too): %1"))
 TOLVANE_MESSAGE(KeptGrayTooFaint,
                 QT_TRANSLATE_NOOP(
                     "Messages", "kept gray, their print too faint or thin for black and white: %1"))

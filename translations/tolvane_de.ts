@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; was changed by another program during the run; convert again</source>
-        <translation>„%1“ wurde während des Laufs von einem anderen Programm geändert; bitte erneut umwandeln</translation>
+        <translation>„%1“ wurde während des Laufs von einem anderen Programm geändert; bitte das PDF erneut erstellen</translation>
     </message>
     <message>
         <source>&apos;%1&apos; became shorter while it was being copied</source>
@@ -629,6 +629,10 @@
         <source>%1: the camera recorded them turned, which turning by the text does not follow; &quot;Turn photos upright as the camera recorded&quot; (--auto-rotate) does</source>
         <translation>%1: die Kamera hat sie gedreht aufgenommen, was das Aufrichten nach dem Text nicht übernimmt; „Fotos aufrecht stellen, wie die Kamera es vermerkt hat“ (--auto-rotate) tut es</translation>
     </message>
+    <message>
+        <source>photos kept as they came (a scan setting from an earlier session leaves photos alone; press OK in Page settings to apply it to them too): %1</source>
+        <translation>Fotos unverändert übernommen (eine Scan-Einstellung aus einer früheren Sitzung lässt Fotos, wie sie sind; mit OK in den Seiteneinstellungen gilt sie auch für sie): %1</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>
@@ -687,6 +691,10 @@
     <message>
         <source>checked</source>
         <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>photos left alone</source>
+        <translation>Fotos unverändert</translation>
     </message>
 </context>
 <context>
@@ -769,7 +777,7 @@
     </message>
     <message>
         <source>Choose a folder, then add its pictures below</source>
-        <translation>Ordner wählen, dann seine Bilder unten hinzufügen</translation>
+        <translation>Ordner wählen, dann Bilder unten hinzufügen</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -813,7 +821,7 @@
     </message>
     <message>
         <source>Convert</source>
-        <translation>Umwandeln</translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -833,7 +841,7 @@
     </message>
     <message>
         <source>Large icons</source>
-        <translation>Große Symbole</translation>
+        <translation>Miniaturen</translation>
     </message>
     <message>
         <source>Small icons</source>
@@ -874,7 +882,7 @@
     </message>
     <message>
         <source>Large icons view</source>
-        <translation>Ansicht mit großen Symbolen</translation>
+        <translation>Ansicht mit Miniaturen</translation>
     </message>
     <message>
         <source>Small icons view</source>
@@ -1010,7 +1018,7 @@
     </message>
     <message>
         <source>Convert</source>
-        <translation>Umwandeln</translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Stop</source>

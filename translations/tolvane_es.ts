@@ -629,6 +629,10 @@
         <source>%1: the camera recorded them turned, which turning by the text does not follow; &quot;Turn photos upright as the camera recorded&quot; (--auto-rotate) does</source>
         <translation>%1: la cámara las registró giradas, lo que enderezar según el texto no sigue; «Enderezar las fotos como lo anotó la cámara» (--auto-rotate) sí lo hace</translation>
     </message>
+    <message>
+        <source>photos kept as they came (a scan setting from an earlier session leaves photos alone; press OK in Page settings to apply it to them too): %1</source>
+        <translation>fotos conservadas tal como llegaron (un ajuste de escaneo de una sesión anterior no toca las fotos; pulse Aceptar en los ajustes de página para aplicarlo también a ellas): %1</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>
@@ -687,6 +691,10 @@
     <message>
         <source>checked</source>
         <translation>comprobado</translation>
+    </message>
+    <message>
+        <source>photos left alone</source>
+        <translation>fotos sin tocar</translation>
     </message>
 </context>
 <context>
@@ -825,7 +833,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Ayuda</translation>
+        <translation>Guía</translation>
     </message>
     <message>
         <source>List</source>
@@ -833,11 +841,11 @@
     </message>
     <message>
         <source>Large icons</source>
-        <translation>Iconos grandes</translation>
+        <translation>Miniaturas</translation>
     </message>
     <message>
         <source>Small icons</source>
-        <translation>Iconos pequeños</translation>
+        <translation>Iconos</translation>
     </message>
     <message>
         <source>Details</source>
@@ -874,11 +882,11 @@
     </message>
     <message>
         <source>Large icons view</source>
-        <translation>Vista de iconos grandes</translation>
+        <translation>Vista de miniaturas</translation>
     </message>
     <message>
         <source>Small icons view</source>
-        <translation>Vista de iconos pequeños</translation>
+        <translation>Vista de iconos</translation>
     </message>
     <message>
         <source>Details view</source>
@@ -1030,7 +1038,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Ayuda</translation>
+        <translation>Guía</translation>
     </message>
     <message>
         <source>Page settings</source>

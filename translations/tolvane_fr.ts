@@ -629,6 +629,10 @@
         <source>%1: the camera recorded them turned, which turning by the text does not follow; &quot;Turn photos upright as the camera recorded&quot; (--auto-rotate) does</source>
         <translation>%1&#xa0;: l’appareil les a notées tournées, ce que le redressement d’après le texte ne suit pas&#xa0;; «&#xa0;Redresser les photos comme l’appareil l’a noté&#xa0;» (--auto-rotate) le fait</translation>
     </message>
+    <message>
+        <source>photos kept as they came (a scan setting from an earlier session leaves photos alone; press OK in Page settings to apply it to them too): %1</source>
+        <translation>photos gardées telles quelles (un réglage de numérisation d’une session précédente laisse les photos intactes&#xa0;; validez-le par OK dans les réglages des pages pour l’appliquer aussi aux photos)&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>
@@ -687,6 +691,10 @@
     <message>
         <source>checked</source>
         <translation>vérifié</translation>
+    </message>
+    <message>
+        <source>photos left alone</source>
+        <translation>photos intactes</translation>
     </message>
 </context>
 <context>
@@ -769,7 +777,7 @@
     </message>
     <message>
         <source>Choose a folder, then add its pictures below</source>
-        <translation>Choisissez un dossier, puis ajoutez ses images ci-dessous</translation>
+        <translation>Choisissez un dossier et ajoutez ses images</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -821,7 +829,7 @@
     </message>
     <message>
         <source>Home</source>
-        <translation>Accueil</translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Help</source>
@@ -833,7 +841,7 @@
     </message>
     <message>
         <source>Large icons</source>
-        <translation>Grandes icônes</translation>
+        <translation>Vignettes</translation>
     </message>
     <message>
         <source>Small icons</source>
@@ -874,7 +882,7 @@
     </message>
     <message>
         <source>Large icons view</source>
-        <translation>Vue en grandes icônes</translation>
+        <translation>Vue en vignettes</translation>
     </message>
     <message>
         <source>Small icons view</source>
@@ -1022,11 +1030,11 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>Page d’accueil</translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Homepage</source>
-        <translation>Page d’accueil</translation>
+        <translation>Site web de Tolvane</translation>
     </message>
     <message>
         <source>Help</source>

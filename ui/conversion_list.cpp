@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/picture_formats.h"
 #include "ui/natural_order.h"
 
 namespace {
@@ -133,6 +134,25 @@ QStringList TConversionList::Paths() const {
     QStringList paths;
     for (int i = 0; i < topLevelItemCount(); ++i) paths << ItemFullPath(topLevelItem(i));
     return paths;
+}
+
+int TConversionList::PageCount() const {
+    QHash<QString, Counted> now;
+    int pages = 0;
+    for (const QString& path : Paths()) {
+        const QFileInfo file(path);
+        Counted seen{file.size(), file.lastModified(), 1};
+        const auto before = counted_.constFind(path);
+        if (before != counted_.constEnd() && before->size == seen.size &&
+            before->modified == seen.modified)
+            seen.pages = before->pages;
+        else if (file.isFile())
+            seen.pages = tolvane::PagesOfFile(path.toStdString());
+        now.insert(path, seen);
+        pages += seen.pages;
+    }
+    counted_ = std::move(now);
+    return pages;
 }
 
 void TConversionList::InsertPath(const QString& path, int row) {

@@ -6,6 +6,8 @@
 // dragged within the list moves to where it is dropped.
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QTreeWidget>
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,9 @@ class TConversionList : public QTreeWidget {
 
     // The pages' files, in order.
     QStringList Paths() const;
+    // How many pages the entries make: a TIFF's pages each. Each file is
+    // read once while it stays as it is.
+    int PageCount() const;
     // Puts an entry for `path` at `row`.
     void InsertPath(const QString& path, int row);
     // Every row shows one file type's icon: that of `path`, added last.
@@ -72,6 +77,15 @@ class TConversionList : public QTreeWidget {
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+
+  private:
+    // A file's pages as last counted, with the size and time it had then.
+    struct Counted {
+        qint64 size = -1;
+        QDateTime modified;
+        int pages = 1;
+    };
+    mutable QHash<QString, Counted> counted_;
 };
 
 // The entries next to `path` in `paths`: the next, the one before and the

@@ -82,7 +82,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ShowPageCount() {
-    const int n = ListView1->topLevelItemCount();
+    const int n = ListView1->PageCount();
     ShowSpokenText(LabelPageCount, n == 0   ? tr("no pages")
                                    : n == 1 ? tr("1 page")
                                             : tr("%1 pages").arg(n));

@@ -87,6 +87,8 @@ QString PageSettings::Summary() const {
                                  QT_TRANSLATE_NOOP("PageSettings", "gray"),
                                  QT_TRANSLATE_NOOP("PageSettings", "each page decided")};
     if (scan > 0 && scan < 4) on << say(scans[scan]);
+    if ((scan == 1 || scan == 2) && !scanPhotos)
+        on << say(QT_TRANSLATE_NOOP("PageSettings", "photos left alone"));
     if (autoOrient) on << say(QT_TRANSLATE_NOOP("PageSettings", "upright by their text"));
     if (deskew) on << say(QT_TRANSLATE_NOOP("PageSettings", "straightened"));
     if (!ocrLanguage.isEmpty())
@@ -117,6 +119,7 @@ tolvane::ConvertOptions PageSettings::ToOptions() const {
                                                 tolvane::ScanMode::BlackAndWhite,
                                                 tolvane::ScanMode::Gray, tolvane::ScanMode::Decide};
     o.scan = kScanModes[std::clamp(scan, 0, 3)];
+    o.keepPhotos = !scanPhotos;
     o.autoOrient = autoOrient;
     o.deskew = deskew;
     o.page.margin = marginMm * kPointsPerMm;

@@ -41,6 +41,11 @@ struct PageSettings {
     // Scanned documents made small: 1 black and white, 2 gray, 3 decided
     // for each page; 0 off.
     int scan = 0;
+    // Whether black and white or gray applies to photos too: only once the
+    // user has confirmed it in the dialog since the window opened, so that
+    // a setting made for letters last week leaves today's photos alone. Not
+    // kept in the settings file.
+    bool scanPhotos = false;
     bool autoOrient = false;  // pages stand upright by their text
     bool deskew = false;      // crooked pages are drawn straight
     // Also remember the size mode, the three fields and the last folders.

@@ -302,6 +302,7 @@ PageSettings TSettingsDialog::Settings() const {
     s.skipUnusable = CheckSkipUnusable->isChecked();
     s.pdfa = ComboPdfa->currentIndex();
     s.scan = ComboScan->currentIndex();
+    s.scanPhotos = true;  // what the dialog shows is what the user confirms
     s.autoOrient = CheckAutoOrient->isChecked();
     s.deskew = CheckDeskew->isChecked();
     s.remember = CheckRemember->isChecked();

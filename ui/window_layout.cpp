@@ -14,6 +14,7 @@
 
 #include "ui/main_window.h"
 #include "ui/skin/colours.h"
+#include "ui/skin/fonts.h"
 #include "ui/skin/geometry.h"
 #include "ui/translations.h"
 
@@ -203,7 +204,12 @@ void TForm1::CreateConversionList() {
     ImageListbox->setGeometry(QRect(QPoint(0, 0), skin::kListHeader.size()));
     LabelPageCount = new QLabel(Panel2);
     Name(LabelPageCount, "LabelPageCount", tr("Number of pages"));
-    LabelPageCount->setGeometry(skin::kPageCount);
+    const int captionEnd =
+        skin::kListCaption.x() +
+        QFontMetrics(skin::CaptionFont())
+            .horizontalAdvance(QCoreApplication::translate("Skin", skin::kListCaptionText));
+    LabelPageCount->setGeometry(
+        skin::kPageCountRow.adjusted(captionEnd + 12, 0, -captionEnd - 12, 0));
     QPalette muted = LabelPageCount->palette();
     muted.setColor(QPalette::WindowText, skin::kMuted);
     LabelPageCount->setPalette(muted);

@@ -28,9 +28,16 @@
 #include "ui/window_keys.h"
 
 void TForm1::ConnectHandlers() {
+    // The count follows the list once a change of many rows is done.
+    auto* count = new QTimer(this);
+    count->setSingleShot(true);
+    connect(count, &QTimer::timeout, this, [this] { ShowPageCount(); });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(ListView1->model(), signal, this, [this] { ShowPageCount(); });
-    connect(ListView1->model(), &QAbstractItemModel::modelReset, this, [this] { ShowPageCount(); });
+        connect(ListView1->model(), signal, count, [count] { count->start(0); });
+    connect(ListView1->model(), &QAbstractItemModel::modelReset, count,
+            [count] { count->start(0); });
+    connect(ListView1->model(), &QAbstractItemModel::dataChanged, count,
+            [count] { count->start(0); });
     ShowPageCount();
     // Files and folders dropped on the list go where they are dropped.
     ListView1->OnDropFiles = [this](const QStringList& paths, int row) {

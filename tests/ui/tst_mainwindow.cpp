@@ -654,14 +654,14 @@ class TestMainWindow : public QObject {
     void handedOverFilesAreCountedSelectedAndShown() {
         auto* count = form->findChild<QLabel*>("LabelPageCount");
         QVERIFY(count);
-        QCOMPARE(count->text(), QString("no pages"));
+        QTRY_COMPARE(count->text(), QString("no pages"));
         form->show();
         QStringList many;
         for (int i = 1; i <= 30; ++i) many << QString("p%1.jpg").arg(i);
         Files(many);
         const QString folder = QString::fromStdString(dir->path());
         QCOMPARE(form->AddFiles({folder}), 30);
-        QCOMPARE(count->text(), QString("30 pages"));
+        QTRY_COMPARE(count->text(), QString("30 pages"));
         QCOMPARE(Spoken(count), QString("Number of pages | 30 pages"));
         auto shown = [this](int row) {
             QTreeWidgetItem* item = form->ListView1->topLevelItem(row);
@@ -672,15 +672,25 @@ class TestMainWindow : public QObject {
         QVERIFY(shown(0));
         // More at the end: the first of them is selected and scrolled to.
         QCOMPARE(form->AddFiles({folder + "/p7.jpg", folder + "/p8.jpg"}), 2);
-        QCOMPARE(count->text(), QString("32 pages"));
+        QTRY_COMPARE(count->text(), QString("32 pages"));
         QVERIFY(shown(30));
         QCOMPARE(Names()[30], QString("p7.jpg"));
         form->ImgBtnDelClick();
-        QCOMPARE(count->text(), QString("31 pages"));
+        QTRY_COMPARE(count->text(), QString("31 pages"));
         form->ImgBtnDelsClick();
-        QCOMPARE(count->text(), QString("no pages"));
+        QTRY_COMPARE(count->text(), QString("no pages"));
         AddItems({"one.jpg"});
-        QCOMPARE(count->text(), QString("1 page"));
+        QTRY_COMPARE(count->text(), QString("1 page"));
+        // A TIFF counts its pages, again once it is changed.
+        const std::string tiff = *dir / "fax.tif";
+        QCOMPARE(RunCommand("convert xc:white xc:black " + Quote(tiff)).exitCode, 0);
+        AddItems({"fax.tif"});
+        QTRY_COMPARE(count->text(), QString("3 pages"));
+        QCOMPARE(
+            RunCommand("convert xc:white xc:black xc:gray -compress lzw " + Quote(tiff)).exitCode,
+            0);
+        AddItems({"one.jpg"});
+        QTRY_COMPARE(count->text(), QString("5 pages"));
     }
 
     // Delete in a name being edited edits the text; an edit that leaves no
@@ -1742,6 +1752,57 @@ class TestMainWindow : public QObject {
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].text.contains("\nscanned black and white: page 1") &&
                      messages[0].text.contains("less than its pictures"),
+                 qPrintable(messages[0].text));
+    }
+
+    void aScanSettingFromAnEarlierSessionLeavesPhotosAlone() {
+        // "Black and white" kept from last week's letters: today's photo
+        // goes in as its own JPEG, the letter black and white, and the
+        // window says so before and after the run. Once the user confirms
+        // the setting in the dialog, it applies to the photo too.
+        delete form;
+        {
+            QSettings file("Tolvane", "Tolvane");
+            file.setValue("Pages/scan", 1);
+        }
+        form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY2(form->LabelSettingsOn->text().contains(
+                     QString::fromUtf8("black and white \u00b7 photos left alone")),
+                 qPrintable(form->LabelSettingsOn->text()));
+        for (const char* kind : {"scan-photo", "scan-text"})
+            QCOMPARE(RunCommand("/usr/bin/python3 " + Quote(TOLVANE_PICTURES_SCRIPT) + " make " +
+                                kind + " " + Quote(*dir / (std::string(kind) + ".jpg")))
+                         .exitCode,
+                     0);
+        AddItems({"scan-photo.jpg", "scan-text.jpg"});
+        form->ComboBox2->setCurrentIndex(1);  // Original size
+        const std::string pdf = *dir / "today.pdf";
+        answer = QString::fromStdString(pdf);
+        form->ImgBtnConvertClick();
+        auto bytes = ReadFile(pdf);
+        const auto photo = ReadFile(*dir / "scan-photo.jpg");
+        QVERIFY(std::search(bytes.begin(), bytes.end(), photo.begin(), photo.end()) != bytes.end());
+        QCOMPARE(CountOf(bytes, "/CCITTFaxDecode"), 1);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].text.contains("\nscanned black and white: page 2") &&
+                     messages[0].text.contains("photos kept as they came") &&
+                     messages[0].text.contains("to them too): page 1"),
+                 qPrintable(messages[0].text));
+
+        form->ExecSettings = [](TSettingsDialog&) { return int(QDialog::Accepted); };
+        form->ImgBtnSettingsClick();
+        QVERIFY(!form->LabelSettingsOn->text().contains("photos"));
+        messages.clear();
+        answer = QString::fromStdString(*dir / "confirmed.pdf");
+        form->ImgBtnConvertClick();
+        bytes = ReadFile(answer.toStdString());
+        // The photo is coded again (gray, as black and white would lose
+        // its strokes), not kept.
+        QVERIFY(std::search(bytes.begin(), bytes.end(), photo.begin(), photo.end()) == bytes.end());
+        QVERIFY2(!messages[0].text.contains("photos kept") &&
+                     messages[0].text.contains("for black and white: page 1"),
                  qPrintable(messages[0].text));
     }
 

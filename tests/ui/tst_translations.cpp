@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -30,6 +31,8 @@
 #include "ui/message_text.h"
 #include "ui/run_messages.h"
 #include "ui/settings.h"
+#include "ui/skin/fonts.h"
+#include "ui/skin/geometry.h"
 #include "ui/translations.h"
 
 namespace {
@@ -207,6 +210,39 @@ class TestTranslations : public QObject {
         QCOMPARE(InstallTranslations(QLocale("en_GB")), QString());
         TForm1 english;
         QCOMPARE(english.ComboBox2->itemText(1), QString("Original size"));
+    }
+
+    // Every word painted on the skin (captions, view markers, links, the
+    // round buttons' words) fits its place at its own size in each language:
+    // the painter reports any it had to draw smaller. The page count starts
+    // after the list's caption, however long the language makes it.
+    void everyPaintedWordFitsInEveryLanguage() {
+        for (const char* language : {"", "de", "fr", "es"}) {
+            QTemporaryDir out;
+            QStringList arguments{out.path()};
+            if (*language) {
+                QFile qm(QString(":/i18n/tolvane_") + language + ".qm");
+                QVERIFY(qm.copy(out.filePath("words.qm")));
+                arguments << out.filePath("words.qm");
+            }
+            QProcess painter;
+            painter.start(TOLVANE_SKIN_PAINTER, arguments);
+            QVERIFY(painter.waitForFinished(60000));
+            QCOMPARE(painter.exitCode(), 0);
+            const QString said = QString::fromUtf8(painter.readAllStandardOutput());
+            QVERIFY2(!said.contains("drawn smaller"), qPrintable(QString(language) + ":\n" + said));
+
+            InstallTranslations(QLocale(*language ? language : "en_GB"));
+            TForm1 form;
+            const QFontMetrics caption(skin::CaptionFont());
+            QVERIFY2(
+                form.LabelPageCount->x() >
+                    skin::kListCaption.x() + caption.horizontalAdvance(QCoreApplication::translate(
+                                                 "Skin", skin::kListCaptionText)),
+                language);
+            QVERIFY(form.LabelPageCount->geometry().right() < skin::kMoveUp.x());
+        }
+        InstallTranslations(QLocale("en_GB"));
     }
 
     // What the engine says of real runs (refusals, warnings, the verified

@@ -11,14 +11,6 @@ namespace skin {
 
 QString g_out;
 
-QFont Font(int pixels, bool bold) {
-    QFont f("DejaVu Sans");
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-
 // Every picture is painted twice: at the window's own pixels and, for
 // screens at twice the density, at two device pixels per window pixel
 // ("name@2x.png"). Drawing is in window pixels either way.
@@ -42,11 +34,23 @@ void Save(const QImage& image, const QString& file) {
     }
 }
 
+QStringList g_smaller;
+
+int FittedSize(const QString& s, int px, bool bold, int width) {
+    int size = px;
+    while (size > 7 && QFontMetrics(Font(size, bold)).horizontalAdvance(s) > width) --size;
+    if (size != px) {
+        const QString note = QString("\"%1\" at %2 px instead of %3").arg(s).arg(size).arg(px);
+        if (!g_smaller.contains(note)) g_smaller << note;
+    }
+    return size;
+}
+
 // Text in `r`, a pixel smaller at a time until it fits (a longer word of
 // another language in a caption's place).
 void Text(QPainter& p, const QRect& r, const QString& s, int px, const QColor& c, bool bold,
           int flags) {
-    while (px > 7 && QFontMetrics(Font(px, bold)).horizontalAdvance(s) > r.width()) --px;
+    px = FittedSize(s, px, bold, r.width());
     p.setFont(Font(px, bold));
     p.setPen(c);
     p.drawText(r, flags, s);
@@ -173,10 +177,7 @@ FramePainter TextButton(const QString& label, int px, const QColor& ink, const Q
         }
         // A word of another language longer than the button ("Accueil")
         // is drawn a pixel smaller at a time until it fits.
-        int size = px;
-        while (size > 7 && QFontMetrics(Font(size, true)).horizontalAdvance(label) > r.width() - 2)
-            --size;
-        QFont f = Font(size, true);
+        QFont f = Font(FittedSize(label, px, true, r.width() - 2), true);
         f.setUnderline(underline && look != Look::Normal);
         p.setFont(f);
         p.setPen(look == Look::Greyed ? kGrey : ink);

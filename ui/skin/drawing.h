@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "ui/skin/colours.h"
+#include "ui/skin/fonts.h"
 
 namespace skin {
 
@@ -22,7 +24,11 @@ namespace skin {
 extern QString g_out;
 extern int g_scale;
 
-QFont Font(int pixels, bool bold = false);
+// The size, from `px` down, at which `s` fits `width`; each text drawn
+// smaller than asked is noted in g_smaller ("\"Ayuda\" at 10 px instead of
+// 11"), for the painter to report.
+int FittedSize(const QString& s, int px, bool bold, int width);
+extern QStringList g_smaller;
 // A picture of width x height window pixels at the scale in hand.
 QImage Canvas(int width, int height, QImage::Format format);
 // Saves `image` as `file` (named @2x at twice the density); exits on failure.

@@ -64,9 +64,19 @@ inline constexpr QRect kConvert{625, 428, 83, 83};  // Stop takes the same place
 inline constexpr QRect kWeb{206, 520, 155, 17};
 inline constexpr QRect kHome{498, 48, 38, 24};
 inline constexpr QRect kHelp{537, 48, 38, 24};
+// Their pictures' frames, a little narrower (Help's) or wider (Home's).
+inline constexpr QSize kHomeFrame{39, 24};
+inline constexpr QSize kHelpFrame{33, 24};
+// The line that says where to begin, left of Home.
+inline constexpr QRect kHint{208, 50, 280, 22};
 inline constexpr QRect kSettings{716, 474, 36, 36};  // beside Convert
 // On the list header, relative to it.
-inline constexpr QRect kPageCount{110, 4, 160, 14};  // beside "Pages, in order"
+// The list's caption, and the row of the page count beside it: the count
+// starts where the caption in the user's language ends (see CaptionFont)
+// and ends before the move buttons.
+inline constexpr QRect kListCaption{6, 2, 200, 16};
+inline constexpr const char* kListCaptionText = QT_TRANSLATE_NOOP("Skin", "Pages, in order");
+inline constexpr QRect kPageCountRow{0, 4, 396, 14};
 inline constexpr QRect kSortByName{43, 20, 80, 22};
 inline constexpr QRect kSortByPath{275, 20, 80, 22};
 inline constexpr QRect kMoveUp{404, -2, 40, 40};

@@ -90,7 +90,8 @@ void PaintBackground() {
     // The folder tree and the file list.
     Card(p, QRectF(15, 78, 188, 284));
     Card(p, QRectF(208, 78, 364, 284));
-    Text(p, QRect(25, 84, 170, 20), QCoreApplication::translate("Skin", "Folders"), 12, kInk, true);
+    Text(p, QRect(25, 84, 170, 20), QCoreApplication::translate("Skin", "Folders"), kCaptionPixels,
+         kInk, true);
     // The view captions, under the markers that show over them.
     for (const auto& m : skin::kMarkers)
         Text(p, QRect(m.box.x(), m.box.y(), m.box.width(), 20),
@@ -100,13 +101,13 @@ void PaintBackground() {
     p.drawLine(QPointF(211, 106.5), QPointF(569, 106.5));
 
     // Home and help sit in the band above the lists' headings.
-    Text(p, QRect(208, 50, 280, 22),
+    Text(p, skin::kHint,
          QCoreApplication::translate("Skin", "Choose a folder, then add its pictures below"), 11,
          kMuted);
 
     // The preview.
-    Text(p, QRect(592, 46, 153, 18), QCoreApplication::translate("Skin", "Preview"), 12, kInk,
-         true);
+    Text(p, QRect(592, 46, 153, 18), QCoreApplication::translate("Skin", "Preview"), kCaptionPixels,
+         kInk, true);
 
     PaintSettingsColumn(p);
 
@@ -170,8 +171,8 @@ void PaintSmallPictures() {
         QPainter p(&header);
         p.setRenderHint(QPainter::TextAntialiasing);
         // Up to the page count beside it.
-        Text(p, QRect(6, 2, skin::kPageCount.x() - 10, 16),
-             QCoreApplication::translate("Skin", "Pages, in order"), 11, kMuted, true);
+        Text(p, skin::kListCaption, QCoreApplication::translate("Skin", skin::kListCaptionText),
+             kCaptionPixels, kInk, true);
         p.fillRect(0, 39, 489, 1, kLine);
     }
     Save(header, "header.png");
@@ -236,7 +237,7 @@ void PaintSortHeaders() {
     for (const char* name :
          {QT_TRANSLATE_NOOP("Skin", "Name"), QT_TRANSLATE_NOOP("Skin", "Path")}) {
         Strip(
-            QString(name).toLower() + ".png", 80, 22,
+            QString(name).toLower() + ".png", skin::kSortByName.width(), skin::kSortByName.height(),
             [name](QPainter& p, const QRect& r, Look look) {
                 p.fillRect(r, kCard);
                 if (look == Look::Hover || look == Look::Pressed) {
@@ -246,10 +247,11 @@ void PaintSortHeaders() {
                     p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 5, 5);
                 }
                 const QColor ink = look == Look::Greyed ? kGrey : kInk;
-                const QRect t =
-                    QRect(r.left() + 8 + Shift(look), r.top() + Shift(look), 50, r.height());
+                // The word up to the triangle at the right.
+                const QRect t = QRect(r.left() + 6 + Shift(look), r.top() + Shift(look),
+                                      r.width() - 24, r.height());
                 Text(p, t, QCoreApplication::translate("Skin", name), 12, ink, true);
-                Triangle(p, QRectF(r.right() - 20 + Shift(look), r.top() + 6 + Shift(look), 10, 10),
+                Triangle(p, QRectF(r.right() - 15 + Shift(look), r.top() + 6 + Shift(look), 10, 10),
                          look == Look::Greyed ? kGrey : kMuted, true);
             },
             kCard);
@@ -323,9 +325,9 @@ void PaintRunButtons() {
 // The links, the number fields' steps and the drop-down arrow.
 void PaintSmallStrips() {
     Strip("web.png", 164, 16, TextButton("www.tolvane.example", 11, kAccent, kPage, true));
-    Strip("home.png", 39, 24,
+    Strip("home.png", skin::kHomeFrame.width(), skin::kHomeFrame.height(),
           TextButton(QCoreApplication::translate("Skin", "Home"), 11, kAccent, kPage));
-    Strip("help.png", 33, 24,
+    Strip("help.png", skin::kHelpFrame.width(), skin::kHelpFrame.height(),
           TextButton(QCoreApplication::translate("Skin", "Help"), 11, kAccent, kPage));
     auto spin = [](bool up) {
         return [up](QPainter& p, const QRect& r, Look look) {
@@ -418,5 +420,9 @@ int main(int argc, char** argv) {
     }
     skin::g_scale = 1;
     if (argc == 2) PaintIcon();
+    // Words that needed a smaller size than their caption's to fit: a
+    // place to widen (the window tests read this).
+    for (const QString& note : skin::g_smaller)
+        std::printf("skin_painter: drawn smaller to fit: %s\n", qPrintable(note));
     return 0;
 }
