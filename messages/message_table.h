@@ -56,9 +56,9 @@ TOLVANE_MESSAGE(ScannedBlackAndWhite, QT_TRANSLATE_NOOP("Messages", "scanned bla
 TOLVANE_MESSAGE(ScannedGray, QT_TRANSLATE_NOOP("Messages", "scanned gray: %1"))
 TOLVANE_MESSAGE(KeptAsPhotos,
                 QT_TRANSLATE_NOOP("Messages",
-                                  "photos kept as they came (a scan setting from an earlier "
-                                  "session leaves photos alone; press OK in Page settings to "
-                                  "apply it to them too): %1"))
+                                  "photos left alone by the scan setting, which is one from an "
+                                  "earlier session (press OK in Page settings to apply it to "
+                                  "photos too): %1"))
 TOLVANE_MESSAGE(KeptGrayTooFaint,
                 QT_TRANSLATE_NOOP(
                     "Messages", "kept gray, their print too faint or thin for black and white: %1"))

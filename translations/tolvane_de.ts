@@ -630,8 +630,8 @@
         <translation>%1: die Kamera hat sie gedreht aufgenommen, was das Aufrichten nach dem Text nicht übernimmt; „Fotos aufrecht stellen, wie die Kamera es vermerkt hat“ (--auto-rotate) tut es</translation>
     </message>
     <message>
-        <source>photos kept as they came (a scan setting from an earlier session leaves photos alone; press OK in Page settings to apply it to them too): %1</source>
-        <translation>Fotos unverändert übernommen (eine Scan-Einstellung aus einer früheren Sitzung lässt Fotos, wie sie sind; mit OK in den Seiteneinstellungen gilt sie auch für sie): %1</translation>
+        <source>photos left alone by the scan setting, which is one from an earlier session (press OK in Page settings to apply it to photos too): %1</source>
+        <translation>Fotos von der Scan-Einstellung ausgenommen, da sie aus einer früheren Sitzung stammt (mit OK in den Seiteneinstellungen gilt sie auch für Fotos): %1</translation>
     </message>
 </context>
 <context>

@@ -630,8 +630,8 @@
         <translation>%1: la cámara las registró giradas, lo que enderezar según el texto no sigue; «Enderezar las fotos como lo anotó la cámara» (--auto-rotate) sí lo hace</translation>
     </message>
     <message>
-        <source>photos kept as they came (a scan setting from an earlier session leaves photos alone; press OK in Page settings to apply it to them too): %1</source>
-        <translation>fotos conservadas tal como llegaron (un ajuste de escaneo de una sesión anterior no toca las fotos; pulse Aceptar en los ajustes de página para aplicarlo también a ellas): %1</translation>
+        <source>photos left alone by the scan setting, which is one from an earlier session (press OK in Page settings to apply it to photos too): %1</source>
+        <translation>fotos sin tocar por el ajuste de escaneo, que es de una sesión anterior (pulse Aceptar en los ajustes de página para aplicarlo también a las fotos): %1</translation>
     </message>
 </context>
 <context>

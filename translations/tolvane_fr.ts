@@ -630,8 +630,8 @@
         <translation>%1&#xa0;: l’appareil les a notées tournées, ce que le redressement d’après le texte ne suit pas&#xa0;; «&#xa0;Redresser les photos comme l’appareil l’a noté&#xa0;» (--auto-rotate) le fait</translation>
     </message>
     <message>
-        <source>photos kept as they came (a scan setting from an earlier session leaves photos alone; press OK in Page settings to apply it to them too): %1</source>
-        <translation>photos gardées telles quelles (un réglage de numérisation d’une session précédente laisse les photos intactes&#xa0;; validez-le par OK dans les réglages des pages pour l’appliquer aussi aux photos)&#xa0;: %1</translation>
+        <source>photos left alone by the scan setting, which is one from an earlier session (press OK in Page settings to apply it to photos too): %1</source>
+        <translation>photos laissées telles quelles par le réglage de numérisation, qui date d’une session précédente (validez-le par OK dans les réglages des pages pour l’appliquer aussi aux photos)&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -86,9 +86,11 @@ void TForm1::ImgBtnConvertClick() {
         return;
     }
     Label1->show();
+    LabelSettingsOn->hide();  // the busy label takes its place
     const QString output = AskOutputName();
     if (output.isEmpty()) {
         Label1->hide();
+        ShowSettingsOn();
         return;
     }
     // From here the window returns to idle on every path, errors included.
@@ -140,7 +142,7 @@ void TForm1::ShowRunStarting(const tolvane::ConvertReport& report, int files) {
     ResetProgress();
     running_ = true;
     closing_ = false;
-    LabelSettingsOn->hide();  // the busy label takes its place
+    LabelSettingsOn->hide();
     runReport_ = &report;
     progress_->Plan(files, {ResizeMode != 0, Settings.scan != 0, Settings.autoOrient,
                             Settings.deskew, !Settings.ocrLanguage.isEmpty(), Settings.verify});

@@ -1780,15 +1780,23 @@ class TestMainWindow : public QObject {
         form->ComboBox2->setCurrentIndex(1);  // Original size
         const std::string pdf = *dir / "today.pdf";
         answer = QString::fromStdString(pdf);
+        // While the save dialog is open the busy label has the line's place.
+        bool lineShown = true;
+        dialogs::AskSaveFileName = [&](QWidget*, const QString&) {
+            lineShown = form->LabelSettingsOn->isVisible();
+            return answer;
+        };
         form->ImgBtnConvertClick();
+        QVERIFY(!lineShown);
+        QVERIFY(form->LabelSettingsOn->isVisible());
         auto bytes = ReadFile(pdf);
         const auto photo = ReadFile(*dir / "scan-photo.jpg");
         QVERIFY(std::search(bytes.begin(), bytes.end(), photo.begin(), photo.end()) != bytes.end());
         QCOMPARE(CountOf(bytes, "/CCITTFaxDecode"), 1);
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].text.contains("\nscanned black and white: page 2") &&
-                     messages[0].text.contains("photos kept as they came") &&
-                     messages[0].text.contains("to them too): page 1"),
+                     messages[0].text.contains("photos left alone by the scan setting") &&
+                     messages[0].text.contains("photos too): page 1"),
                  qPrintable(messages[0].text));
 
         form->ExecSettings = [](TSettingsDialog&) { return int(QDialog::Accepted); };
