@@ -143,7 +143,7 @@ std::vector<std::string> ReadList(const std::string& list, bool nulSeparated) {
 
 struct RawValues {
     std::string resize, quality, filter, jobs;
-    std::string pageSize, margin, dpi, orientation;
+    std::string pageSize, margin, dpi, orientation, maxDpi;
     std::string fromFile;
     std::string pdfa, scan;
     std::vector<std::string> turns;
@@ -238,6 +238,7 @@ void TakeValues(const RawValues& raw, Options& o) {
         page.fileDpi = true;
     else if (ParseNumber(raw.dpi, 100000, n))
         page.dpi = static_cast<double>(n);
+    if (ParseNumber(raw.maxDpi, 100000, n) && n >= 1) o.convert.maxDpi = static_cast<double>(n);
     o.convert.pdfa = raw.pdfa == "1b" ? 1 : raw.pdfa == "2b" ? 2 : 0;
     o.convert.scan = raw.scan == "bw"     ? ScanMode::BlackAndWhite
                      : raw.scan == "gray" ? ScanMode::Gray
@@ -351,6 +352,14 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
                    "own density (JFIF or EXIF), 72 where it states none")
         ->type_name("N|auto")
         ->check(kDpi)
+        ->group(kPages);
+    app.add_option("--max-dpi", raw.maxDpi,
+                   "bring pictures drawn at more than N dots per inch down to N (resampled with "
+                   "Lanczos-3 and coded again as JPEG at --quality, default 95); the pages keep "
+                   "their size, pictures at or below N stay unchanged. The density is the "
+                   "picture's on its page: from --page-size, --dpi or its file's own")
+        ->type_name("N")
+        ->check(WholeNumber(1, 100000))
         ->group(kPages);
     app.add_option("--rotate", raw.turns,
                    "turn pages by hand, as qpdf writes it: 90, 180 or 270 clockwise (+90 and -90 "

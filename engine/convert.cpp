@@ -155,6 +155,11 @@ std::int32_t PrepareRun(Job& job, const std::vector<std::string>& files, bool re
         throw MessageError(*why);
     }
     if (!options.ocrLanguages.empty() && (code = job.Recognise()) != 0) return code;
+    // Text is read from the whole pictures, before they are brought down.
+    if (options.maxDpi > 0 &&
+        (code = job.BringDownToDpi(resize ? quality
+                                          : static_cast<std::uint8_t>(options.otherQuality))) != 0)
+        return code;
     return 0;
 }
 

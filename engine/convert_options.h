@@ -74,6 +74,10 @@ struct ConvertOptions {
     // of their size, their text layer with them; the pictures' bytes stay
     // unchanged.
     bool deskew = false;
+    // Pictures drawn on their pages at more dots an inch than this are
+    // resampled (Lanczos-3) to it and coded again at the run's quality;
+    // the pages keep their size. 0: none.
+    double maxDpi = 0;
 };
 
 }  // namespace tolvane

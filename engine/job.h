@@ -304,6 +304,11 @@ class Job {
     // or crStopped.
     std::int32_t Straighten();
 
+    // JPEG pages drawn at more than the options' maxDpi are resampled to it
+    // and coded again at `quality`, several at once; the report names them,
+    // and the pages of other formats left above it. Returns 0, or crStopped.
+    std::int32_t BringDownToDpi(std::uint8_t quality);
+
     // Pages whose text stands turned are turned upright, where the answer
     // is sure; the report names both kinds. Returns 0, or crStopped.
     std::int32_t OrientByText();

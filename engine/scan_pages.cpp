@@ -1,5 +1,6 @@
 #include "engine/scan_pages.h"
 
+#include "engine/density_cap.h"
 #include "engine/format_pages.h"
 #include "engine/jpeg_probe.h"
 #include "imaging/bitmap.h"
@@ -153,12 +154,28 @@ std::optional<PictureImage> ScanImage(const GrayPage& page, const ConvertOptions
     return image;
 }
 
-std::optional<PictureImage> Scanned(const GrayPage& gray, const PictureSettings& settings,
+std::optional<PictureImage> Scanned(const GrayPage& whole, const PictureSettings& settings,
                                     double xDpi, double yDpi, const std::string& path,
                                     const std::string& stem) {
+    // Brought down to the density asked for first, its page as large as
+    // before (its density goes down with its pixels).
+    const GrayPage* gray = &whole;
+    std::optional<GrayPage> fewer;
+    if (settings.options.maxDpi > 0) {
+        const PagePlacement place = PlacePicture(
+            settings.options.page, PictureOnPage{whole.Width(), whole.Height(), 1, xDpi, yDpi});
+        const auto [w, h] =
+            SizeAtMostDpi(whole.Width(), whole.Height(), place, settings.options.maxDpi);
+        if (w != whole.Width() || h != whole.Height()) {
+            fewer = ResampledGray(whole, w, h);
+            xDpi = (xDpi > 0 ? xDpi : 72) * w / whole.Width();
+            yDpi = (yDpi > 0 ? yDpi : 72) * h / whole.Height();
+            gray = &*fewer;
+        }
+    }
     ScanOutcome outcome = ScanOutcome::AsItWas;
     std::optional<PictureImage> image =
-        ScanImage(gray, settings.options, xDpi, path, stem, outcome);
+        ScanImage(*gray, settings.options, xDpi, path, stem, outcome);
     if (image) {
         image->xDpi = xDpi;
         image->yDpi = yDpi;

@@ -65,6 +65,11 @@ TOLVANE_MESSAGE(KeptGrayTooFaint,
 TOLVANE_MESSAGE(KeptAsTheyCame,
                 QT_TRANSLATE_NOOP("Messages", "kept as they came, no larger than coded again: %1"))
 TOLVANE_MESSAGE(Straightened, QT_TRANSLATE_NOOP("Messages", "straightened: %1"))
+TOLVANE_MESSAGE(BroughtDownToDpi, QT_TRANSLATE_NOOP("Messages", "brought down to %1 dpi: %2"))
+TOLVANE_MESSAGE(KeptAboveDpi,
+                QT_TRANSLATE_NOOP("Messages",
+                                  "kept above %1 dpi as they came (CMYK, or pictures of other "
+                                  "formats): %2"))
 TOLVANE_MESSAGE(TurnedUpright, QT_TRANSLATE_NOOP("Messages", "turned upright by their text: %1"))
 TOLVANE_MESSAGE(CameraTurnNotFollowed,
                 QT_TRANSLATE_NOOP("Messages",

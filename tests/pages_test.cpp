@@ -246,6 +246,51 @@ TEST_F(PagesTest, PageSizesMarginsAndDensities) {
     }
 }
 
+// --max-dpi: a picture drawn denser than asked is resampled to that density
+// on a page of the same size, still upright as its camera turned it and
+// still read back by --verify; one at or below it goes in byte for byte.
+TEST_F(PagesTest, PicturesAboveADensityAreBroughtDownToIt) {
+    // Stored on its side (EXIF 6), 600 dpi: 0.53 x 0.8 inch upright.
+    const int w = 480, h = 320;
+    const std::string dense = dir / "dense.jpg", light = dir / "light.jpg";
+    WriteJpeg(dense, {.width = h,
+                      .height = w,
+                      .quality = 95,
+                      .pixel =
+                          [=](int x, int y, std::uint8_t* px) {
+                              const auto [ux, uy] = UprightPlace(6, x, y, h, w);
+                              Upright(ux * kW / w, uy * kH / h, px);
+                          },
+                      .exifOrientation = 6,
+                      .jfifDpi = 600});
+    WriteJpeg(light, {.width = 60, .height = 40, .jfifDpi = 100});
+    const std::string plain = dir / "plain.pdf", capped = dir / "capped.pdf";
+    ASSERT_EQ(
+        Cli("--dpi auto --auto-rotate -o " + Quote(plain) + " " + Quote(dense) + " " + Quote(light))
+            .exitCode,
+        0);
+    const RunResult r = Cli("--dpi auto --auto-rotate --max-dpi 150 --verify -o " + Quote(capped) +
+                            " " + Quote(dense) + " " + Quote(light) + " 2>&1");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("brought down to 150 dpi: page 1"), std::string::npos) << r.out;
+    const std::string pdf = Text(ReadFile(capped));
+    EXPECT_EQ(Numbers(pdf, R"(/MediaBox \[([^\]]*)\])"),
+              Numbers(Text(ReadFile(plain)), R"(/MediaBox \[([^\]]*)\])"));
+    const RunResult list = RunCommand("pdfimages -list " + Quote(capped));
+    EXPECT_NE(list.out.find("   80   120  rgb"), std::string::npos) << list.out;
+    EXPECT_TRUE(Contains(ReadFile(capped), ReadFile(light)));
+    const std::vector<Image> pages = Render(capped);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_GT(pages[0].width, pages[0].height);
+    ExpectUpright(pages[0], pages[0].width, pages[0].height);
+    // Nothing above: the PDF is the one without the option.
+    const std::string same = dir / "same.pdf";
+    ASSERT_EQ(Cli("--max-dpi 300 -o " + Quote(same) + " " + Quote(dense)).exitCode, 0);
+    const std::string plainAgain = dir / "plain2.pdf";
+    ASSERT_EQ(Cli("-o " + Quote(plainAgain) + " " + Quote(dense)).exitCode, 0);
+    EXPECT_EQ(ReadFile(same), ReadFile(plainAgain));
+}
+
 TEST_F(PagesTest, TurnedPhotoOnAPageWithMargins) {
     // A photo stored on its side turns its page with it: upright it is wider
     // than high, so the A4 page is shown landscape, the picture filling its

@@ -129,6 +129,15 @@ TEST_F(ScanTest, BlackAndWhiteIsASmallBilevelPageThatStillReads) {
         std::string(faxBytes.begin(), faxBytes.end()).find("/MediaBox [ 0 0 609.8824 404.0816 ]"),
         std::string::npos);
 
+    // Brought down to 100 dpi: two thirds of the pixels across and down,
+    // on the same page.
+    const std::string fewer = dir / "fewer.pdf";
+    ASSERT_EQ(Convert("--scan bw --max-dpi 100", fewer, {scan}).exitCode, 0);
+    const std::vector<std::uint8_t> fewerBytes = ReadFile(fewer);
+    const std::string fewerPdf(fewerBytes.begin(), fewerBytes.end());
+    EXPECT_NE(fewerPdf.find("/K -1 /Columns 413 /Rows 585"), std::string::npos);
+    EXPECT_NE(fewerPdf.find("/MediaBox [ 0 0 297.6 420.96 ]"), std::string::npos);
+
     // Tesseract reads the drawn page.
     const std::string png = dir / "bw.png";
     ASSERT_EQ(RunCommand("mutool draw -q -r 150 -o " + Quote(png) + " " + Quote(bw)).exitCode, 0);

@@ -633,6 +633,14 @@
         <source>photos left alone by the scan setting, which is one from an earlier session (press OK in Page settings to apply it to photos too): %1</source>
         <translation>Fotos von der Scan-Einstellung ausgenommen, da sie aus einer früheren Sitzung stammt (mit OK in den Seiteneinstellungen gilt sie auch für Fotos): %1</translation>
     </message>
+    <message>
+        <source>brought down to %1 dpi: %2</source>
+        <translation>auf %1 dpi verkleinert: %2</translation>
+    </message>
+    <message>
+        <source>kept above %1 dpi as they came (CMYK, or pictures of other formats): %2</source>
+        <translation>über %1 dpi unverändert gelassen (CMYK oder Bilder anderer Formate): %2</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>
@@ -695,6 +703,10 @@
     <message>
         <source>photos left alone</source>
         <translation>Fotos unverändert</translation>
+    </message>
+    <message>
+        <source>at most %1 dpi</source>
+        <translation>höchstens %1 dpi</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1486,22 @@
     <message>
         <source>Pages fed or photographed at a slant are drawn straight on a page of their size; the pictures&apos; bytes stay unchanged</source>
         <translation>Schräg eingezogene oder fotografierte Seiten werden gerade auf eine Seite ihrer Größe gezeichnet; die Bytes der Bilder bleiben unverändert</translation>
+    </message>
+    <message>
+        <source>Bring pictures down to a density</source>
+        <translation>Bilder auf eine Auflösung verkleinern</translation>
+    </message>
+    <message>
+        <source>Pictures drawn at more dots an inch than this are resampled to it and coded again; off keeps every picture&apos;s pixels</source>
+        <translation>Bilder mit mehr Punkten pro Zoll werden darauf verkleinert und neu kodiert; Aus lässt jedes Bild unverändert</translation>
+    </message>
+    <message>
+        <source>150 dpi makes photos on a paper size small enough to send and sharp on screen; 300 dpi keeps them sharp in print</source>
+        <translation>150 dpi macht Fotos auf einem Papierformat klein genug zum Versenden und scharf am Bildschirm; 300 dpi hält sie im Druck scharf</translation>
+    </message>
+    <message>
+        <source>Bring pictures down to:</source>
+        <translation>Bilder verkleinern auf:</translation>
     </message>
 </context>
 <context>

@@ -633,6 +633,14 @@
         <source>photos left alone by the scan setting, which is one from an earlier session (press OK in Page settings to apply it to photos too): %1</source>
         <translation>fotos sin tocar por el ajuste de escaneo, que es de una sesión anterior (pulse Aceptar en los ajustes de página para aplicarlo también a las fotos): %1</translation>
     </message>
+    <message>
+        <source>brought down to %1 dpi: %2</source>
+        <translation>reducidas a %1 ppp: %2</translation>
+    </message>
+    <message>
+        <source>kept above %1 dpi as they came (CMYK, or pictures of other formats): %2</source>
+        <translation>dejadas por encima de %1 ppp tal como llegaron (CMYK, o imágenes de otros formatos): %2</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>
@@ -695,6 +703,10 @@
     <message>
         <source>photos left alone</source>
         <translation>fotos sin tocar</translation>
+    </message>
+    <message>
+        <source>at most %1 dpi</source>
+        <translation>como mucho %1 ppp</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1486,22 @@
     <message>
         <source>Pages fed or photographed at a slant are drawn straight on a page of their size; the pictures&apos; bytes stay unchanged</source>
         <translation>Las páginas escaneadas o fotografiadas torcidas se dibujan derechas en una página de su tamaño; los bytes de las imágenes no cambian</translation>
+    </message>
+    <message>
+        <source>Bring pictures down to a density</source>
+        <translation>Reducir las imágenes a una resolución</translation>
+    </message>
+    <message>
+        <source>Pictures drawn at more dots an inch than this are resampled to it and coded again; off keeps every picture&apos;s pixels</source>
+        <translation>Las imágenes dibujadas con más puntos por pulgada se reducen a esta resolución y se codifican de nuevo; Desactivado conserva los píxeles de cada imagen</translation>
+    </message>
+    <message>
+        <source>150 dpi makes photos on a paper size small enough to send and sharp on screen; 300 dpi keeps them sharp in print</source>
+        <translation>150 ppp deja las fotos en un tamaño de papel lo bastante pequeñas para enviarlas y nítidas en pantalla; 300 ppp las mantiene nítidas al imprimir</translation>
+    </message>
+    <message>
+        <source>Bring pictures down to:</source>
+        <translation>Reducir las imágenes a:</translation>
     </message>
 </context>
 <context>

@@ -633,6 +633,14 @@
         <source>photos left alone by the scan setting, which is one from an earlier session (press OK in Page settings to apply it to photos too): %1</source>
         <translation>photos laissées telles quelles par le réglage de numérisation, qui date d’une session précédente (validez-le par OK dans les réglages des pages pour l’appliquer aussi aux photos)&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>brought down to %1 dpi: %2</source>
+        <translation>ramenées à %1&#xa0;ppp&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>kept above %1 dpi as they came (CMYK, or pictures of other formats): %2</source>
+        <translation>laissées au-dessus de %1&#xa0;ppp telles quelles (CMJN, ou images d’autres formats)&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>
@@ -695,6 +703,10 @@
     <message>
         <source>photos left alone</source>
         <translation>photos intactes</translation>
+    </message>
+    <message>
+        <source>at most %1 dpi</source>
+        <translation>au plus %1&#xa0;ppp</translation>
     </message>
 </context>
 <context>
@@ -1474,6 +1486,22 @@
     <message>
         <source>Pages fed or photographed at a slant are drawn straight on a page of their size; the pictures&apos; bytes stay unchanged</source>
         <translation>Les pages numérisées ou photographiées de travers sont dessinées droites sur une page de leur taille&#xa0;; les octets des images restent inchangés</translation>
+    </message>
+    <message>
+        <source>Bring pictures down to a density</source>
+        <translation>Ramener les images à une résolution</translation>
+    </message>
+    <message>
+        <source>Pictures drawn at more dots an inch than this are resampled to it and coded again; off keeps every picture&apos;s pixels</source>
+        <translation>Les images dessinées à plus de points par pouce sont rééchantillonnées à cette valeur et recodées&#xa0;; Désactivé garde les pixels de chaque image</translation>
+    </message>
+    <message>
+        <source>150 dpi makes photos on a paper size small enough to send and sharp on screen; 300 dpi keeps them sharp in print</source>
+        <translation>150&#xa0;ppp rend les photos sur un format papier assez petites pour être envoyées et nettes à l’écran&#xa0;; 300&#xa0;ppp les garde nettes à l’impression</translation>
+    </message>
+    <message>
+        <source>Bring pictures down to:</source>
+        <translation>Ramener les images à&#xa0;:</translation>
     </message>
 </context>
 <context>

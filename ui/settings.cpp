@@ -83,6 +83,7 @@ QString PageSettings::Summary() const {
     if (!pageSize.isEmpty()) on << pageSize;
     if (autoRotate) on << say(QT_TRANSLATE_NOOP("PageSettings", "upright as the camera recorded"));
     if (keepProportions) on << say(QT_TRANSLATE_NOOP("PageSettings", "proportions kept"));
+    if (maxDpi > 0) on << say(QT_TRANSLATE_NOOP("PageSettings", "at most %1 dpi")).arg(maxDpi);
     const char* const scans[] = {nullptr, QT_TRANSLATE_NOOP("PageSettings", "black and white"),
                                  QT_TRANSLATE_NOOP("PageSettings", "gray"),
                                  QT_TRANSLATE_NOOP("PageSettings", "each page decided")};
@@ -111,6 +112,7 @@ tolvane::ConvertOptions PageSettings::ToOptions() const {
     o.ocrLanguages = ocrLanguage.toStdString();
     o.verify = verify;
     o.keepProportions = keepProportions;
+    o.maxDpi = maxDpi;
     o.allFormats = allFormats;
     o.keepIcc = keepIcc;
     o.skipUnusable = skipUnusable;
@@ -153,6 +155,7 @@ void PageSettings::Load(QSettings& s) {
         ocrLanguage.clear();
     verify = SettingBool(s, "verify", defaults.verify);
     keepProportions = SettingBool(s, "keepProportions", defaults.keepProportions);
+    maxDpi = SettingInt(s, "maxDpi", 0, kMaxDpiSetting, defaults.maxDpi);
     naturalOrder = SettingBool(s, "naturalOrder", defaults.naturalOrder);
     allFormats = SettingBool(s, "allFormats", defaults.allFormats);
     keepIcc = SettingBool(s, "keepIcc", defaults.keepIcc);
@@ -176,6 +179,7 @@ void PageSettings::Save(QSettings& s) const {
     s.setValue("ocrLanguage", ocrLanguage);
     s.setValue("verify", verify);
     s.setValue("keepProportions", keepProportions);
+    s.setValue("maxDpi", maxDpi);
     s.setValue("naturalOrder", naturalOrder);
     s.setValue("allFormats", allFormats);
     s.setValue("keepIcc", keepIcc);

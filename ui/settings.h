@@ -13,12 +13,15 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QSpinBox;
 class QLabel;
 class QTabWidget;
 class QSettings;
 
 // The largest margin a page may have: it leaves room on an A5 page.
 inline constexpr double kMaxMarginMm = 50;
+// The highest density pictures may be brought down to.
+inline constexpr int kMaxDpiSetting = 2400;
 
 struct PageSettings {
     bool autoRotate = false;  // pages and the preview stand upright
@@ -31,6 +34,8 @@ struct PageSettings {
     bool verify = false;  // read the new PDF back before it replaces anything
     // "Same size": each picture keeps its proportions inside Width x Height.
     bool keepProportions = false;
+    // Pictures drawn at more dots an inch are brought down to this; 0: off.
+    int maxDpi = 0;
     // The file list, ++ and the Name and Path sorts in a file manager's order.
     bool naturalOrder = false;
     // Every format the engine takes, in the file list and the run.
@@ -95,6 +100,7 @@ class TSettingsDialog : public QDialog {
         *CheckSkipUnusable, *CheckAutoOrient, *CheckDeskew;
     QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr, *ComboPdfa, *ComboScan;
     QDoubleSpinBox* SpinMargin;
+    QSpinBox* SpinMaxDpi;   // pictures brought down to a density; 0: off
     QLabel* LabelOcrHint;   // what to install when no language is there
     QLabel* LabelScanHint;  // what a small scan keeps
     QTabWidget* Tabs;       // the groups: page, pictures, text, the PDF file

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <iterator>
@@ -92,6 +93,18 @@ void TSettingsDialog::CreatePageControls() {
     SpinMargin->setRange(0, kMaxMarginMm);
     SpinMargin->setDecimals(1);
     SpinMargin->setSuffix(" mm");
+    SpinMaxDpi = new QSpinBox;
+    Name(SpinMaxDpi, "SpinMaxDpi", tr("Bring pictures down to a density"));
+    SpinMaxDpi->setAccessibleDescription(
+        tr("Pictures drawn at more dots an inch than this are resampled to it and coded again; "
+           "off keeps every picture's pixels"));
+    SpinMaxDpi->setRange(0, kMaxDpiSetting);
+    SpinMaxDpi->setSingleStep(50);
+    SpinMaxDpi->setSpecialValueText(tr("Off"));
+    SpinMaxDpi->setSuffix(" dpi");
+    SpinMaxDpi->setToolTip(
+        tr("150 dpi makes photos on a paper size small enough to send and "
+           "sharp on screen; 300 dpi keeps them sharp in print"));
     CheckBookmarks = NewCheck(
         "CheckBookmarks", tr("A bookmark for every page, named after its file"), tr("Bookmarks"));
 }
@@ -191,7 +204,8 @@ void TSettingsDialog::LayOutGroups() {
            {tr("Page size:"), ComboPageSize},
            {tr("Orientation:"), ComboOrientation},
            {tr("Margin:"), SpinMargin},
-           {{}, CheckKeepProportions}});
+           {{}, CheckKeepProportions},
+           {tr("Bring pictures down to:"), SpinMaxDpi}});
     group("TabPictures", tr("Pictures"),
           {{{}, CheckAllFormats},
            {{}, CheckAcceptGray},
@@ -218,11 +232,11 @@ void TSettingsDialog::LayOutGroups() {
     layout->addWidget(Tabs);
     layout->addWidget(CheckRemember);
     layout->addWidget(buttons);
-    QWidget* order[] = {CheckAutoRotate,      ComboPageSize,     ComboOrientation, SpinMargin,
-                        CheckKeepProportions, CheckAllFormats,   CheckAcceptGray,  CheckKeepIcc,
-                        CheckSkipUnusable,    CheckNaturalOrder, ComboScan,        CheckAutoOrient,
-                        CheckDeskew,          ComboOcr,          CheckBookmarks,   ComboPdfa,
-                        CheckVerify,          CheckRemember};
+    QWidget* order[] = {
+        CheckAutoRotate,   ComboPageSize,   ComboOrientation, SpinMargin,   CheckKeepProportions,
+        SpinMaxDpi,        CheckAllFormats, CheckAcceptGray,  CheckKeepIcc, CheckSkipUnusable,
+        CheckNaturalOrder, ComboScan,       CheckAutoOrient,  CheckDeskew,  ComboOcr,
+        CheckBookmarks,    ComboPdfa,       CheckVerify,      CheckRemember};
     for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
@@ -232,6 +246,7 @@ void TSettingsDialog::Show(const PageSettings& settings) {
     ComboPageSize->setCurrentIndex(std::max(0, ComboPageSize->findData(settings.pageSize)));
     ComboOrientation->setCurrentIndex(static_cast<int>(settings.orientation));
     SpinMargin->setValue(settings.marginMm);
+    SpinMaxDpi->setValue(settings.maxDpi);
     CheckBookmarks->setChecked(settings.bookmarks);
     ComboOcr->addItem(tr("Off"), QString());
     if (!settings.ocrLanguage.isEmpty())
@@ -292,6 +307,7 @@ PageSettings TSettingsDialog::Settings() const {
                     : o == 2 ? tolvane::PageOrientation::Landscape
                              : tolvane::PageOrientation::Auto;
     s.marginMm = SpinMargin->value();
+    s.maxDpi = SpinMaxDpi->value();
     s.bookmarks = CheckBookmarks->isChecked();
     s.ocrLanguage = ComboOcr->currentData().toString();
     s.verify = CheckVerify->isChecked();

@@ -1556,7 +1556,7 @@ class TestMainWindow : public QObject {
         // Each group in turn, by Tab from its first control: its controls
         // in order, then the settings that are not in a group.
         const QStringList groups[] = {{"CheckAutoRotate", "ComboPageSize", "ComboOrientation",
-                                       "SpinMargin", "CheckKeepProportions"},
+                                       "SpinMargin", "CheckKeepProportions", "SpinMaxDpi"},
                                       {"CheckAllFormats", "CheckAcceptGray", "CheckKeepIcc",
                                        "CheckSkipUnusable", "CheckNaturalOrder"},
                                       {"ComboScan", "CheckAutoOrient", "CheckDeskew", "ComboOcr"},
@@ -1719,6 +1719,38 @@ class TestMainWindow : public QObject {
         const auto bytes = ReadFile(pdf);
         QCOMPARE(CountOf(bytes, "<pdfaid:part>1</pdfaid:part>"), 1);
         QVERIFY(bytes == ReadFile(expected));
+    }
+
+    void theDensitySettingMakesTheCommandLinesFile() {
+        // "Bring pictures down to 150 dpi" on A4 pages in the dialog makes
+        // the file tolvane-cli makes with --page-size A4 --max-dpi 150: the
+        // large photo resampled, the small one as it came.
+        WriteJpeg(*dir / "large.jpg", {.width = 3000, .height = 2000});
+        WriteJpeg(*dir / "small.jpg", {.width = 300, .height = 200});
+        AddItems({"large.jpg", "small.jpg"});
+        form->ComboBox2->setCurrentIndex(1);  // Original size
+        form->ExecSettings = [](TSettingsDialog& d) -> int {
+            d.ComboPageSize->setCurrentIndex(d.ComboPageSize->findData(QString("A4")));
+            d.SpinMaxDpi->setValue(150);
+            return QDialog::Accepted;
+        };
+        form->ImgBtnSettingsClick();
+        QVERIFY2(form->LabelSettingsOn->text().contains("at most 150 dpi"),
+                 qPrintable(form->LabelSettingsOn->text()));
+        qputenv("SOURCE_DATE_EPOCH", "1800000000");
+        const std::string pdf = *dir / "window.pdf", cli = *dir / "cli.pdf";
+        answer = QString::fromStdString(pdf);
+        messages.clear();
+        form->ImgBtnConvertClick();
+        const RunResult r =
+            RunCommand(Quote(TOLVANE_CLI) + " --page-size A4 --max-dpi 150 -o " + Quote(cli) + " " +
+                       Quote(*dir / "large.jpg") + " " + Quote(*dir / "small.jpg") + " 2>&1");
+        qunsetenv("SOURCE_DATE_EPOCH");
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(ReadFile(pdf) == ReadFile(cli));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].text.contains("brought down to 150 dpi: page 1"),
+                 qPrintable(messages[0].text));
     }
 
     void theScanSettingMakesSmallPagesAndSaysHowSmall() {

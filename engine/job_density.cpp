@@ -1,0 +1,82 @@
+#include "engine/density_cap.h"
+#include "engine/job.h"
+#include "engine/ordered_pool.h"
+#include "imaging/resize_file.h"
+
+namespace tolvane {
+
+std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
+    // What each JPEG page is resampled to; pages of other formats came
+    // from their decoded pictures and keep their density.
+    struct Cap {
+        int width = 0, height = 0;
+    };
+    std::vector<std::optional<Cap>> caps(pages_.size());
+    std::vector<bool> kept(pages_.size());
+    for (std::size_t k = 0; k < pages_.size(); ++k) {
+        const Page& page = pages_[k];
+        const int width = page.other ? page.other->width : page.frame.Width;
+        const int height = page.other ? page.other->height : page.frame.Height;
+        const auto [w, h] = SizeAtMostDpi(width, height, page.place, options_.maxDpi);
+        if (w == width && h == height) continue;
+        // CMYK and the pictures of other formats stay as they came.
+        if (page.other || page.frame.IsCmyk) {
+            kept[k] = true;
+            continue;
+        }
+        caps[k] = Cap{w, h};
+    }
+    if (std::optional<Message> pages = PageList(kept))
+        report_.notes.push_back(
+            Say(MessageId::KeptAboveDpi, Number(options_.maxDpi), Said(*pages)));
+    std::vector<std::size_t> todo;
+    for (std::size_t k = 0; k < caps.size(); ++k)
+        if (caps[k]) todo.push_back(k);
+    if (todo.empty()) return 0;
+    if (!copies_) copies_.emplace(RunFolder::Create());
+    const std::string folder = copies_->Path();
+    OrderedPool<std::string> pool(
+        todo.size(), std::min(ResizeWorkers(), static_cast<int>(todo.size())),
+        [&](std::size_t i, int) -> std::string {
+            if (StopRequested()) return {};
+            const std::size_t k = todo[i];
+            const std::string copy = folder + "dpi" + std::to_string(k) + ".jpg";
+            // As stored: the page turns the copy as it turned the picture.
+            if (!ResizeJpegFile(pages_[k].path, copy, quality,
+                                static_cast<std::uint16_t>(caps[k]->width),
+                                static_cast<std::uint16_t>(caps[k]->height), 0))
+                return {};
+            return copy;
+        },
+        [](std::string& copy) {
+            if (!copy.empty()) DeleteFile(copy);
+        });
+    std::vector<bool> brought(pages_.size());
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+        Page& page = pages_[todo[i]];
+        Progress(ConvertPhase::Resizing, page.source, static_cast<std::int32_t>(todo.size()) - 1,
+                 static_cast<std::int32_t>(i) + 1);
+        const std::string copy = pool.Take(i);
+        if (StopRequested()) return crStopped;
+        if (copy.empty()) continue;
+        FileHandle file = OpenForReading(copy);
+        JpegFrameInfo frame;
+        PictureOnPage unused;
+        if (!file || !ProbePage(file.get(), frame, unused)) continue;
+        // A gray picture's copy is in colour: a gray profile no longer fits.
+        if (frame.IsGray != page.frame.IsGray) page.profile = -1;
+        page.frame = frame;
+        page.probed = IdentityOf(file.get());
+        page.path = copy;
+        total_ -= page.measured;
+        page.measured = static_cast<std::uint32_t>(FileSize(file.get()));
+        total_ += page.measured;
+        brought[todo[i]] = true;
+    }
+    if (std::optional<Message> pages = PageList(brought))
+        report_.notes.push_back(
+            Say(MessageId::BroughtDownToDpi, Number(options_.maxDpi), Said(*pages)));
+    return 0;
+}
+
+}  // namespace tolvane
