@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -143,7 +144,7 @@ std::vector<std::string> ReadList(const std::string& list, bool nulSeparated) {
 
 struct RawValues {
     std::string resize, quality, filter, jobs;
-    std::string pageSize, margin, dpi, orientation, maxDpi;
+    std::string pageSize, margin, dpi, orientation, maxDpi, maxSize;
     std::string fromFile;
     std::string pdfa, scan;
     std::vector<std::string> turns;
@@ -196,6 +197,34 @@ const CLI::Validator kDpi = Check([](const std::string& v) {
     return " wants a whole number from 1 to 100000 or 'auto', not '" + v + "'";
 });
 
+// A size in bytes: a number with an optional unit, k, M or G (with or
+// without B, powers of 1000) or KiB, MiB, GiB (powers of 1024); 0 when it
+// is none.
+std::uint64_t ParseByteSize(const std::string& v) {
+    std::size_t used = 0;
+    double number = 0;
+    try {
+        number = std::stod(v, &used);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    std::string unit = v.substr(used);
+    static const std::pair<const char*, double> kUnits[] = {
+        {"", 1},         {"B", 1},           {"k", 1e3},           {"K", 1e3}, {"kB", 1e3},
+        {"KB", 1e3},     {"M", 1e6},         {"MB", 1e6},          {"G", 1e9}, {"GB", 1e9},
+        {"KiB", 1024.0}, {"MiB", 1048576.0}, {"GiB", 1073741824.0}};
+    for (const auto& [name, factor] : kUnits)
+        if (unit == name && std::isfinite(number) && number > 0 && number * factor <= 1e15 &&
+            v.find_first_of("eExX") == std::string::npos)
+            return static_cast<std::uint64_t>(number * factor);
+    return 0;
+}
+
+const CLI::Validator kByteSize = Check([](const std::string& v) {
+    if (ParseByteSize(v) >= 1000) return std::string();
+    return " wants a size of at least 1k such as 10MB, 25M or 900k, not '" + v + "'";
+});
+
 const CLI::Validator kTurn = Check([](const std::string& v) {
     PageTurn turn;
     std::string why;
@@ -239,6 +268,7 @@ void TakeValues(const RawValues& raw, Options& o) {
     else if (ParseNumber(raw.dpi, 100000, n))
         page.dpi = static_cast<double>(n);
     if (ParseNumber(raw.maxDpi, 100000, n) && n >= 1) o.convert.maxDpi = static_cast<double>(n);
+    o.convert.maxBytes = ParseByteSize(raw.maxSize);
     o.convert.pdfa = raw.pdfa == "1b" ? 1 : raw.pdfa == "2b" ? 2 : 0;
     o.convert.scan = raw.scan == "bw"     ? ScanMode::BlackAndWhite
                      : raw.scan == "gray" ? ScanMode::Gray
@@ -360,6 +390,15 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
                    "picture's on its page: from --page-size, --dpi or its file's own")
         ->type_name("N")
         ->check(WholeNumber(1, 100000))
+        ->group(kPages);
+    app.add_option("--max-size", raw.maxSize,
+                   "keep the PDF under SIZE (10MB, 25M, 900k; KiB and MiB count in 1024s): "
+                   "JPEG pages that take more per pixel than their share are coded again, at "
+                   "the highest quality that fits and with fewer pixels where a quality below "
+                   "65 would show, each decoded once; pictures that fit stay byte for byte, "
+                   "and the run says what it did")
+        ->type_name("SIZE")
+        ->check(kByteSize)
         ->group(kPages);
     app.add_option("--rotate", raw.turns,
                    "turn pages by hand, as qpdf writes it: 90, 180 or 270 clockwise (+90 and -90 "

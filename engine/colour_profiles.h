@@ -19,6 +19,12 @@ class ColourProfiles {
     // it is not a profile of `colours` colours (it would not fit the image).
     std::int32_t Add(const std::vector<std::uint8_t>& icc, int colours);
     std::int32_t Count() const { return static_cast<std::int32_t>(profiles_.size()); }
+    // The bytes the profiles take.
+    std::uint64_t Bytes() const {
+        std::uint64_t sum = 0;
+        for (const auto& p : profiles_) sum += p.size();
+        return sum;
+    }
     // Each profile's object (layout.Profile(k)): its dictionary and bytes.
     void Write(PdfObjects& objects) const;
 

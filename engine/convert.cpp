@@ -108,6 +108,14 @@ std::int32_t WriteOutput(Job& job, const std::string& outputPath, std::optional<
             else
                 report.warnings.push_back(Say(MessageId::NotVerifiable, Name(outputPath)));
         }
+        const std::uint64_t most = job.Options().maxBytes;
+        if (code == crDone && most > 0) {
+            const std::int64_t size = FileSize(output.fd());
+            if (size > 0 && static_cast<std::uint64_t>(size) > most)
+                report.warnings.push_back(Say(MessageId::OverTheSizeAsked,
+                                              Megabytes(static_cast<std::uint64_t>(size)),
+                                              Megabytes(most)));
+        }
         if (code == crDone)
             output.Commit();
         else
@@ -159,6 +167,10 @@ std::int32_t PrepareRun(Job& job, const std::vector<std::string>& files, bool re
     if (options.maxDpi > 0 &&
         (code = job.BringDownToDpi(resize ? quality
                                           : static_cast<std::uint8_t>(options.otherQuality))) != 0)
+        return code;
+    if (options.maxBytes > 0 &&
+        (code = job.KeepUnderSize(resize ? quality
+                                         : static_cast<std::uint8_t>(options.otherQuality))) != 0)
         return code;
     return 0;
 }

@@ -78,6 +78,10 @@ struct ConvertOptions {
     // resampled (Lanczos-3) to it and coded again at the run's quality;
     // the pages keep their size. 0: none.
     double maxDpi = 0;
+    // The PDF is to take at most this many bytes: JPEG pages are coded
+    // again (and resampled where a lower quality would cost more) until it
+    // does. 0: no limit.
+    std::uint64_t maxBytes = 0;
 };
 
 }  // namespace tolvane

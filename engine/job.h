@@ -108,6 +108,9 @@ inline int ReadingDpi(double stated) {
     return stated >= 70 && stated <= 2400 ? static_cast<int>(stated) : 300;
 }
 
+// A number of bytes in megabytes, as the messages say sizes.
+MessagePart Megabytes(std::uint64_t bytes);
+
 inline std::string BaseName(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -308,6 +311,12 @@ class Job {
     // and coded again at `quality`, several at once; the report names them,
     // and the pages of other formats left above it. Returns 0, or crStopped.
     std::int32_t BringDownToDpi(std::uint8_t quality);
+
+    // With the options' maxBytes: the JPEG pages that take more per pixel
+    // than their share of the size are coded again into it (at most
+    // `quality`), several at once, each decoded once; the report says how.
+    // Returns 0, or crStopped.
+    std::int32_t KeepUnderSize(std::uint8_t quality);
 
     // Pages whose text stands turned are turned upright, where the answer
     // is sure; the report names both kinds. Returns 0, or crStopped.

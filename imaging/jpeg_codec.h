@@ -94,6 +94,12 @@ enum class JpegChroma { Halved, Full };
 void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality,
                     JpegChroma chroma = JpegChroma::Halved);
 
+// The bytes `rows` (blue, green, red; one gray sample a pixel with `gray`)
+// take coded as EncodeJpegFile codes them at `quality`, measured without
+// writing them anywhere. Throws JpegWriteError.
+std::uint64_t JpegSizeOfRows(const std::uint8_t* const* rows, int width, int height, bool gray,
+                             int quality);
+
 // Encodes 8-bit gray rows (`stride` bytes apart) as a one-component
 // baseline JPEG, as EncodeJpegFile does otherwise (the same errors, nothing
 // partial left).

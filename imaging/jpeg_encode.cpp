@@ -1,6 +1,8 @@
 // The JPEG encoders: a bitmap's or gray rows coded with libjpeg, and a
 // picture's own YCbCr planes coded as they are.
 #include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -147,6 +149,27 @@ void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality, 
 void EncodeGrayJpegFile(const std::uint8_t* pixels, int width, int height, std::size_t stride,
                         const std::string& path, int quality) {
     EncodeRowsToFile(pixels, width, height, stride, true, path, quality, JpegChroma::Halved);
+}
+
+std::uint64_t JpegSizeOfRows(const std::uint8_t* const* rows, int width, int height, bool gray,
+                             int quality) {
+    // Coded into memory that only counts: nothing is kept.
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::FILE* sink = open_memstream(&data, &size);
+    if (!sink) throw JpegWriteError("no memory to measure a coded picture");
+    jpeg_compress_struct cinfo{};
+    ErrorManager err{};
+    InitErrorManager(err);
+    cinfo.err = &err.pub;
+    const bool encoded =
+        StepEncode(&cinfo, &err, rows, static_cast<JDIMENSION>(width),
+                   static_cast<JDIMENSION>(height), {quality, JpegChroma::Halved, gray}, sink);
+    jpeg_destroy_compress(&cinfo);
+    std::fclose(sink);
+    std::free(data);
+    if (!encoded) throw JpegWriteError(err.message);
+    return size;
 }
 
 }  // namespace tolvane

@@ -65,6 +65,18 @@ TOLVANE_MESSAGE(KeptGrayTooFaint,
 TOLVANE_MESSAGE(KeptAsTheyCame,
                 QT_TRANSLATE_NOOP("Messages", "kept as they came, no larger than coded again: %1"))
 TOLVANE_MESSAGE(Straightened, QT_TRANSLATE_NOOP("Messages", "straightened: %1"))
+TOLVANE_MESSAGE(KeptUnder,
+                QT_TRANSLATE_NOOP("Messages",
+                                  "coded again to keep the PDF under %1 MB: %2 pictures %3, %4 of "
+                                  "them with fewer pixels; %5 kept as they were"))
+TOLVANE_MESSAGE(AtQuality, QT_TRANSLATE_NOOP("Messages", "at quality %1"))
+TOLVANE_MESSAGE(AtQualities, QT_TRANSLATE_NOOP("Messages", "at quality %1 to %2"))
+TOLVANE_MESSAGE(CannotKeepUnder,
+                QT_TRANSLATE_NOOP("Messages",
+                                  "the PDF cannot be brought under %1 MB: its pages and the "
+                                  "pictures that are not JPEG take %2 MB"))
+TOLVANE_MESSAGE(OverTheSizeAsked,
+                QT_TRANSLATE_NOOP("Messages", "the PDF takes %1 MB, more than the %2 MB asked"))
 TOLVANE_MESSAGE(BroughtDownToDpi, QT_TRANSLATE_NOOP("Messages", "brought down to %1 dpi: %2"))
 TOLVANE_MESSAGE(KeptAboveDpi,
                 QT_TRANSLATE_NOOP("Messages",

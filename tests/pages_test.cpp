@@ -291,6 +291,45 @@ TEST_F(PagesTest, PicturesAboveADensityAreBroughtDownToIt) {
     EXPECT_EQ(ReadFile(same), ReadFile(plainAgain));
 }
 
+// --max-size: the PDF comes out under the size asked and close to it; a
+// picture that takes no more than its share goes in byte for byte, and
+// --verify reads the others back. Sizes that are no sizes are refused, and
+// one the pages alone exceed is said.
+TEST_F(PagesTest, ThePdfIsKeptUnderTheSizeAsked) {
+    const auto busy = [](int x, int y, std::uint8_t* px) {
+        const unsigned v = static_cast<unsigned>(x * 7919 + y * 104729) * 2654435761u;
+        px[0] = static_cast<std::uint8_t>(v >> 24);
+        px[1] = static_cast<std::uint8_t>((x * y) & 255);
+        px[2] = static_cast<std::uint8_t>(v >> 16);
+    };
+    std::string files;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        WriteJpeg(dir / name, {.width = 900, .height = 600, .quality = 95, .pixel = busy});
+        files += " " + Quote(dir / name);
+    }
+    const std::string small = dir / "small.jpg";
+    WriteJpeg(small, {.width = 300, .height = 200, .quality = 60});
+    files += " " + Quote(small);
+    const std::string pdf = dir / "under.pdf";
+    const RunResult r = Cli("--max-size 600k --verify -o " + Quote(pdf) + files + " 2>&1");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::vector<std::uint8_t> bytes = ReadFile(pdf);
+    EXPECT_LE(bytes.size(), 600000u);
+    EXPECT_GE(bytes.size(), 540000u);
+    EXPECT_TRUE(Contains(bytes, ReadFile(small)));
+    EXPECT_NE(r.out.find("under 0.60 MB: 3 pictures at quality"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 kept as they were"), std::string::npos) << r.out;
+    EXPECT_EQ(Render(pdf).size(), 4u);
+
+    for (const char* bad : {"0", "500", "ten", "-5MB", "1e9", "nan", "10XB"}) {
+        const RunResult refused = Cli(std::string("--max-size ") + bad + " -o x.pdf" + files);
+        EXPECT_EQ(refused.exitCode, 4) << bad;  // a usage error
+    }
+    const RunResult tiny = Cli("--max-size 2k -o " + Quote(dir / "tiny.pdf") + files + " 2>&1");
+    EXPECT_EQ(tiny.exitCode, 0) << tiny.out;
+    EXPECT_NE(tiny.out.find("cannot be brought under 0.002 MB"), std::string::npos) << tiny.out;
+}
+
 TEST_F(PagesTest, TurnedPhotoOnAPageWithMargins) {
     // A photo stored on its side turns its page with it: upright it is wider
     // than high, so the A4 page is shown landscape, the picture filling its

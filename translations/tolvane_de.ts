@@ -641,6 +641,26 @@
         <source>kept above %1 dpi as they came (CMYK, or pictures of other formats): %2</source>
         <translation>über %1 dpi unverändert gelassen (CMYK oder Bilder anderer Formate): %2</translation>
     </message>
+    <message>
+        <source>coded again to keep the PDF under %1 MB: %2 pictures %3, %4 of them with fewer pixels; %5 kept as they were</source>
+        <translation>neu kodiert, damit das PDF unter %1 MB bleibt: %2 Bilder %3, davon %4 mit weniger Pixeln; %5 unverändert übernommen</translation>
+    </message>
+    <message>
+        <source>at quality %1</source>
+        <translation>mit Qualität %1</translation>
+    </message>
+    <message>
+        <source>at quality %1 to %2</source>
+        <translation>mit Qualität %1 bis %2</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be brought under %1 MB: its pages and the pictures that are not JPEG take %2 MB</source>
+        <translation>das PDF lässt sich nicht unter %1 MB bringen: seine Seiten und die Bilder, die kein JPEG sind, belegen %2 MB</translation>
+    </message>
+    <message>
+        <source>the PDF takes %1 MB, more than the %2 MB asked</source>
+        <translation>das PDF belegt %1 MB, mehr als die verlangten %2 MB</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>
@@ -707,6 +727,10 @@
     <message>
         <source>at most %1 dpi</source>
         <translation>höchstens %1 dpi</translation>
+    </message>
+    <message>
+        <source>under %1 MB</source>
+        <translation>unter %1 MB</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1526,22 @@
     <message>
         <source>Bring pictures down to:</source>
         <translation>Bilder verkleinern auf:</translation>
+    </message>
+    <message>
+        <source>Keep the PDF under a size</source>
+        <translation>Das PDF unter einer Größe halten</translation>
+    </message>
+    <message>
+        <source>The PDF takes at most this many megabytes: photos that take more than their share are coded again; off keeps every picture as the other settings make it</source>
+        <translation>Das PDF belegt höchstens so viele Megabyte: Fotos, die mehr als ihren Anteil belegen, werden neu kodiert; Aus lässt jedes Bild, wie die anderen Einstellungen es machen</translation>
+    </message>
+    <message>
+        <source>Mail often stops at 10 or 25 MB; photos that fit their share go in unchanged</source>
+        <translation>E-Mail endet oft bei 10 oder 25 MB; Fotos, die in ihren Anteil passen, bleiben unverändert</translation>
+    </message>
+    <message>
+        <source>Keep the PDF under:</source>
+        <translation>Das PDF unter:</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,26 @@
         <source>kept above %1 dpi as they came (CMYK, or pictures of other formats): %2</source>
         <translation>dejadas por encima de %1 ppp tal como llegaron (CMYK, o imágenes de otros formatos): %2</translation>
     </message>
+    <message>
+        <source>coded again to keep the PDF under %1 MB: %2 pictures %3, %4 of them with fewer pixels; %5 kept as they were</source>
+        <translation>codificadas de nuevo para mantener el PDF por debajo de %1 MB: %2 imágenes %3, %4 de ellas con menos píxeles; %5 conservadas tal como llegaron</translation>
+    </message>
+    <message>
+        <source>at quality %1</source>
+        <translation>con calidad %1</translation>
+    </message>
+    <message>
+        <source>at quality %1 to %2</source>
+        <translation>con calidad de %1 a %2</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be brought under %1 MB: its pages and the pictures that are not JPEG take %2 MB</source>
+        <translation>el PDF no puede quedar por debajo de %1 MB: sus páginas y las imágenes que no son JPEG ocupan %2 MB</translation>
+    </message>
+    <message>
+        <source>the PDF takes %1 MB, more than the %2 MB asked</source>
+        <translation>el PDF ocupa %1 MB, más que los %2 MB pedidos</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>
@@ -707,6 +727,10 @@
     <message>
         <source>at most %1 dpi</source>
         <translation>como mucho %1 ppp</translation>
+    </message>
+    <message>
+        <source>under %1 MB</source>
+        <translation>por debajo de %1 MB</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1526,22 @@
     <message>
         <source>Bring pictures down to:</source>
         <translation>Reducir las imágenes a:</translation>
+    </message>
+    <message>
+        <source>Keep the PDF under a size</source>
+        <translation>Mantener el PDF por debajo de un tamaño</translation>
+    </message>
+    <message>
+        <source>The PDF takes at most this many megabytes: photos that take more than their share are coded again; off keeps every picture as the other settings make it</source>
+        <translation>El PDF ocupa como mucho estos megabytes: las fotos que ocupan más que su parte se codifican de nuevo; Desactivado deja cada imagen como la hacen los demás ajustes</translation>
+    </message>
+    <message>
+        <source>Mail often stops at 10 or 25 MB; photos that fit their share go in unchanged</source>
+        <translation>El correo suele detenerse en 10 o 25 MB; las fotos que caben en su parte quedan sin cambios</translation>
+    </message>
+    <message>
+        <source>Keep the PDF under:</source>
+        <translation>Mantener el PDF por debajo de:</translation>
     </message>
 </context>
 <context>

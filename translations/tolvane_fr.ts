@@ -641,6 +641,26 @@
         <source>kept above %1 dpi as they came (CMYK, or pictures of other formats): %2</source>
         <translation>laissées au-dessus de %1&#xa0;ppp telles quelles (CMJN, ou images d’autres formats)&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>coded again to keep the PDF under %1 MB: %2 pictures %3, %4 of them with fewer pixels; %5 kept as they were</source>
+        <translation>recodées pour garder le PDF sous %1&#xa0;Mo&#xa0;: %2 images %3, dont %4 avec moins de pixels&#xa0;; %5 gardées telles quelles</translation>
+    </message>
+    <message>
+        <source>at quality %1</source>
+        <translation>en qualité %1</translation>
+    </message>
+    <message>
+        <source>at quality %1 to %2</source>
+        <translation>en qualité %1 à %2</translation>
+    </message>
+    <message>
+        <source>the PDF cannot be brought under %1 MB: its pages and the pictures that are not JPEG take %2 MB</source>
+        <translation>le PDF ne peut pas descendre sous %1&#xa0;Mo&#xa0;: ses pages et les images qui ne sont pas en JPEG prennent %2&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>the PDF takes %1 MB, more than the %2 MB asked</source>
+        <translation>le PDF prend %1&#xa0;Mo, plus que les %2&#xa0;Mo demandés</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>
@@ -707,6 +727,10 @@
     <message>
         <source>at most %1 dpi</source>
         <translation>au plus %1&#xa0;ppp</translation>
+    </message>
+    <message>
+        <source>under %1 MB</source>
+        <translation>sous %1&#xa0;Mo</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1526,22 @@
     <message>
         <source>Bring pictures down to:</source>
         <translation>Ramener les images à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Keep the PDF under a size</source>
+        <translation>Garder le PDF sous une taille</translation>
+    </message>
+    <message>
+        <source>The PDF takes at most this many megabytes: photos that take more than their share are coded again; off keeps every picture as the other settings make it</source>
+        <translation>Le PDF prend au plus ce nombre de mégaoctets&#xa0;: les photos qui prennent plus que leur part sont recodées&#xa0;; Désactivé garde chaque image telle que les autres réglages la font</translation>
+    </message>
+    <message>
+        <source>Mail often stops at 10 or 25 MB; photos that fit their share go in unchanged</source>
+        <translation>Le courrier s’arrête souvent à 10 ou 25&#xa0;Mo&#xa0;; les photos qui tiennent dans leur part restent inchangées</translation>
+    </message>
+    <message>
+        <source>Keep the PDF under:</source>
+        <translation>Garder le PDF sous&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/settings.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
@@ -84,6 +85,9 @@ QString PageSettings::Summary() const {
     if (autoRotate) on << say(QT_TRANSLATE_NOOP("PageSettings", "upright as the camera recorded"));
     if (keepProportions) on << say(QT_TRANSLATE_NOOP("PageSettings", "proportions kept"));
     if (maxDpi > 0) on << say(QT_TRANSLATE_NOOP("PageSettings", "at most %1 dpi")).arg(maxDpi);
+    if (maxSizeMb > 0)
+        on << say(QT_TRANSLATE_NOOP("PageSettings", "under %1 MB"))
+                  .arg(QLocale().toString(maxSizeMb));
     const char* const scans[] = {nullptr, QT_TRANSLATE_NOOP("PageSettings", "black and white"),
                                  QT_TRANSLATE_NOOP("PageSettings", "gray"),
                                  QT_TRANSLATE_NOOP("PageSettings", "each page decided")};
@@ -113,6 +117,7 @@ tolvane::ConvertOptions PageSettings::ToOptions() const {
     o.verify = verify;
     o.keepProportions = keepProportions;
     o.maxDpi = maxDpi;
+    o.maxBytes = static_cast<std::uint64_t>(std::llround(maxSizeMb * 1e6));
     o.allFormats = allFormats;
     o.keepIcc = keepIcc;
     o.skipUnusable = skipUnusable;
@@ -156,6 +161,7 @@ void PageSettings::Load(QSettings& s) {
     verify = SettingBool(s, "verify", defaults.verify);
     keepProportions = SettingBool(s, "keepProportions", defaults.keepProportions);
     maxDpi = SettingInt(s, "maxDpi", 0, kMaxDpiSetting, defaults.maxDpi);
+    maxSizeMb = SettingNumber(s, "maxSizeMb", 0.0, kMaxSizeSettingMb, defaults.maxSizeMb);
     naturalOrder = SettingBool(s, "naturalOrder", defaults.naturalOrder);
     allFormats = SettingBool(s, "allFormats", defaults.allFormats);
     keepIcc = SettingBool(s, "keepIcc", defaults.keepIcc);
@@ -180,6 +186,7 @@ void PageSettings::Save(QSettings& s) const {
     s.setValue("verify", verify);
     s.setValue("keepProportions", keepProportions);
     s.setValue("maxDpi", maxDpi);
+    s.setValue("maxSizeMb", maxSizeMb);
     s.setValue("naturalOrder", naturalOrder);
     s.setValue("allFormats", allFormats);
     s.setValue("keepIcc", keepIcc);

@@ -22,6 +22,8 @@ class QSettings;
 inline constexpr double kMaxMarginMm = 50;
 // The highest density pictures may be brought down to.
 inline constexpr int kMaxDpiSetting = 2400;
+// The largest size a PDF may be kept under, in megabytes.
+inline constexpr double kMaxSizeSettingMb = 100000;
 
 struct PageSettings {
     bool autoRotate = false;  // pages and the preview stand upright
@@ -36,6 +38,8 @@ struct PageSettings {
     bool keepProportions = false;
     // Pictures drawn at more dots an inch are brought down to this; 0: off.
     int maxDpi = 0;
+    // The PDF kept under this many megabytes; 0: no limit.
+    double maxSizeMb = 0;
     // The file list, ++ and the Name and Path sorts in a file manager's order.
     bool naturalOrder = false;
     // Every format the engine takes, in the file list and the run.
@@ -100,10 +104,11 @@ class TSettingsDialog : public QDialog {
         *CheckSkipUnusable, *CheckAutoOrient, *CheckDeskew;
     QComboBox *ComboPageSize, *ComboOrientation, *ComboOcr, *ComboPdfa, *ComboScan;
     QDoubleSpinBox* SpinMargin;
-    QSpinBox* SpinMaxDpi;   // pictures brought down to a density; 0: off
-    QLabel* LabelOcrHint;   // what to install when no language is there
-    QLabel* LabelScanHint;  // what a small scan keeps
-    QTabWidget* Tabs;       // the groups: page, pictures, text, the PDF file
+    QSpinBox* SpinMaxDpi;         // pictures brought down to a density; 0: off
+    QDoubleSpinBox* SpinMaxSize;  // the PDF kept under a size in MB; 0: off
+    QLabel* LabelOcrHint;         // what to install when no language is there
+    QLabel* LabelScanHint;        // what a small scan keeps
+    QTabWidget* Tabs;             // the groups: page, pictures, text, the PDF file
 
     // Lists the installed languages again, keeping the choice where it
     // still can be: done when the dialog opens and whenever it becomes the

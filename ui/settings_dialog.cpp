@@ -107,6 +107,19 @@ void TSettingsDialog::CreatePageControls() {
            "sharp on screen; 300 dpi keeps them sharp in print"));
     CheckBookmarks = NewCheck(
         "CheckBookmarks", tr("A bookmark for every page, named after its file"), tr("Bookmarks"));
+    SpinMaxSize = new QDoubleSpinBox;
+    Name(SpinMaxSize, "SpinMaxSize", tr("Keep the PDF under a size"));
+    SpinMaxSize->setAccessibleDescription(
+        tr("The PDF takes at most this many megabytes: photos that take more than their share "
+           "are coded again; off keeps every picture as the other settings make it"));
+    SpinMaxSize->setRange(0, kMaxSizeSettingMb);
+    SpinMaxSize->setDecimals(1);
+    SpinMaxSize->setSingleStep(5);
+    SpinMaxSize->setSpecialValueText(tr("Off"));
+    SpinMaxSize->setSuffix(" MB");
+    SpinMaxSize->setToolTip(
+        tr("Mail often stops at 10 or 25 MB; photos that fit their share "
+           "go in unchanged"));
 }
 
 void TSettingsDialog::CreatePictureControls() {
@@ -221,6 +234,7 @@ void TSettingsDialog::LayOutGroups() {
            {{}, LabelOcrHint}});
     group("TabPdf", tr("PDF file"),
           {{{}, CheckBookmarks},
+           {tr("Keep the PDF under:"), SpinMaxSize},
            {tr("Archival PDF (PDF/A-1b / PDF/A-2b):"), ComboPdfa},
            {{}, CheckVerify}});
 
@@ -232,11 +246,11 @@ void TSettingsDialog::LayOutGroups() {
     layout->addWidget(Tabs);
     layout->addWidget(CheckRemember);
     layout->addWidget(buttons);
-    QWidget* order[] = {
-        CheckAutoRotate,   ComboPageSize,   ComboOrientation, SpinMargin,   CheckKeepProportions,
-        SpinMaxDpi,        CheckAllFormats, CheckAcceptGray,  CheckKeepIcc, CheckSkipUnusable,
-        CheckNaturalOrder, ComboScan,       CheckAutoOrient,  CheckDeskew,  ComboOcr,
-        CheckBookmarks,    ComboPdfa,       CheckVerify,      CheckRemember};
+    QWidget* order[] = {CheckAutoRotate,      ComboPageSize,     ComboOrientation,  SpinMargin,
+                        CheckKeepProportions, SpinMaxDpi,        CheckAllFormats,   CheckAcceptGray,
+                        CheckKeepIcc,         CheckSkipUnusable, CheckNaturalOrder, ComboScan,
+                        CheckAutoOrient,      CheckDeskew,       ComboOcr,          CheckBookmarks,
+                        SpinMaxSize,          ComboPdfa,         CheckVerify,       CheckRemember};
     for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
@@ -247,6 +261,7 @@ void TSettingsDialog::Show(const PageSettings& settings) {
     ComboOrientation->setCurrentIndex(static_cast<int>(settings.orientation));
     SpinMargin->setValue(settings.marginMm);
     SpinMaxDpi->setValue(settings.maxDpi);
+    SpinMaxSize->setValue(settings.maxSizeMb);
     CheckBookmarks->setChecked(settings.bookmarks);
     ComboOcr->addItem(tr("Off"), QString());
     if (!settings.ocrLanguage.isEmpty())
@@ -308,6 +323,7 @@ PageSettings TSettingsDialog::Settings() const {
                              : tolvane::PageOrientation::Auto;
     s.marginMm = SpinMargin->value();
     s.maxDpi = SpinMaxDpi->value();
+    s.maxSizeMb = SpinMaxSize->value();
     s.bookmarks = CheckBookmarks->isChecked();
     s.ocrLanguage = ComboOcr->currentData().toString();
     s.verify = CheckVerify->isChecked();

@@ -1555,12 +1555,13 @@ class TestMainWindow : public QObject {
         QCOMPARE(titles, (QStringList{"Page", "Pictures", "Paper and text", "PDF file"}));
         // Each group in turn, by Tab from its first control: its controls
         // in order, then the settings that are not in a group.
-        const QStringList groups[] = {{"CheckAutoRotate", "ComboPageSize", "ComboOrientation",
-                                       "SpinMargin", "CheckKeepProportions", "SpinMaxDpi"},
-                                      {"CheckAllFormats", "CheckAcceptGray", "CheckKeepIcc",
-                                       "CheckSkipUnusable", "CheckNaturalOrder"},
-                                      {"ComboScan", "CheckAutoOrient", "CheckDeskew", "ComboOcr"},
-                                      {"CheckBookmarks", "ComboPdfa", "CheckVerify"}};
+        const QStringList groups[] = {
+            {"CheckAutoRotate", "ComboPageSize", "ComboOrientation", "SpinMargin",
+             "CheckKeepProportions", "SpinMaxDpi"},
+            {"CheckAllFormats", "CheckAcceptGray", "CheckKeepIcc", "CheckSkipUnusable",
+             "CheckNaturalOrder"},
+            {"ComboScan", "CheckAutoOrient", "CheckDeskew", "ComboOcr"},
+            {"CheckBookmarks", "SpinMaxSize", "ComboPdfa", "CheckVerify"}};
         for (int t = 0; t < dialog.Tabs->count(); ++t) {
             dialog.Tabs->setCurrentIndex(t);
             QWidget* first = dialog.findChild<QWidget*>(groups[t].first());
@@ -1750,6 +1751,43 @@ class TestMainWindow : public QObject {
         QVERIFY(ReadFile(pdf) == ReadFile(cli));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].text.contains("brought down to 150 dpi: page 1"),
+                 qPrintable(messages[0].text));
+    }
+
+    void theSizeSettingMakesTheCommandLinesFile() {
+        // "Keep the PDF under 0.2 MB" makes the file tolvane-cli makes with
+        // --max-size 200k, under that size.
+        const auto busy = [](int x, int y, std::uint8_t* px) {
+            const unsigned v = static_cast<unsigned>(x * 7919 + y * 104729) * 2654435761u;
+            px[0] = static_cast<std::uint8_t>(v >> 24);
+            px[1] = static_cast<std::uint8_t>((x + y) & 255);
+            px[2] = static_cast<std::uint8_t>(v >> 16);
+        };
+        for (const char* name : {"a.jpg", "b.jpg"})
+            WriteJpeg(*dir / name, {.width = 640, .height = 480, .quality = 95, .pixel = busy});
+        AddItems({"a.jpg", "b.jpg"});
+        form->ComboBox2->setCurrentIndex(1);  // Original size
+        form->ExecSettings = [](TSettingsDialog& d) -> int {
+            d.SpinMaxSize->setValue(0.2);
+            return QDialog::Accepted;
+        };
+        form->ImgBtnSettingsClick();
+        QVERIFY2(form->LabelSettingsOn->text().contains("under 0.2 MB"),
+                 qPrintable(form->LabelSettingsOn->text()));
+        qputenv("SOURCE_DATE_EPOCH", "1800000000");
+        const std::string pdf = *dir / "window.pdf", cli = *dir / "cli.pdf";
+        answer = QString::fromStdString(pdf);
+        messages.clear();
+        form->ImgBtnConvertClick();
+        const RunResult r =
+            RunCommand(Quote(TOLVANE_CLI) + " --max-size 200k -o " + Quote(cli) + " " +
+                       Quote(*dir / "a.jpg") + " " + Quote(*dir / "b.jpg") + " 2>&1");
+        qunsetenv("SOURCE_DATE_EPOCH");
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(ReadFile(pdf) == ReadFile(cli));
+        QVERIFY(ReadFile(pdf).size() <= 200000);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].text.contains("to keep the PDF under 0.20 MB: 2 pictures"),
                  qPrintable(messages[0].text));
     }
 

@@ -1,0 +1,112 @@
+#include <algorithm>
+
+#include "engine/job.h"
+#include "engine/ordered_pool.h"
+#include "engine/size_budget.h"
+#include "imaging/bitmap.h"
+#include "imaging/jpeg_codec.h"
+#include "imaging/size_target.h"
+
+namespace tolvane {
+namespace {
+
+// What a PDF takes besides its pictures, reckoned high: its header, cross
+// reference and trailer, each page's objects, each recognised word.
+constexpr std::uint64_t kDocumentBytes = 4096, kPageBytes = 700, kWordBytes = 64;
+
+}  // namespace
+
+MessagePart Megabytes(std::uint64_t bytes) {
+    return Number(static_cast<double>(bytes) / 1e6, bytes < 100000 ? 3 : bytes < 10000000 ? 2 : 1);
+}
+
+std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
+    const std::uint64_t target = options_.maxBytes;
+    // JPEG pages can be coded again; everything else takes what it takes.
+    std::vector<std::size_t> coded;
+    std::vector<std::uint64_t> bytes;
+    std::vector<double> pixels;
+    std::uint64_t fixed = kDocumentBytes;
+    for (std::size_t k = 0; k < pages_.size(); ++k) {
+        const Page& page = pages_[k];
+        fixed += kPageBytes + page.words.size() * kWordBytes;
+        if (page.other || page.frame.IsCmyk) {
+            fixed += page.other ? page.other->Length() : page.measured;
+            continue;
+        }
+        coded.push_back(k);
+        bytes.push_back(page.measured);
+        pixels.push_back(static_cast<double>(page.frame.Width) * page.frame.Height);
+    }
+    fixed += profiles_.Bytes() + outputProfile_.size();
+    std::uint64_t pictures = 0;
+    for (std::uint64_t b : bytes) pictures += b;
+    if (fixed + pictures <= target) return 0;
+    if (fixed >= target || coded.empty()) {
+        report_.warnings.push_back(
+            Say(MessageId::CannotKeepUnder, Megabytes(target), Megabytes(fixed)));
+        return 0;
+    }
+    const std::vector<std::uint64_t> shares = ShareBytes(bytes, pixels, target - fixed);
+    std::vector<std::size_t> todo;  // into `coded`
+    for (std::size_t i = 0; i < coded.size(); ++i)
+        if (shares[i] < bytes[i]) todo.push_back(i);
+    if (!copies_) copies_.emplace(RunFolder::Create());
+    const std::string folder = copies_->Path();
+    const int ceiling = std::min<int>(quality, 95);
+    struct Made {
+        std::string path;
+        CodedUnder coded;
+    };
+    OrderedPool<Made> pool(
+        todo.size(), std::min(ResizeWorkers(), static_cast<int>(todo.size())),
+        [&](std::size_t t, int) -> Made {
+            if (StopRequested()) return {};
+            const Page& page = pages_[coded[todo[t]]];
+            Bitmap picture;
+            DecodeJpegFile(page.path, picture);
+            const std::string copy = folder + "fit" + std::to_string(coded[todo[t]]) + ".jpg";
+            return {copy,
+                    CodeJpegUnder(picture, page.frame.IsGray != 0, shares[todo[t]], copy, ceiling)};
+        },
+        [](Made& made) {
+            if (!made.path.empty()) DeleteFile(made.path);
+        });
+    int lowest = 100, highest = 0, fewer = 0;
+    for (std::size_t t = 0; t < todo.size(); ++t) {
+        Page& page = pages_[coded[todo[t]]];
+        Progress(ConvertPhase::Resizing, page.source, static_cast<std::int32_t>(todo.size()) - 1,
+                 static_cast<std::int32_t>(t) + 1);
+        Made made;
+        try {
+            made = pool.Take(t);
+        } catch (const JpegError& e) {
+            throw PictureError(page.source, e.Why());
+        }
+        if (StopRequested()) return crStopped;
+        if (made.path.empty()) continue;
+        FileHandle file = OpenForReading(made.path);
+        JpegFrameInfo frame;
+        PictureOnPage unused;
+        if (!file || !ProbePage(file.get(), frame, unused)) continue;
+        if (frame.IsGray != page.frame.IsGray) page.profile = -1;
+        if (made.coded.width != page.frame.Width) ++fewer;
+        page.frame = frame;
+        page.probed = IdentityOf(file.get());
+        page.path = made.path;
+        total_ -= page.measured;
+        page.measured = static_cast<std::uint32_t>(FileSize(file.get()));
+        total_ += page.measured;
+        lowest = std::min(lowest, made.coded.quality);
+        highest = std::max(highest, made.coded.quality);
+    }
+    const auto recoded = static_cast<double>(todo.size());
+    report_.notes.push_back(Say(
+        MessageId::KeptUnder, Megabytes(target), Number(recoded),
+        Said(Say(lowest == highest ? MessageId::AtQuality : MessageId::AtQualities, Number(lowest),
+                 Number(highest))),
+        Number(static_cast<double>(fewer)), Number(static_cast<double>(coded.size()) - recoded)));
+    return 0;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,121 @@
+#include "imaging/size_target.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "imaging/jpeg_codec.h"
+#include "imaging/resampler.h"
+#include "platform/files.h"
+
+namespace tolvane {
+namespace {
+
+// The sample a quality is looked for on: every eighth band of 16 rows
+// (at least one band), which codes to about an eighth of the whole.
+constexpr int kBand = 16, kEvery = 8;
+
+struct Sample {
+    std::vector<const std::uint8_t*> rows;
+    double share = 1;  // the whole's rows over the sample's
+};
+
+Sample SampleOf(const Bitmap& picture) {
+    Sample sample;
+    for (int y = 0; y < picture.Height(); ++y)
+        if ((y / kBand) % kEvery == 0) sample.rows.push_back(picture.Row(y));
+    sample.share = static_cast<double>(picture.Height()) / static_cast<double>(sample.rows.size());
+    return sample;
+}
+
+// The highest quality from `low` to `high` whose estimate fits `budget`, by
+// halving on the sample; `low` when none does.
+int QualityOnSample(const Bitmap& picture, bool gray, std::uint64_t budget, int low, int high) {
+    const Sample sample = SampleOf(picture);
+    auto estimate = [&](int quality) {
+        return static_cast<double>(JpegSizeOfRows(sample.rows.data(), picture.Width(),
+                                                  static_cast<int>(sample.rows.size()), gray,
+                                                  quality)) *
+               sample.share;
+    };
+    int best = low;
+    while (low <= high) {
+        const int mid = (low + high) / 2;
+        if (estimate(mid) <= static_cast<double>(budget)) {
+            best = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return best;
+}
+
+// Codes the picture into `path` (gray rows for a gray page); the bytes
+// written.
+std::uint64_t Write(const Bitmap& picture, bool gray, const std::string& path, int quality) {
+    if (gray) {
+        Bitmap g = picture;
+        g.SetFormat(PixelFormat::Gray8);
+        EncodeGrayJpegFile(g.Row(0), g.Width(), g.Height(), g.Stride(), path, quality);
+    } else {
+        EncodeJpegFile(picture, path, quality);
+    }
+    const FileHandle file = OpenForReading(path);
+    return file ? static_cast<std::uint64_t>(std::max<std::int64_t>(FileSize(file.get()), 0)) : 0;
+}
+
+}  // namespace
+
+CodedUnder CodeJpegUnder(Bitmap& picture, bool gray, std::uint64_t budget, const std::string& path,
+                         int ceiling) {
+    Bitmap smaller;
+    const Bitmap* at = &picture;
+    CodedUnder result;
+    for (;;) {
+        int quality = QualityOnSample(*at, gray, budget, kQualityFloor, ceiling);
+        std::uint64_t bytes = Write(*at, gray, path, quality);
+        // The sample's word checked on the whole: down a step at a time
+        // while it does not fit.
+        while (bytes > budget && quality > kQualityFloor) {
+            quality = std::max(kQualityFloor, quality - 2);
+            bytes = Write(*at, gray, path, quality);
+        }
+        // And up a step at a time while the next still fits, as the
+        // sample's word is a little cautious.
+        while (bytes <= budget && quality < ceiling) {
+            const std::uint64_t better = Write(*at, gray, path, quality + 1);
+            if (better > budget) {
+                Write(*at, gray, path, quality);
+                break;
+            }
+            bytes = better;
+            ++quality;
+        }
+        result = {bytes <= budget, quality, at->Width(), at->Height(), bytes};
+        const int longer = std::max(at->Width(), at->Height());
+        if (result.fits || longer <= kFewestPixels) break;
+        // Fewer pixels: about as many fewer as the bytes are too many.
+        const double scale = std::clamp(
+            std::sqrt(static_cast<double>(budget) / static_cast<double>(bytes)) * 0.97, 0.25, 0.9);
+        const double fewest = static_cast<double>(kFewestPixels) / longer;
+        const double s =
+            std::max(scale * at->Width() / picture.Width(), fewest * at->Width() / picture.Width());
+        const int w = std::max(1, static_cast<int>(std::lround(picture.Width() * s)));
+        const int h = std::max(1, static_cast<int>(std::lround(picture.Height() * s)));
+        if (!ResampleBitmap(&picture, &smaller, static_cast<std::uint16_t>(w),
+                            static_cast<std::uint16_t>(h), 1))
+            break;
+        at = &smaller;
+    }
+    if (!result.fits) {
+        // The fewest pixels at the lowest quality left: the smallest there is.
+        for (int quality = kQualityFloor - 10; quality >= 10 && !result.fits; quality -= 10) {
+            const std::uint64_t bytes = Write(*at, gray, path, quality);
+            result = {bytes <= budget, quality, at->Width(), at->Height(), bytes};
+        }
+    }
+    return result;
+}
+
+}  // namespace tolvane

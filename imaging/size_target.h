@@ -1,0 +1,36 @@
+// A picture coded as a JPEG of at most a given number of bytes, as sharp as
+// that allows: the highest quality that fits, found on a sample of its
+// rows and checked on the whole; below a quality floor, fewer pixels at a
+// better quality instead. Knows nothing of jobs or PDFs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "imaging/bitmap.h"
+
+namespace tolvane {
+
+// Below this quality, JPEG's blocks cost a photo more than resampling it to
+// fewer pixels does: the picture is made smaller instead.
+inline constexpr int kQualityFloor = 65;
+// The fewest pixels along the longer side a picture is brought down to.
+inline constexpr int kFewestPixels = 320;
+
+struct CodedUnder {
+    bool fits = false;  // the file holds at most the bytes asked for
+    int quality = 0;
+    int width = 0, height = 0;
+    std::uint64_t bytes = 0;
+};
+
+// Writes `picture` (24-bit, left so; coded as one gray component with `gray`) to
+// `path` at the highest quality up to `ceiling` whose file takes at most
+// `budget` bytes, resampled (Lanczos-3) to fewer pixels where even the
+// floor's quality would not fit. `fits` is false when nothing down to the
+// fewest pixels and quality 10 does, and the smallest is written. Throws
+// JpegWriteError for a file that cannot be written.
+CodedUnder CodeJpegUnder(Bitmap& picture, bool gray, std::uint64_t budget, const std::string& path,
+                         int ceiling);
+
+}  // namespace tolvane
