@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "imaging/jpeg_codec.h"
@@ -65,30 +66,48 @@ std::uint64_t Write(const Bitmap& picture, bool gray, const std::string& path, i
     return file ? static_cast<std::uint64_t>(std::max<std::int64_t>(FileSize(file.get()), 0)) : 0;
 }
 
+// Codes `at` at `quality` beside `path` and takes it in `path`'s place when
+// it fits `budget`; the bytes it took, or 0 when it did not fit.
+std::uint64_t TakeIfFits(const Bitmap& at, bool gray, const std::string& path, int quality,
+                         std::uint64_t budget) {
+    const std::string next = path + ".next";
+    const std::uint64_t bytes = Write(at, gray, next, quality);
+    if (bytes > budget || std::rename(next.c_str(), path.c_str()) != 0) {
+        DeleteFile(next);
+        return 0;
+    }
+    return bytes;
+}
+
+// `picture` resampled (Lanczos-3) to `scale` of its sides, into `out`.
+bool Scaled(Bitmap& picture, double scale, Bitmap& out) {
+    const int w = std::max(1, static_cast<int>(std::lround(picture.Width() * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(picture.Height() * scale)));
+    return ResampleBitmap(&picture, &out, static_cast<std::uint16_t>(w),
+                          static_cast<std::uint16_t>(h), 1);
+}
+
 }  // namespace
 
 CodedUnder CodeJpegUnder(Bitmap& picture, bool gray, std::uint64_t budget, const std::string& path,
                          int ceiling) {
     Bitmap smaller;
     const Bitmap* at = &picture;
+    double scale = 1;
     CodedUnder result;
     for (;;) {
         int quality = QualityOnSample(*at, gray, budget, kQualityFloor, ceiling);
         std::uint64_t bytes = Write(*at, gray, path, quality);
         // The sample's word checked on the whole: down a step at a time
-        // while it does not fit.
+        // while it does not fit, then up while the next still fits (the
+        // sample's word is a little cautious).
         while (bytes > budget && quality > kQualityFloor) {
             quality = std::max(kQualityFloor, quality - 2);
             bytes = Write(*at, gray, path, quality);
         }
-        // And up a step at a time while the next still fits, as the
-        // sample's word is a little cautious.
         while (bytes <= budget && quality < ceiling) {
-            const std::uint64_t better = Write(*at, gray, path, quality + 1);
-            if (better > budget) {
-                Write(*at, gray, path, quality);
-                break;
-            }
+            const std::uint64_t better = TakeIfFits(*at, gray, path, quality + 1, budget);
+            if (better == 0) break;
             bytes = better;
             ++quality;
         }
@@ -96,17 +115,26 @@ CodedUnder CodeJpegUnder(Bitmap& picture, bool gray, std::uint64_t budget, const
         const int longer = std::max(at->Width(), at->Height());
         if (result.fits || longer <= kFewestPixels) break;
         // Fewer pixels: about as many fewer as the bytes are too many.
-        const double scale = std::clamp(
-            std::sqrt(static_cast<double>(budget) / static_cast<double>(bytes)) * 0.97, 0.25, 0.9);
-        const double fewest = static_cast<double>(kFewestPixels) / longer;
-        const double s =
-            std::max(scale * at->Width() / picture.Width(), fewest * at->Width() / picture.Width());
-        const int w = std::max(1, static_cast<int>(std::lround(picture.Width() * s)));
-        const int h = std::max(1, static_cast<int>(std::lround(picture.Height() * s)));
-        if (!ResampleBitmap(&picture, &smaller, static_cast<std::uint16_t>(w),
-                            static_cast<std::uint16_t>(h), 1))
-            break;
+        const double fewest =
+            static_cast<double>(kFewestPixels) / std::max(picture.Width(), picture.Height());
+        scale = std::max(
+            fewest,
+            scale * std::clamp(
+                        std::sqrt(static_cast<double>(budget) / static_cast<double>(bytes)) * 0.97,
+                        0.25, 0.9));
+        if (!Scaled(picture, scale, smaller)) break;
         at = &smaller;
+    }
+    if (result.fits && at == &smaller &&
+        static_cast<double>(result.bytes) < static_cast<double>(budget) * 0.98) {
+        // Brought down to fewer pixels, the bytes left over buy some back.
+        const double more =
+            scale * std::sqrt(static_cast<double>(budget) / static_cast<double>(result.bytes)) *
+            0.99;
+        Bitmap larger;
+        if (more < 1 && Scaled(picture, more, larger))
+            if (const std::uint64_t bytes = TakeIfFits(larger, gray, path, result.quality, budget))
+                result = {true, result.quality, larger.Width(), larger.Height(), bytes};
     }
     if (!result.fits) {
         // The fewest pixels at the lowest quality left: the smallest there is.

@@ -1541,7 +1541,7 @@
     </message>
     <message>
         <source>Keep the PDF under:</source>
-        <translation>Das PDF unter:</translation>
+        <translation>PDF höchstens:</translation>
     </message>
 </context>
 <context>
