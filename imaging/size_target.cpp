@@ -30,8 +30,15 @@ Sample SampleOf(const Bitmap& picture) {
 }
 
 // The highest quality from `low` to `high` whose estimate fits `budget`, by
-// halving on the sample; `low` when none does.
-int QualityOnSample(const Bitmap& picture, bool gray, std::uint64_t budget, int low, int high) {
+// halving on the sample, and whether `low`'s estimate fits at all (with
+// what it says `low` would take).
+struct OnSample {
+    int quality;
+    bool fits;
+    double lowBytes;
+};
+OnSample QualityOnSample(const Bitmap& picture, bool gray, std::uint64_t budget, int low,
+                         int high) {
     const Sample sample = SampleOf(picture);
     auto estimate = [&](int quality) {
         return static_cast<double>(JpegSizeOfRows(sample.rows.data(), picture.Width(),
@@ -39,7 +46,11 @@ int QualityOnSample(const Bitmap& picture, bool gray, std::uint64_t budget, int 
                                                   quality)) *
                sample.share;
     };
+    // The floor first: when even it is well over, the whole is not coded.
+    const double lowBytes = estimate(low);
+    if (lowBytes > static_cast<double>(budget)) return {low, false, lowBytes};
     int best = low;
+    ++low;
     while (low <= high) {
         const int mid = (low + high) / 2;
         if (estimate(mid) <= static_cast<double>(budget)) {
@@ -49,7 +60,7 @@ int QualityOnSample(const Bitmap& picture, bool gray, std::uint64_t budget, int 
             high = mid - 1;
         }
     }
-    return best;
+    return {best, true, lowBytes};
 }
 
 // Codes the picture into `path` (gray rows for a gray page); the bytes
@@ -96,12 +107,17 @@ CodedUnder CodeJpegUnder(Bitmap& picture, bool gray, std::uint64_t budget, const
     double scale = 1;
     CodedUnder result;
     for (;;) {
-        int quality = QualityOnSample(*at, gray, budget, kQualityFloor, ceiling);
-        std::uint64_t bytes = Write(*at, gray, path, quality);
+        const OnSample guess = QualityOnSample(*at, gray, budget, kQualityFloor, ceiling);
+        int quality = guess.quality;
+        // Far over at the floor by the sample's word: fewer pixels at once,
+        // without coding the whole.
+        const bool farOver = !guess.fits && guess.lowBytes > static_cast<double>(budget) * 1.15;
+        std::uint64_t bytes =
+            farOver ? static_cast<std::uint64_t>(guess.lowBytes) : Write(*at, gray, path, quality);
         // The sample's word checked on the whole: down a step at a time
         // while it does not fit, then up while the next still fits (the
         // sample's word is a little cautious).
-        while (bytes > budget && quality > kQualityFloor) {
+        while (!farOver && bytes > budget && quality > kQualityFloor) {
             quality = std::max(kQualityFloor, quality - 2);
             bytes = Write(*at, gray, path, quality);
         }
@@ -111,7 +127,7 @@ CodedUnder CodeJpegUnder(Bitmap& picture, bool gray, std::uint64_t budget, const
             bytes = better;
             ++quality;
         }
-        result = {bytes <= budget, quality, at->Width(), at->Height(), bytes};
+        result = {!farOver && bytes <= budget, quality, at->Width(), at->Height(), bytes};
         const int longer = std::max(at->Width(), at->Height());
         if (result.fits || longer <= kFewestPixels) break;
         // Fewer pixels: about as many fewer as the bytes are too many.
