@@ -51,12 +51,19 @@ std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
         [](std::string& copy) {
             if (!copy.empty()) DeleteFile(copy);
         });
-    std::vector<bool> brought(pages_.size());
+    std::vector<bool> brought(pages_.size()), undecoded(pages_.size());
     for (std::size_t i = 0; i < todo.size(); ++i) {
         Page& page = pages_[todo[i]];
         Progress(ConvertPhase::Resizing, page.source, static_cast<std::int32_t>(todo.size()) - 1,
                  static_cast<std::int32_t>(i) + 1);
-        const std::string copy = pool.Take(i);
+        std::string copy;
+        try {
+            copy = pool.Take(i);
+        } catch (const PictureError&) {
+            // Taken as it came (a cut file, say): said.
+            undecoded[todo[i]] = true;
+            continue;
+        }
         if (StopRequested()) return crStopped;
         if (copy.empty()) continue;
         FileHandle file = OpenForReading(copy);
@@ -73,6 +80,8 @@ std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
         total_ += page.measured;
         brought[todo[i]] = true;
     }
+    if (std::optional<Message> pages = PageList(undecoded))
+        report_.warnings.push_back(Say(MessageId::KeptUndecoded, Said(*pages)));
     if (std::optional<Message> pages = PageList(brought))
         report_.notes.push_back(
             Say(MessageId::BroughtDownToDpi, Number(options_.maxDpi), Said(*pages)));

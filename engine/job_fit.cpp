@@ -73,6 +73,7 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
             if (!made.path.empty()) DeleteFile(made.path);
         });
     int lowest = 100, highest = 0, fewer = 0;
+    std::vector<bool> undecoded(pages_.size());
     for (std::size_t t = 0; t < todo.size(); ++t) {
         Page& page = pages_[coded[todo[t]]];
         Progress(ConvertPhase::Resizing, page.source, static_cast<std::int32_t>(todo.size()) - 1,
@@ -80,8 +81,12 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
         Made made;
         try {
             made = pool.Take(t);
-        } catch (const JpegError& e) {
-            throw PictureError(page.source, e.Why());
+        } catch (const JpegWriteError& e) {
+            throw RunFolderError(RunFolderStep::Write, e.what());
+        } catch (const PictureError&) {
+            // Taken as it came (a cut file, say): said, and counted in.
+            undecoded[coded[todo[t]]] = true;
+            continue;
         }
         if (StopRequested()) return crStopped;
         if (made.path.empty()) continue;
@@ -100,7 +105,11 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
         lowest = std::min(lowest, made.coded.quality);
         highest = std::max(highest, made.coded.quality);
     }
-    const auto recoded = static_cast<double>(todo.size());
+    if (std::optional<Message> pages = PageList(undecoded))
+        report_.warnings.push_back(Say(MessageId::KeptUndecoded, Said(*pages)));
+    const auto recoded =
+        static_cast<double>(todo.size() - static_cast<std::size_t>(std::count(
+                                              undecoded.begin(), undecoded.end(), true)));
     report_.notes.push_back(Say(
         MessageId::KeptUnder, Megabytes(target), Number(recoded),
         Said(Say(lowest == highest ? MessageId::AtQuality : MessageId::AtQualities, Number(lowest),

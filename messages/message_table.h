@@ -77,6 +77,9 @@ TOLVANE_MESSAGE(CannotKeepUnder,
                                   "pictures that are not JPEG take %2 MB"))
 TOLVANE_MESSAGE(OverTheSizeAsked,
                 QT_TRANSLATE_NOOP("Messages", "the PDF takes %1 MB, more than the %2 MB asked"))
+TOLVANE_MESSAGE(KeptUndecoded,
+                QT_TRANSLATE_NOOP("Messages",
+                                  "kept as they came, their pictures not decoded whole: %1"))
 TOLVANE_MESSAGE(BroughtDownToDpi, QT_TRANSLATE_NOOP("Messages", "brought down to %1 dpi: %2"))
 TOLVANE_MESSAGE(KeptAboveDpi,
                 QT_TRANSLATE_NOOP("Messages",

@@ -661,6 +661,10 @@
         <source>the PDF takes %1 MB, more than the %2 MB asked</source>
         <translation>das PDF belegt %1 MB, mehr als die verlangten %2 MB</translation>
     </message>
+    <message>
+        <source>kept as they came, their pictures not decoded whole: %1</source>
+        <translation>unverändert übernommen, da ihre Bilder nicht ganz dekodiert werden konnten: %1</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>

@@ -661,6 +661,10 @@
         <source>the PDF takes %1 MB, more than the %2 MB asked</source>
         <translation>el PDF ocupa %1 MB, más que los %2 MB pedidos</translation>
     </message>
+    <message>
+        <source>kept as they came, their pictures not decoded whole: %1</source>
+        <translation>conservadas tal como llegaron, sin poder decodificar sus imágenes enteras: %1</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>

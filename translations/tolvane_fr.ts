@@ -661,6 +661,10 @@
         <source>the PDF takes %1 MB, more than the %2 MB asked</source>
         <translation>le PDF prend %1&#xa0;Mo, plus que les %2&#xa0;Mo demandés</translation>
     </message>
+    <message>
+        <source>kept as they came, their pictures not decoded whole: %1</source>
+        <translation>gardées telles quelles, leurs images n’ayant pas pu être décodées entièrement&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>PageSettings</name>
