@@ -72,7 +72,7 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
         [](Made& made) {
             if (!made.path.empty()) DeleteFile(made.path);
         });
-    int lowest = 100, highest = 0, fewer = 0;
+    int lowest = 100, highest = 0, fewer = 0, taken = 0;
     std::vector<bool> undecoded(pages_.size());
     for (std::size_t t = 0; t < todo.size(); ++t) {
         Page& page = pages_[coded[todo[t]]];
@@ -102,19 +102,18 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
         total_ -= page.measured;
         page.measured = static_cast<std::uint32_t>(FileSize(file.get()));
         total_ += page.measured;
+        ++taken;
         lowest = std::min(lowest, made.coded.quality);
         highest = std::max(highest, made.coded.quality);
     }
     if (std::optional<Message> pages = PageList(undecoded))
         report_.warnings.push_back(Say(MessageId::KeptUndecoded, Said(*pages)));
-    const auto recoded =
-        static_cast<double>(todo.size() - static_cast<std::size_t>(std::count(
-                                              undecoded.begin(), undecoded.end(), true)));
-    report_.notes.push_back(Say(
-        MessageId::KeptUnder, Megabytes(target), Number(recoded),
-        Said(Say(lowest == highest ? MessageId::AtQuality : MessageId::AtQualities, Number(lowest),
-                 Number(highest))),
-        Number(static_cast<double>(fewer)), Number(static_cast<double>(coded.size()) - recoded)));
+    if (taken == 0) return 0;
+    report_.notes.push_back(
+        Say(MessageId::KeptUnder, Megabytes(target), Number(taken),
+            Said(Say(lowest == highest ? MessageId::AtQuality : MessageId::AtQualities,
+                     Number(lowest), Number(highest))),
+            Number(fewer), Number(static_cast<double>(coded.size()) - taken)));
     return 0;
 }
 
