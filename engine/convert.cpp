@@ -164,14 +164,10 @@ std::int32_t PrepareRun(Job& job, const std::vector<std::string>& files, bool re
     }
     if (!options.ocrLanguages.empty() && (code = job.Recognise()) != 0) return code;
     // Text is read from the whole pictures, before they are brought down.
-    if (options.maxDpi > 0 &&
-        (code = job.BringDownToDpi(resize ? quality
-                                          : static_cast<std::uint8_t>(options.otherQuality))) != 0)
-        return code;
-    if (options.maxBytes > 0 &&
-        (code = job.KeepUnderSize(resize ? quality
-                                         : static_cast<std::uint8_t>(options.otherQuality))) != 0)
-        return code;
+    // Pictures coded again go in at the quality of the run's own coding.
+    const auto recoding = resize ? quality : static_cast<std::uint8_t>(options.otherQuality);
+    if (options.maxDpi > 0 && (code = job.BringDownToDpi(recoding)) != 0) return code;
+    if (options.maxBytes > 0 && (code = job.KeepUnderSize(recoding)) != 0) return code;
     return 0;
 }
 

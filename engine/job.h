@@ -182,6 +182,11 @@ class Job {
     std::optional<Message> ProbeOrPrepare(Page& page, std::vector<Page>& made,
                                           const PreparedPicture* ready);
 
+    // A JPEG page's picture coded again into `copy`: the page takes it, its
+    // frame and size, and keeps its place. False, changing nothing, when the
+    // copy cannot be read back as a JPEG.
+    bool TakeCopy(Page& page, const std::string& copy);
+
     // A scan run's JPEG page, coded small unless it stays as it is: the
     // page keeps its place, its image becomes the small one.
     void ScanJpegPage(Page& page, const PreparedPicture* ready);

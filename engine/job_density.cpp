@@ -65,20 +65,7 @@ std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
             continue;
         }
         if (StopRequested()) return crStopped;
-        if (copy.empty()) continue;
-        FileHandle file = OpenForReading(copy);
-        JpegFrameInfo frame;
-        PictureOnPage unused;
-        if (!file || !ProbePage(file.get(), frame, unused)) continue;
-        // A gray picture's copy is in colour: a gray profile no longer fits.
-        if (frame.IsGray != page.frame.IsGray) page.profile = -1;
-        page.frame = frame;
-        page.probed = IdentityOf(file.get());
-        page.path = copy;
-        total_ -= page.measured;
-        page.measured = static_cast<std::uint32_t>(FileSize(file.get()));
-        total_ += page.measured;
-        brought[todo[i]] = true;
+        if (!copy.empty() && TakeCopy(page, copy)) brought[todo[i]] = true;
     }
     if (std::optional<Message> pages = PageList(undecoded))
         report_.warnings.push_back(Say(MessageId::KeptUndecoded, Said(*pages)));

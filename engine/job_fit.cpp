@@ -89,19 +89,9 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
             continue;
         }
         if (StopRequested()) return crStopped;
-        if (made.path.empty()) continue;
-        FileHandle file = OpenForReading(made.path);
-        JpegFrameInfo frame;
-        PictureOnPage unused;
-        if (!file || !ProbePage(file.get(), frame, unused)) continue;
-        if (frame.IsGray != page.frame.IsGray) page.profile = -1;
-        if (made.coded.width != page.frame.Width) ++fewer;
-        page.frame = frame;
-        page.probed = IdentityOf(file.get());
-        page.path = made.path;
-        total_ -= page.measured;
-        page.measured = static_cast<std::uint32_t>(FileSize(file.get()));
-        total_ += page.measured;
+        const bool smaller = made.coded.width != page.frame.Width;
+        if (made.path.empty() || !TakeCopy(page, made.path)) continue;
+        if (smaller) ++fewer;
         ++taken;
         lowest = std::min(lowest, made.coded.quality);
         highest = std::max(highest, made.coded.quality);

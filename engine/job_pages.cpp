@@ -198,6 +198,22 @@ std::int32_t Job::Probe() {
     return pages_.empty() ? crNoFiles : 0;
 }
 
+bool Job::TakeCopy(Page& page, const std::string& copy) {
+    FileHandle file = OpenForReading(copy);
+    JpegFrameInfo frame;
+    PictureOnPage unused;
+    if (!file || !ProbePage(file.get(), frame, unused)) return false;
+    // A gray picture's copy is in colour: a gray profile no longer fits.
+    if (frame.IsGray != page.frame.IsGray) page.profile = -1;
+    page.frame = frame;
+    page.probed = IdentityOf(file.get());
+    page.path = copy;
+    total_ -= page.measured;
+    page.measured = static_cast<std::uint32_t>(FileSize(file.get()));
+    total_ += page.measured;
+    return true;
+}
+
 std::optional<Message> Job::ProbeOrPrepare(Page& page, std::vector<Page>& made,
                                            const PreparedPicture* ready) {
     JpegFrameInfo& info = page.frame;

@@ -96,6 +96,28 @@ class TestMainWindow : public QObject {
         return s.isEmpty() ? -1 : form->ListView1->indexOfTopLevelItem(s.first());
     }
 
+    // Converts the list through the window and `names` through tolvane-cli
+    // with `options`, both dated alike: the window's PDF when it is the
+    // command line's to the byte, else nothing (and what the CLI said).
+    std::optional<std::vector<std::uint8_t>> SameAsTheCommandLine(const std::string& options,
+                                                                  const QStringList& names) {
+        qputenv("SOURCE_DATE_EPOCH", "1800000000");
+        const std::string pdf = *dir / "window.pdf", cli = *dir / "cli.pdf";
+        answer = QString::fromStdString(pdf);
+        messages.clear();
+        form->ImgBtnConvertClick();
+        std::string command = Quote(TOLVANE_CLI) + " " + options + " -o " + Quote(cli);
+        for (const QString& name : names) command += " " + Quote(*dir / name.toStdString());
+        const RunResult r = RunCommand(command + " 2>&1");
+        qunsetenv("SOURCE_DATE_EPOCH");
+        std::vector<std::uint8_t> made = ReadFile(pdf);
+        if (r.exitCode != 0 || made != ReadFile(cli)) {
+            qWarning("%s", r.out.c_str());
+            return std::nullopt;
+        }
+        return made;
+    }
+
     std::function<QString(QWidget*, const QString&)> realAskSaveFileName;
 
   private slots:
@@ -1738,17 +1760,7 @@ class TestMainWindow : public QObject {
         form->ImgBtnSettingsClick();
         QVERIFY2(form->LabelSettingsOn->text().contains("at most 150 dpi"),
                  qPrintable(form->LabelSettingsOn->text()));
-        qputenv("SOURCE_DATE_EPOCH", "1800000000");
-        const std::string pdf = *dir / "window.pdf", cli = *dir / "cli.pdf";
-        answer = QString::fromStdString(pdf);
-        messages.clear();
-        form->ImgBtnConvertClick();
-        const RunResult r =
-            RunCommand(Quote(TOLVANE_CLI) + " --page-size A4 --max-dpi 150 -o " + Quote(cli) + " " +
-                       Quote(*dir / "large.jpg") + " " + Quote(*dir / "small.jpg") + " 2>&1");
-        qunsetenv("SOURCE_DATE_EPOCH");
-        QCOMPARE(r.exitCode, 0);
-        QVERIFY(ReadFile(pdf) == ReadFile(cli));
+        QVERIFY(SameAsTheCommandLine("--page-size A4 --max-dpi 150", {"large.jpg", "small.jpg"}));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].text.contains("brought down to 150 dpi: page 1"),
                  qPrintable(messages[0].text));
@@ -1774,18 +1786,9 @@ class TestMainWindow : public QObject {
         form->ImgBtnSettingsClick();
         QVERIFY2(form->LabelSettingsOn->text().contains("under 0.2 MB"),
                  qPrintable(form->LabelSettingsOn->text()));
-        qputenv("SOURCE_DATE_EPOCH", "1800000000");
-        const std::string pdf = *dir / "window.pdf", cli = *dir / "cli.pdf";
-        answer = QString::fromStdString(pdf);
-        messages.clear();
-        form->ImgBtnConvertClick();
-        const RunResult r =
-            RunCommand(Quote(TOLVANE_CLI) + " --max-size 200k -o " + Quote(cli) + " " +
-                       Quote(*dir / "a.jpg") + " " + Quote(*dir / "b.jpg") + " 2>&1");
-        qunsetenv("SOURCE_DATE_EPOCH");
-        QCOMPARE(r.exitCode, 0);
-        QVERIFY(ReadFile(pdf) == ReadFile(cli));
-        QVERIFY(ReadFile(pdf).size() <= 200000);
+        const auto pdf = SameAsTheCommandLine("--max-size 200k", {"a.jpg", "b.jpg"});
+        QVERIFY(pdf);
+        QVERIFY(pdf->size() <= 200000);
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].text.contains("to keep the PDF under 0.20 MB: 2 pictures"),
                  qPrintable(messages[0].text));
