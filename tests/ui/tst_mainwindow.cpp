@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
+#include <optional>
 
 #include "engine/convert.h"
 #include "imaging/jpeg_codec.h"
