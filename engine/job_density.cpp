@@ -65,7 +65,9 @@ std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
             continue;
         }
         if (StopRequested()) return crStopped;
-        if (!copy.empty() && TakeCopy(page, copy)) brought[todo[i]] = true;
+        // A picture the resampler refuses (a side past its range) stays
+        // as it came, said like one that cannot be decoded.
+        (!copy.empty() && TakeCopy(page, copy) ? brought : undecoded)[todo[i]] = true;
     }
     if (std::optional<Message> pages = PageList(undecoded))
         report_.warnings.push_back(Say(MessageId::KeptUndecoded, Said(*pages)));

@@ -90,7 +90,10 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
         }
         if (StopRequested()) return crStopped;
         const bool smaller = made.coded.width != page.frame.Width;
-        if (made.path.empty() || !TakeCopy(page, made.path)) continue;
+        if (made.path.empty() || !TakeCopy(page, made.path)) {
+            undecoded[coded[todo[t]]] = true;
+            continue;
+        }
         if (smaller) ++fewer;
         ++taken;
         lowest = std::min(lowest, made.coded.quality);

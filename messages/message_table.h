@@ -78,8 +78,8 @@ TOLVANE_MESSAGE(CannotKeepUnder,
 TOLVANE_MESSAGE(OverTheSizeAsked,
                 QT_TRANSLATE_NOOP("Messages", "the PDF takes %1 MB, more than the %2 MB asked"))
 TOLVANE_MESSAGE(KeptUndecoded,
-                QT_TRANSLATE_NOOP("Messages",
-                                  "kept as they came, their pictures not decoded whole: %1"))
+                QT_TRANSLATE_NOOP(
+                    "Messages", "kept as they came, their pictures not decoded or coded again: %1"))
 TOLVANE_MESSAGE(BroughtDownToDpi, QT_TRANSLATE_NOOP("Messages", "brought down to %1 dpi: %2"))
 TOLVANE_MESSAGE(KeptAboveDpi,
                 QT_TRANSLATE_NOOP("Messages",

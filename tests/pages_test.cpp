@@ -283,6 +283,16 @@ TEST_F(PagesTest, PicturesAboveADensityAreBroughtDownToIt) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_GT(pages[0].width, pages[0].height);
     ExpectUpright(pages[0], pages[0].width, pages[0].height);
+    // A picture wider than the resampler takes stays as it came, named.
+    const std::string wide = dir / "wide.jpg", widePdf = dir / "wide.pdf";
+    WriteJpeg(wide, {.width = 40000, .height = 80, .jfifDpi = 600});
+    const RunResult kept =
+        Cli("--dpi auto --max-dpi 150 -o " + Quote(widePdf) + " " + Quote(wide) + " 2>&1");
+    ASSERT_EQ(kept.exitCode, 0) << kept.out;
+    EXPECT_NE(kept.out.find("kept as they came, their pictures not decoded or coded again: page 1"),
+              std::string::npos)
+        << kept.out;
+    EXPECT_TRUE(Contains(ReadFile(widePdf), ReadFile(wide)));
     // Nothing above: the PDF is the one without the option.
     const std::string same = dir / "same.pdf";
     ASSERT_EQ(Cli("--max-dpi 300 -o " + Quote(same) + " " + Quote(dense)).exitCode, 0);

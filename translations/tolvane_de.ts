@@ -662,8 +662,8 @@
         <translation>das PDF belegt %1 MB, mehr als die verlangten %2 MB</translation>
     </message>
     <message>
-        <source>kept as they came, their pictures not decoded whole: %1</source>
-        <translation>unverändert übernommen, da ihre Bilder nicht ganz dekodiert werden konnten: %1</translation>
+        <source>kept as they came, their pictures not decoded or coded again: %1</source>
+        <translation>unverändert übernommen, da ihre Bilder nicht dekodiert oder neu kodiert werden konnten: %1</translation>
     </message>
 </context>
 <context>

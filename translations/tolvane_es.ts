@@ -662,8 +662,8 @@
         <translation>el PDF ocupa %1 MB, más que los %2 MB pedidos</translation>
     </message>
     <message>
-        <source>kept as they came, their pictures not decoded whole: %1</source>
-        <translation>conservadas tal como llegaron, sin poder decodificar sus imágenes enteras: %1</translation>
+        <source>kept as they came, their pictures not decoded or coded again: %1</source>
+        <translation>conservadas tal como llegaron, sin poder decodificar ni codificar de nuevo sus imágenes: %1</translation>
     </message>
 </context>
 <context>

@@ -662,8 +662,8 @@
         <translation>le PDF prend %1&#xa0;Mo, plus que les %2&#xa0;Mo demandés</translation>
     </message>
     <message>
-        <source>kept as they came, their pictures not decoded whole: %1</source>
-        <translation>gardées telles quelles, leurs images n’ayant pas pu être décodées entièrement&#xa0;: %1</translation>
+        <source>kept as they came, their pictures not decoded or coded again: %1</source>
+        <translation>gardées telles quelles, leurs images n’ayant pas pu être décodées ni recodées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
