@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "imaging/jpeg_codec.h"
@@ -12,67 +13,164 @@
 namespace tolvane {
 namespace {
 
-// The sample a quality is looked for on: every eighth band of 16 rows
-// (at least one band), which codes to about an eighth of the whole.
-constexpr int kBand = 16, kEvery = 8;
-
-struct Sample {
-    std::vector<const std::uint8_t*> rows;
-    double share = 1;  // the whole's rows over the sample's
-};
-
-Sample SampleOf(const Bitmap& picture) {
-    Sample sample;
-    for (int y = 0; y < picture.Height(); ++y)
-        if ((y / kBand) % kEvery == 0) sample.rows.push_back(picture.Row(y));
-    sample.share = static_cast<double>(picture.Height()) / static_cast<double>(sample.rows.size());
-    return sample;
+// `picture` resampled (Lanczos-3) to `scale` of its sides, into `out`.
+bool Scaled(Bitmap& picture, double scale, Bitmap& out) {
+    const int w = std::max(1, static_cast<int>(std::lround(picture.Width() * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(picture.Height() * scale)));
+    return ResampleBitmap(&picture, &out, static_cast<std::uint16_t>(w),
+                          static_cast<std::uint16_t>(h), 1);
 }
 
-// The highest quality from `low` to `high` whose estimate fits `budget`, by
-// halving on the sample, and whether `low`'s estimate fits at all (with
-// what it says `low` would take).
-struct OnSample {
-    int quality;
-    bool fits;
-    double lowBytes;
-};
-OnSample QualityOnSample(const Bitmap& picture, bool gray, std::uint64_t budget, int low,
-                         int high) {
-    const Sample sample = SampleOf(picture);
-    auto estimate = [&](int quality) {
-        return static_cast<double>(JpegSizeOfRows(sample.rows.data(), picture.Width(),
-                                                  static_cast<int>(sample.rows.size()), gray,
-                                                  quality)) *
-               sample.share;
-    };
-    // The floor first: when even it is well over, the whole is not coded.
-    const double lowBytes = estimate(low);
-    if (lowBytes > static_cast<double>(budget)) return {low, false, lowBytes};
-    int best = low;
-    ++low;
-    while (low <= high) {
-        const int mid = (low + high) / 2;
-        if (estimate(mid) <= static_cast<double>(budget)) {
-            best = mid;
-            low = mid + 1;
-        } else {
-            high = mid - 1;
-        }
+// What the sample's word is aimed at: a little under the budget, so that
+// the whole, coded once, mostly fits at the first try.
+constexpr double kAim = 0.995;
+
+// A picture's bytes at a quality, told from every eighth band of 16 rows
+// (at least one band), which codes to about an eighth of the whole. Each
+// quality is coded once.
+class RowSample {
+  public:
+    RowSample(const Bitmap& picture, bool gray) : width_(picture.Width()), gray_(gray) {
+        constexpr int kBand = 16, kEvery = 8;
+        for (int y = 0; y < picture.Height(); ++y)
+            if ((y / kBand) % kEvery == 0) rows_.push_back(picture.Row(y));
+        share_ = static_cast<double>(picture.Height()) / static_cast<double>(rows_.size());
     }
-    return {best, true, lowBytes};
+    double Bytes(int quality) {
+        auto [at, added] = bytes_.try_emplace(quality, 0.0);
+        if (added)
+            at->second =
+                static_cast<double>(JpegSizeOfRows(
+                    rows_.data(), width_, static_cast<int>(rows_.size()), gray_, quality)) *
+                share_;
+        return at->second;
+    }
+    // The highest quality from `low` to `high` whose bytes, times `ratio`
+    // (what the whole took over what the sample said), come to at most
+    // `budget`; `low` when none does. Looked for a step at a time from
+    // `near` where the answer is likely close to it, by halving otherwise.
+    int Highest(int low, int high, double ratio, double budget, int near = -1) {
+        auto fits = [&](int quality) { return Bytes(quality) * ratio <= budget; };
+        if (near > low && near <= high) {
+            if (fits(near)) {
+                low = near;
+                for (int step = 0; step < 2 && low < high; ++step, ++low)
+                    if (!fits(low + 1)) return low;
+            } else {
+                high = near - 1;
+                for (int step = 0; step < 2 && high > low; ++step, --high)
+                    if (fits(high)) return high;
+            }
+        }
+        int best = low;
+        ++low;
+        while (low <= high) {
+            const int mid = (low + high) / 2;
+            if (fits(mid)) {
+                best = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+        return best;
+    }
+
+  private:
+    int width_;
+    bool gray_;
+    std::vector<const std::uint8_t*> rows_;
+    double share_ = 1;
+    std::map<int, double> bytes_;
+};
+
+// What a picture would take brought down to fewer pixels, told without
+// resampling it whole: a few strips of its rows, spread over its height,
+// laid one under the other and resampled together. Where two strips meet
+// the filter mixes them, and a block holding such a seam costs more than
+// any of the picture's own: only whole rows of blocks clear of the seams
+// are coded.
+class StripSample {
+  public:
+    explicit StripSample(const Bitmap& picture) {
+        const int count = std::max(1, (picture.Height() + kEvery - 1) / kEvery);
+        rows_ = std::min(kRows, picture.Height());
+        strips_ = Bitmap(picture.Width(), rows_ * count, picture.Format());
+        for (int k = 0; k < count; ++k) {
+            const int first =
+                std::clamp(static_cast<int>((k + 0.5) * picture.Height() / count) - rows_ / 2, 0,
+                           picture.Height() - rows_);
+            for (int y = 0; y < rows_; ++y)
+                std::copy_n(picture.Row(first + y), picture.Stride(), strips_.Row(k * rows_ + y));
+        }
+        height_ = picture.Height();
+    }
+    // The bytes at `scale` of its sides and `quality`; 0 when the strips
+    // cannot be brought to that size.
+    double Bytes(double scale, bool gray, int quality) {
+        Bitmap made;
+        if (!Scaled(strips_, scale, made)) return 0;
+        if (gray) made.SetFormat(PixelFormat::Gray8);
+        // Each strip's middle rows, as many whole rows of blocks as lie
+        // three rows or more from its edges (the filter's reach).
+        const int count = strips_.Height() / rows_;
+        const double each = static_cast<double>(made.Height()) / count;
+        const int taken = std::max(1, (static_cast<int>(each) - 6) / 16 * 16);
+        std::vector<const std::uint8_t*> rows;
+        for (int k = 0; k < count; ++k) {
+            const int first = static_cast<int>(std::lround(each * (k + 0.5))) - taken / 2;
+            for (int y = 0; y < taken; ++y)
+                rows.push_back(made.Row(std::clamp(first + y, 0, made.Height() - 1)));
+        }
+        return static_cast<double>(JpegSizeOfRows(rows.data(), made.Width(),
+                                                  static_cast<int>(rows.size()), gray, quality)) *
+               height_ * scale / static_cast<double>(rows.size());
+    }
+
+  private:
+    static constexpr int kRows = 128, kEvery = 1024;
+    Bitmap strips_;
+    int rows_ = 0, height_ = 0;
+};
+
+// The sides' scale at which the picture takes about `budget` at `quality`:
+// bytes fall with the pixels, but at a pace of each picture's own (fine
+// grain goes, broad colour stays), so each step learns that pace from the
+// last strips coded. `full` is what the whole takes at its own size.
+double ScaleFor(const Bitmap& picture, bool gray, double budget, int quality, double full) {
+    const double fewest = std::min(
+        0.999, static_cast<double>(kFewestPixels) / std::max(picture.Width(), picture.Height()));
+    StripSample strips(picture);
+    double pace = 2.5;  // bytes as scale^pace, as it mostly is for photos
+    double scale = 1, bytes = full;
+    for (int step = 0; step < 4; ++step) {
+        const double next = std::clamp(scale * std::pow(budget / bytes, 1 / pace), fewest, 0.999);
+        const double measured = strips.Bytes(next, gray, quality);
+        if (measured <= 0) break;
+        if (std::abs(std::log(next / scale)) > 0.01)
+            pace = std::clamp(std::log(measured / bytes) / std::log(next / scale), 0.8, 3.0);
+        scale = next;
+        bytes = measured;
+        if (std::abs(bytes / budget - 1) < 0.06 || (scale <= fewest && bytes <= budget)) break;
+    }
+    return scale;
 }
 
-// Codes the picture into `path` (gray rows for a gray page); the bytes
+// The picture as a gray page's coder takes it: one gray sample a pixel.
+Bitmap GrayOf(const Bitmap& picture) {
+    Bitmap gray = picture;
+    gray.SetFormat(PixelFormat::Gray8);
+    return gray;
+}
+
+// Codes the picture into `path` (a GrayOf picture with `gray`); the bytes
 // written.
 std::uint64_t Write(const Bitmap& picture, bool gray, const std::string& path, int quality) {
-    if (gray) {
-        Bitmap g = picture;
-        g.SetFormat(PixelFormat::Gray8);
-        EncodeGrayJpegFile(g.Row(0), g.Width(), g.Height(), g.Stride(), path, quality);
-    } else {
+    if (gray)
+        EncodeGrayJpegFile(picture.Row(0), picture.Width(), picture.Height(), picture.Stride(),
+                           path, quality);
+    else
         EncodeJpegFile(picture, path, quality);
-    }
     const FileHandle file = OpenForReading(path);
     return file ? static_cast<std::uint64_t>(std::max<std::int64_t>(FileSize(file.get()), 0)) : 0;
 }
@@ -90,74 +188,82 @@ std::uint64_t TakeIfFits(const Bitmap& at, bool gray, const std::string& path, i
     return bytes;
 }
 
-// `picture` resampled (Lanczos-3) to `scale` of its sides, into `out`.
-bool Scaled(Bitmap& picture, double scale, Bitmap& out) {
-    const int w = std::max(1, static_cast<int>(std::lround(picture.Width() * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(picture.Height() * scale)));
-    return ResampleBitmap(&picture, &out, static_cast<std::uint16_t>(w),
-                          static_cast<std::uint16_t>(h), 1);
+// The highest quality from `low` to `ceiling` at which `at` fits `budget`,
+// written to `path`: the sample's word, checked on the whole and mended
+// with what the whole took (at most a few more codings). `fits` is false
+// when even `low` does not fit; `low`'s file is written then.
+// The search starts from `near` when it is not -1.
+CodedUnder CodeAtBestQuality(const Bitmap& at, bool gray, std::uint64_t budget,
+                             const std::string& path, int low, int ceiling, int near) {
+    RowSample sample(at, gray);
+    const double aim = static_cast<double>(budget) * kAim;
+    int quality = sample.Highest(low, ceiling, 1, aim, near);
+    std::uint64_t bytes = Write(at, gray, path, quality);
+    for (int tries = 0; tries < 3; ++tries) {
+        const double ratio = static_cast<double>(bytes) / sample.Bytes(quality);
+        if (bytes <= budget) {
+            // Room left: one step up to what the mended word allows, when
+            // the step is worth a coding more (the budget little used, or
+            // the ceiling in reach).
+            if (quality == ceiling) break;
+            const int better =
+                sample.Highest(quality, ceiling, ratio, static_cast<double>(budget), quality + 1);
+            if (better == quality || (better < ceiling && static_cast<double>(bytes) >=
+                                                              static_cast<double>(budget) * 0.93))
+                break;
+            const std::uint64_t taken = TakeIfFits(at, gray, path, better, budget);
+            if (taken == 0) break;
+            quality = better;
+            bytes = taken;
+            if (better == ceiling) break;
+        } else {
+            if (quality == low) break;
+            quality =
+                std::min(quality - 1, sample.Highest(low, quality - 1, ratio, aim, quality - 1));
+            bytes = Write(at, gray, path, quality);
+        }
+    }
+    return {bytes <= budget, quality, at.Width(), at.Height(), bytes};
 }
 
 }  // namespace
 
 CodedUnder CodeJpegUnder(Bitmap& picture, bool gray, std::uint64_t budget, const std::string& path,
                          int ceiling) {
-    Bitmap smaller;
-    const Bitmap* at = &picture;
+    ceiling = std::clamp(ceiling, 10, 100);
+    const int floor = std::min(kQualityFloor, ceiling);
+    const double longest = std::max(picture.Width(), picture.Height());
+    const double fewest = std::min(1.0, kFewestPixels / longest);
+    Bitmap coding = gray ? GrayOf(picture) : Bitmap();
+    const Bitmap* at = gray ? &coding : &picture;
     double scale = 1;
+    // Over even at the floor: fewer pixels, as many as the budget allows at
+    // the floor's quality, resampled once.
+    const double full = RowSample(*at, gray).Bytes(floor);
+    if (full > static_cast<double>(budget) && fewest < 1)
+        scale = ScaleFor(picture, gray, static_cast<double>(budget) * kAim, floor, full);
     CodedUnder result;
-    for (;;) {
-        const OnSample guess = QualityOnSample(*at, gray, budget, kQualityFloor, ceiling);
-        int quality = guess.quality;
-        // Far over at the floor by the sample's word: fewer pixels at once,
-        // without coding the whole.
-        const bool farOver = !guess.fits && guess.lowBytes > static_cast<double>(budget) * 1.15;
-        std::uint64_t bytes =
-            farOver ? static_cast<std::uint64_t>(guess.lowBytes) : Write(*at, gray, path, quality);
-        // The sample's word checked on the whole: down a step at a time
-        // while it does not fit, then up while the next still fits (the
-        // sample's word is a little cautious).
-        while (!farOver && bytes > budget && quality > kQualityFloor) {
-            quality = std::max(kQualityFloor, quality - 2);
-            bytes = Write(*at, gray, path, quality);
+    Bitmap smaller;
+    for (int round = 0;; ++round) {
+        if (scale < 1) {
+            if (!Scaled(picture, scale, smaller)) break;
+            if (gray) coding = GrayOf(smaller);
+            at = gray ? &coding : &smaller;
         }
-        while (bytes <= budget && quality < ceiling) {
-            const std::uint64_t better = TakeIfFits(*at, gray, path, quality + 1, budget);
-            if (better == 0) break;
-            bytes = better;
-            ++quality;
-        }
-        result = {!farOver && bytes <= budget, quality, at->Width(), at->Height(), bytes};
-        const int longer = std::max(at->Width(), at->Height());
-        if (result.fits || longer <= kFewestPixels) break;
-        // Fewer pixels: about as many fewer as the bytes are too many.
-        const double fewest =
-            static_cast<double>(kFewestPixels) / std::max(picture.Width(), picture.Height());
-        scale = std::max(
-            fewest,
-            scale * std::clamp(
-                        std::sqrt(static_cast<double>(budget) / static_cast<double>(bytes)) * 0.97,
-                        0.25, 0.9));
-        if (!Scaled(picture, scale, smaller)) break;
-        at = &smaller;
+        result = CodeAtBestQuality(*at, gray, budget, path, std::max(10, floor - 10), ceiling,
+                                   scale < 1 ? floor : -1);
+        // The strips' word was off: fewer pixels again, about as many
+        // fewer as the bytes are too many.
+        if (result.fits || scale <= fewest || round == 3) break;
+        scale = std::max(fewest, scale * std::clamp(std::sqrt(static_cast<double>(budget) /
+                                                              static_cast<double>(result.bytes)) *
+                                                        0.97,
+                                                    0.25, 0.9));
     }
-    if (result.fits && at == &smaller &&
-        static_cast<double>(result.bytes) < static_cast<double>(budget) * 0.98) {
-        // Brought down to fewer pixels, the bytes left over buy some back.
-        const double more =
-            scale * std::sqrt(static_cast<double>(budget) / static_cast<double>(result.bytes)) *
-            0.99;
-        Bitmap larger;
-        if (more < 1 && Scaled(picture, more, larger))
-            if (const std::uint64_t bytes = TakeIfFits(larger, gray, path, result.quality, budget))
-                result = {true, result.quality, larger.Width(), larger.Height(), bytes};
-    }
-    if (!result.fits) {
-        // The fewest pixels at the lowest quality left: the smallest there is.
-        for (int quality = kQualityFloor - 10; quality >= 10 && !result.fits; quality -= 10) {
-            const std::uint64_t bytes = Write(*at, gray, path, quality);
-            result = {bytes <= budget, quality, at->Width(), at->Height(), bytes};
-        }
+    // Still over: the lowest quality left, the smallest there is.
+    for (int quality = floor - 20; quality >= 10 && !result.fits; quality -= 10) {
+        const std::uint64_t bytes = Write(*at, gray, path, quality);
+        result = {bytes <= budget, quality, at->Width(), at->Height(), bytes};
     }
     return result;
 }

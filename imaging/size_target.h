@@ -1,7 +1,9 @@
 // A picture coded as a JPEG of at most a given number of bytes, as sharp as
 // that allows: the highest quality that fits, found on a sample of its
-// rows and checked on the whole; below a quality floor, fewer pixels at a
-// better quality instead. Knows nothing of jobs or PDFs.
+// rows and checked on the whole; where even a quality floor would not fit,
+// fewer pixels instead, as many as fit at the floor, found on a few strips
+// resampled on their own so that the whole is resampled once. Knows nothing
+// of jobs or PDFs.
 #pragma once
 
 #include <cstdint>
