@@ -393,7 +393,8 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
         ->group(kPages);
     app.add_option("--max-size", raw.maxSize,
                    "keep the PDF under SIZE (10MB, 25M, 900k; KiB and MiB count in 1024s): "
-                   "JPEG pages that take more per pixel than their share are coded again, at "
+                   "pictures held as JPEG (JPEGs, and lossy WebP, HEIF and AVIF) that take more "
+                   "per pixel than their share are coded again, at "
                    "the highest quality that fits and with fewer pixels where a quality below "
                    "65 would show, each decoded once; pictures that fit stay byte for byte, "
                    "and the run says what it did")

@@ -110,11 +110,17 @@ std::int32_t WriteOutput(Job& job, const std::string& outputPath, std::optional<
         }
         const std::uint64_t most = job.Options().maxBytes;
         if (code == crDone && most > 0) {
-            const std::int64_t size = FileSize(output.fd());
-            if (size > 0 && static_cast<std::uint64_t>(size) > most)
-                report.warnings.push_back(Say(MessageId::OverTheSizeAsked,
-                                              Megabytes(static_cast<std::uint64_t>(size)),
-                                              Megabytes(most)));
+            const std::uint64_t size = out.Position();
+            if (size > most)
+                report.warnings.push_back(
+                    Say(MessageId::OverTheSizeAsked, Megabytes(size), Megabytes(most)));
+            if (const std::optional<Job::Fitting>& f = job.Fitted())
+                report.notes.push_back(
+                    Say(MessageId::KeptUnder, Megabytes(size), Megabytes(most),
+                        Said(Say(
+                            f->lowest == f->highest ? MessageId::AtQuality : MessageId::AtQualities,
+                            Number(f->lowest), Number(f->highest))),
+                        Number(f->taken), Number(f->fewer), Number(f->kept)));
         }
         if (code == crDone)
             output.Commit();

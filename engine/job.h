@@ -120,6 +120,11 @@ inline std::string BaseName(const std::string& path) {
 // (resizing in "Same size"), measure, probe, create the output, write.
 class Job {
   public:
+    // What keeping under a size did, said once the PDF's size is known.
+    struct Fitting {
+        int taken = 0, lowest = 0, highest = 0, fewer = 0, kept = 0;
+    };
+
     Job(ProgressProc progress, ConvertReport& report, const ConvertOptions& options)
         : progress_(progress), report_(report), options_(options) {}
 
@@ -182,9 +187,15 @@ class Job {
     std::optional<Message> ProbeOrPrepare(Page& page, std::vector<Page>& made,
                                           const PreparedPicture* ready);
 
-    // A JPEG page's picture coded again into `copy`: the page takes it, its
-    // frame and size, and keeps its place. False, changing nothing, when the
-    // copy cannot be read back as a JPEG.
+    // The JPEG file holding a page's picture where it may be coded again:
+    // a JPEG page's own (not CMYK), or the JPEG this run coded for a
+    // picture of another format or a scan (without a mask); empty for the
+    // others, which go in as they are.
+    static std::string JpegToCodeAgain(const Page& page);
+
+    // A page's picture coded again into `copy` from JpegToCodeAgain's file:
+    // the page takes it, its size and colours, and keeps its place. False,
+    // changing nothing, when the copy cannot be read back as a JPEG.
     bool TakeCopy(Page& page, const std::string& copy);
 
     // A scan run's JPEG page, coded small unless it stays as it is: the
@@ -302,6 +313,7 @@ class Job {
     // An archival document's profiles and the streams written from memory.
     std::vector<std::uint8_t> outputProfile_, cmykProfile_;
     std::vector<WrittenStream> written_;
+    std::optional<Fitting> fitted_;  // what KeepUnderSize did
 
   public:
     // A scan run: which pages went which way, a line for each way
@@ -312,16 +324,19 @@ class Job {
     // or crStopped.
     std::int32_t Straighten();
 
-    // JPEG pages drawn at more than the options' maxDpi are resampled to it
-    // and coded again at `quality`, several at once; the report names them,
-    // and the pages of other formats left above it. Returns 0, or crStopped.
+    // Pictures held as JPEG (JpegToCodeAgain) drawn at more than the
+    // options' maxDpi are resampled to it and coded again at `quality`,
+    // several at once; the report names them, and the pages left above it.
+    // Returns 0, or crStopped.
     std::int32_t BringDownToDpi(std::uint8_t quality);
 
-    // With the options' maxBytes: the JPEG pages that take more per pixel
-    // than their share of the size are coded again into it (at most
-    // `quality`), several at once, each decoded once; the report says how.
-    // Returns 0, or crStopped.
+    // With the options' maxBytes: the pictures held as JPEG
+    // (JpegToCodeAgain) that take more per pixel than their share of the
+    // size are coded again into it (at most `quality`), several at once,
+    // each decoded once; Fitted says how. Returns 0, or crStopped.
     std::int32_t KeepUnderSize(std::uint8_t quality);
+
+    const std::optional<Fitting>& Fitted() const { return fitted_; }
 
     // Pages whose text stands turned are turned upright, where the answer
     // is sure; the report names both kinds. Returns 0, or crStopped.

@@ -6,9 +6,10 @@
 namespace tolvane {
 
 std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
-    // What each JPEG page is resampled to; pages of other formats came
-    // from their decoded pictures and keep their density.
+    // What each picture held as JPEG is resampled to; the others keep
+    // their density.
     struct Cap {
+        std::string source;  // the JPEG it is decoded from
         int width = 0, height = 0;
     };
     std::vector<std::optional<Cap>> caps(pages_.size());
@@ -19,12 +20,14 @@ std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
         const int height = page.other ? page.other->height : page.frame.Height;
         const auto [w, h] = SizeAtMostDpi(width, height, page.place, options_.maxDpi);
         if (w == width && h == height) continue;
-        // CMYK and the pictures of other formats stay as they came.
-        if (page.other || page.frame.IsCmyk) {
+        // CMYK and the pictures of other formats held without loss stay
+        // as they came.
+        std::string source = JpegToCodeAgain(page);
+        if (source.empty()) {
             kept[k] = true;
             continue;
         }
-        caps[k] = Cap{w, h};
+        caps[k] = Cap{std::move(source), w, h};
     }
     if (std::optional<Message> pages = PageList(kept))
         report_.notes.push_back(
@@ -42,7 +45,7 @@ std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
             const std::size_t k = todo[i];
             const std::string copy = folder + "dpi" + std::to_string(k) + ".jpg";
             // As stored: the page turns the copy as it turned the picture.
-            if (!ResizeJpegFile(pages_[k].path, copy, quality,
+            if (!ResizeJpegFile(caps[k]->source, copy, quality,
                                 static_cast<std::uint16_t>(caps[k]->width),
                                 static_cast<std::uint16_t>(caps[k]->height), 0))
                 return {};

@@ -22,21 +22,28 @@ MessagePart Megabytes(std::uint64_t bytes) {
 
 std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
     const std::uint64_t target = options_.maxBytes;
-    // JPEG pages can be coded again; everything else takes what it takes.
+    // Pictures held as JPEG can be coded again; everything else takes what
+    // it takes.
     std::vector<std::size_t> coded;
+    std::vector<std::string> sources;  // into `coded`: the JPEG each is decoded from
     std::vector<std::uint64_t> bytes;
     std::vector<double> pixels;
     std::uint64_t fixed = kDocumentBytes;
     for (std::size_t k = 0; k < pages_.size(); ++k) {
         const Page& page = pages_[k];
         fixed += kPageBytes + page.words.size() * kWordBytes;
-        if (page.other || page.frame.IsCmyk) {
-            fixed += page.other ? page.other->Length() : page.measured;
+        const std::uint64_t length = page.other ? page.other->Length() : page.measured;
+        std::string source = JpegToCodeAgain(page);
+        if (source.empty()) {
+            fixed += length;
             continue;
         }
         coded.push_back(k);
-        bytes.push_back(page.measured);
-        pixels.push_back(static_cast<double>(page.frame.Width) * page.frame.Height);
+        sources.push_back(std::move(source));
+        bytes.push_back(length);
+        const int width = page.other ? page.other->width : page.frame.Width;
+        const int height = page.other ? page.other->height : page.frame.Height;
+        pixels.push_back(static_cast<double>(width) * height);
     }
     fixed += profiles_.Bytes() + outputProfile_.size();
     std::uint64_t pictures = 0;
@@ -64,10 +71,10 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
             if (StopRequested()) return {};
             const Page& page = pages_[coded[todo[t]]];
             Bitmap picture;
-            DecodeJpegFile(page.path, picture);
+            DecodeJpegFile(sources[todo[t]], picture);
+            const bool gray = page.other ? page.other->colours == 1 : page.frame.IsGray != 0;
             const std::string copy = folder + "fit" + std::to_string(coded[todo[t]]) + ".jpg";
-            return {copy,
-                    CodeJpegUnder(picture, page.frame.IsGray != 0, shares[todo[t]], copy, ceiling)};
+            return {copy, CodeJpegUnder(picture, gray, shares[todo[t]], copy, ceiling)};
         },
         [](Made& made) {
             if (!made.path.empty()) DeleteFile(made.path);
@@ -89,7 +96,8 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
             continue;
         }
         if (StopRequested()) return crStopped;
-        const bool smaller = made.coded.width != page.frame.Width;
+        const bool smaller =
+            made.coded.width != (page.other ? page.other->width : page.frame.Width);
         if (made.path.empty() || !TakeCopy(page, made.path)) {
             undecoded[coded[todo[t]]] = true;
             continue;
@@ -102,11 +110,7 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
     if (std::optional<Message> pages = PageList(undecoded))
         report_.warnings.push_back(Say(MessageId::KeptUndecoded, Said(*pages)));
     if (taken == 0) return 0;
-    report_.notes.push_back(
-        Say(MessageId::KeptUnder, Megabytes(target), Number(taken),
-            Said(Say(lowest == highest ? MessageId::AtQuality : MessageId::AtQualities,
-                     Number(lowest), Number(highest))),
-            Number(fewer), Number(static_cast<double>(coded.size()) - taken)));
+    fitted_ = Fitting{taken, lowest, highest, fewer, static_cast<int>(coded.size()) - taken};
     return 0;
 }
 

@@ -198,11 +198,36 @@ std::int32_t Job::Probe() {
     return pages_.empty() ? crNoFiles : 0;
 }
 
+std::string Job::JpegToCodeAgain(const Page& page) {
+    if (!page.other) return page.frame.IsCmyk ? std::string() : page.path;
+    const PictureImage& image = *page.other;
+    const bool ours = image.ranges.empty() && image.dataIdentity.size < 0 && image.mask.empty();
+    const bool plain = (image.colours == 3 && image.colorSpace == "/DeviceRGB") ||
+                       (image.colours == 1 && image.colorSpace == "/DeviceGray");
+    return image.filter == "/DCTDecode" && ours && plain && image.decode.empty() ? image.data
+                                                                                 : std::string();
+}
+
 bool Job::TakeCopy(Page& page, const std::string& copy) {
     FileHandle file = OpenForReading(copy);
     JpegFrameInfo frame;
     PictureOnPage unused;
     if (!file || !ProbePage(file.get(), frame, unused)) return false;
+    if (page.other) {
+        // The stream this run coded gives way to the copy; the page keeps
+        // its place and size, drawn from fewer pixels.
+        PictureImage& image = *page.other;
+        total_ -= static_cast<std::uint32_t>(image.Length());
+        if (frame.IsGray != (image.colours == 1)) page.profile = -1;
+        DeleteFile(image.data);
+        image.data = copy;
+        image.width = frame.Width;
+        image.height = frame.Height;
+        image.colours = frame.IsGray ? 1 : 3;
+        image.colorSpace = frame.IsGray ? "/DeviceGray" : "/DeviceRGB";
+        total_ += static_cast<std::uint32_t>(image.Length());
+        return true;
+    }
     // A gray picture's copy is in colour: a gray profile no longer fits.
     if (frame.IsGray != page.frame.IsGray) page.profile = -1;
     page.frame = frame;

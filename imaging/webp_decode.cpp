@@ -5,6 +5,7 @@
 #include <webp/decode.h>
 #include <webp/demux.h>
 
+#include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
 #include "platform/files.h"
 #include "platform/shared_library.h"
@@ -35,8 +36,10 @@ std::vector<std::uint8_t> ReadAll(const std::string& path) {
     if (!fd) throw PictureError::CannotOpen(path, WhyNotReadable(path));
     const std::int64_t size = FileSize(fd.get());
     if (size < 0) throw PictureError::CannotRead(path);
-    // A file larger than a picture may be is not read whole.
-    CheckPictureSize(path, static_cast<std::uint64_t>(size) + 1, 1, 1);
+    // A file larger than the memory a picture may take is not read whole.
+    if (static_cast<std::uint64_t>(size) >= ImageMemoryBudget())
+        throw PictureError(path, Say(MessageId::NotEnoughMemoryToReadFile,
+                                     Number(static_cast<double>(size) / 1e6)));
     std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
     if (!ReadAt(fd.get(), data.data(), data.size(), 0)) throw PictureError::CannotRead(path);
     return data;

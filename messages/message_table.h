@@ -65,10 +65,10 @@ TOLVANE_MESSAGE(KeptGrayTooFaint,
 TOLVANE_MESSAGE(KeptAsTheyCame,
                 QT_TRANSLATE_NOOP("Messages", "kept as they came, no larger than coded again: %1"))
 TOLVANE_MESSAGE(Straightened, QT_TRANSLATE_NOOP("Messages", "straightened: %1"))
-TOLVANE_MESSAGE(KeptUnder,
-                QT_TRANSLATE_NOOP("Messages",
-                                  "coded again to keep the PDF under %1 MB: %2 pictures %3, %4 of "
-                                  "them with fewer pixels; %5 kept as they were"))
+TOLVANE_MESSAGE(
+    KeptUnder, QT_TRANSLATE_NOOP("Messages",
+                                 "the PDF takes %1 MB of the %2 MB asked; pictures coded again %3: "
+                                 "%4, %5 of them with fewer pixels; kept as they were: %6"))
 TOLVANE_MESSAGE(AtQuality, QT_TRANSLATE_NOOP("Messages", "at quality %1"))
 TOLVANE_MESSAGE(AtQualities, QT_TRANSLATE_NOOP("Messages", "at quality %1 to %2"))
 TOLVANE_MESSAGE(CannotKeepUnder,
@@ -168,6 +168,8 @@ TOLVANE_MESSAGE(PictureHasNoPixels, QT_TRANSLATE_NOOP("Messages", "the picture h
 TOLVANE_MESSAGE(NotEnoughMemory, QT_TRANSLATE_NOOP("Messages", "not enough memory"))
 TOLVANE_MESSAGE(NotEnoughMemoryToDecode,
                 QT_TRANSLATE_NOOP("Messages", "not enough memory to decode the picture"))
+TOLVANE_MESSAGE(NotEnoughMemoryToReadFile,
+                QT_TRANSLATE_NOOP("Messages", "not enough memory to read a file of %1 MB whole"))
 TOLVANE_MESSAGE(NotEnoughMemoryToDecodeSize,
                 QT_TRANSLATE_NOOP("Messages",
                                   "not enough memory to decode a picture of %1 x %2 pixels"))

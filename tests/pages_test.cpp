@@ -17,6 +17,7 @@ using namespace testing_support;
 namespace {
 
 const std::string kCli = TOLVANE_CLI;
+const std::string kPictures = TOLVANE_PICTURES_SCRIPT;
 
 std::string Text(const std::vector<std::uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};
@@ -293,6 +294,18 @@ TEST_F(PagesTest, PicturesAboveADensityAreBroughtDownToIt) {
               std::string::npos)
         << kept.out;
     EXPECT_TRUE(Contains(ReadFile(widePdf), ReadFile(wide)));
+    // A lossy picture of another format, held as the JPEG the run codes
+    // for it, is brought down too: 1600 pixels fit across A4 at 145 dpi.
+    const std::string webp = dir / "photo.webp", webpPdf = dir / "webp.pdf";
+    ASSERT_EQ(RunCommand("/usr/bin/python3 " + Quote(kPictures) + " make webp-photo " + Quote(webp))
+                  .exitCode,
+              0);
+    const RunResult lossy = Cli("--all-formats --page-size A4 --max-dpi 100 -o " + Quote(webpPdf) +
+                                " " + Quote(webp) + " 2>&1");
+    ASSERT_EQ(lossy.exitCode, 0) << lossy.out;
+    EXPECT_NE(lossy.out.find("brought down to 100 dpi: page 1"), std::string::npos) << lossy.out;
+    EXPECT_NE(RunCommand("pdfimages -list " + Quote(webpPdf)).out.find(" 1102   827  rgb"),
+              std::string::npos);
     // Nothing above: the PDF is the one without the option.
     const std::string same = dir / "same.pdf";
     ASSERT_EQ(Cli("--max-dpi 300 -o " + Quote(same) + " " + Quote(dense)).exitCode, 0);
@@ -327,8 +340,14 @@ TEST_F(PagesTest, ThePdfIsKeptUnderTheSizeAsked) {
     EXPECT_LE(bytes.size(), 600000u);
     EXPECT_GE(bytes.size(), 540000u);
     EXPECT_TRUE(Contains(bytes, ReadFile(small)));
-    EXPECT_NE(r.out.find("under 0.60 MB: 3 pictures at quality"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("1 kept as they were"), std::string::npos) << r.out;
+    // The note names the PDF's own size.
+    const std::string takes = "the PDF takes " +
+                              std::to_string(static_cast<double>(bytes.size()) / 1e6).substr(0, 4) +
+                              " MB of the 0.60 MB asked; pictures coded again at quality";
+    EXPECT_NE(r.out.find(takes), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(": 3, "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("of them with fewer pixels; kept as they were: 1"), std::string::npos)
+        << r.out;
     EXPECT_EQ(Render(pdf).size(), 4u);
 
     for (const char* bad : {"0", "500", "ten", "-5MB", "1e9", "nan", "10XB"}) {
@@ -338,6 +357,33 @@ TEST_F(PagesTest, ThePdfIsKeptUnderTheSizeAsked) {
     const RunResult tiny = Cli("--max-size 2k -o " + Quote(dir / "tiny.pdf") + files + " 2>&1");
     EXPECT_EQ(tiny.exitCode, 0) << tiny.out;
     EXPECT_NE(tiny.out.find("cannot be brought under 0.002 MB"), std::string::npos) << tiny.out;
+
+    // A lossy picture of another format (a phone's WebP of over a
+    // megabyte), held as the JPEG this run codes for it, is coded again
+    // into its share; a picture without loss (a PNG) goes in as it is.
+    const std::string webp = dir / "photo.webp", png = dir / "scene.png";
+    for (const auto& [kind, out] : {std::pair{"webp-photo", webp}, {"png-rgb", png}})
+        ASSERT_EQ(
+            RunCommand("/usr/bin/python3 " + Quote(kPictures) + " make " + kind + " " + Quote(out))
+                .exitCode,
+            0);
+    ASSERT_GT(ReadFile(webp).size(), 1000000u);
+    const std::string mixed = dir / "mixed.pdf", mixedPlain = dir / "mixed-plain.pdf";
+    const std::string both = " " + Quote(webp) + " " + Quote(png);
+    ASSERT_EQ(Cli("--all-formats -o " + Quote(mixedPlain) + both).exitCode, 0);
+    const RunResult m =
+        Cli("--all-formats --max-size 400k --verify -o " + Quote(mixed) + both + " 2>&1");
+    ASSERT_EQ(m.exitCode, 0) << m.out;
+    EXPECT_LE(ReadFile(mixed).size(), 400000u);
+    EXPECT_GE(ReadFile(mixed).size(), 360000u);
+    EXPECT_NE(m.out.find(": 1, 1 of them with fewer pixels; kept as they were: 0"),
+              std::string::npos)
+        << m.out;
+    EXPECT_LT(ReadFile(mixed).size(), ReadFile(mixedPlain).size() / 3);
+    const std::vector<Image> shown = Render(mixed), plainShown = Render(mixedPlain);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].width, plainShown[0].width);  // the page keeps its size
+    EXPECT_EQ(shown[1].rgb, plainShown[1].rgb);      // the PNG's page is untouched
 }
 
 TEST_F(PagesTest, TurnedPhotoOnAPageWithMargins) {

@@ -642,10 +642,6 @@
         <translation>über %1 dpi unverändert gelassen (CMYK oder Bilder anderer Formate): %2</translation>
     </message>
     <message>
-        <source>coded again to keep the PDF under %1 MB: %2 pictures %3, %4 of them with fewer pixels; %5 kept as they were</source>
-        <translation>neu kodiert, damit das PDF unter %1 MB bleibt: %2 Bilder %3, davon %4 mit weniger Pixeln; %5 unverändert übernommen</translation>
-    </message>
-    <message>
         <source>at quality %1</source>
         <translation>mit Qualität %1</translation>
     </message>
@@ -664,6 +660,14 @@
     <message>
         <source>kept as they came, their pictures not decoded or coded again: %1</source>
         <translation>unverändert übernommen, da ihre Bilder nicht dekodiert oder neu kodiert werden konnten: %1</translation>
+    </message>
+    <message>
+        <source>the PDF takes %1 MB of the %2 MB asked; pictures coded again %3: %4, %5 of them with fewer pixels; kept as they were: %6</source>
+        <translation>das PDF hat %1 MB von den verlangten %2 MB; neu codierte Bilder %3: %4, davon %5 mit weniger Pixeln; unverändert übernommen: %6</translation>
+    </message>
+    <message>
+        <source>not enough memory to read a file of %1 MB whole</source>
+        <translation>nicht genug Speicher, um eine Datei von %1 MB ganz zu lesen</translation>
     </message>
 </context>
 <context>

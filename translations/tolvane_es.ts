@@ -642,10 +642,6 @@
         <translation>dejadas por encima de %1 ppp tal como llegaron (CMYK, o imágenes de otros formatos): %2</translation>
     </message>
     <message>
-        <source>coded again to keep the PDF under %1 MB: %2 pictures %3, %4 of them with fewer pixels; %5 kept as they were</source>
-        <translation>codificadas de nuevo para mantener el PDF por debajo de %1 MB: %2 imágenes %3, %4 de ellas con menos píxeles; %5 conservadas tal como llegaron</translation>
-    </message>
-    <message>
         <source>at quality %1</source>
         <translation>con calidad %1</translation>
     </message>
@@ -664,6 +660,14 @@
     <message>
         <source>kept as they came, their pictures not decoded or coded again: %1</source>
         <translation>conservadas tal como llegaron, sin poder decodificar ni codificar de nuevo sus imágenes: %1</translation>
+    </message>
+    <message>
+        <source>the PDF takes %1 MB of the %2 MB asked; pictures coded again %3: %4, %5 of them with fewer pixels; kept as they were: %6</source>
+        <translation>el PDF ocupa %1 MB de los %2 MB pedidos; imágenes codificadas de nuevo %3: %4, %5 de ellas con menos píxeles; guardadas tal como llegaron: %6</translation>
+    </message>
+    <message>
+        <source>not enough memory to read a file of %1 MB whole</source>
+        <translation>no hay memoria suficiente para leer entero un archivo de %1 MB</translation>
     </message>
 </context>
 <context>

@@ -642,10 +642,6 @@
         <translation>laissées au-dessus de %1&#xa0;ppp telles quelles (CMJN, ou images d’autres formats)&#xa0;: %2</translation>
     </message>
     <message>
-        <source>coded again to keep the PDF under %1 MB: %2 pictures %3, %4 of them with fewer pixels; %5 kept as they were</source>
-        <translation>recodées pour garder le PDF sous %1&#xa0;Mo&#xa0;: %2 images %3, dont %4 avec moins de pixels&#xa0;; %5 gardées telles quelles</translation>
-    </message>
-    <message>
         <source>at quality %1</source>
         <translation>en qualité %1</translation>
     </message>
@@ -664,6 +660,14 @@
     <message>
         <source>kept as they came, their pictures not decoded or coded again: %1</source>
         <translation>gardées telles quelles, leurs images n’ayant pas pu être décodées ni recodées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the PDF takes %1 MB of the %2 MB asked; pictures coded again %3: %4, %5 of them with fewer pixels; kept as they were: %6</source>
+        <translation>le PDF fait %1 Mo sur les %2 Mo demandés&#xa0;; images codées de nouveau %3&#xa0;: %4, dont %5 avec moins de pixels&#xa0;; gardées telles quelles&#xa0;: %6</translation>
+    </message>
+    <message>
+        <source>not enough memory to read a file of %1 MB whole</source>
+        <translation>pas assez de mémoire pour lire en entier un fichier de %1 Mo</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,10 @@ def make(kind, out):
         with_alpha(scene()).save(out, "WEBP", lossless=True)
     elif kind == "webp-lossy":
         scene().save(out, "WEBP", quality=90)
+    elif kind == "webp-photo":
+        # Lossy and over a megabyte, as a phone's photo is: fine grain.
+        grain = [Image.effect_noise((1600, 1200), 60 + 10 * c) for c in range(3)]
+        Image.merge("RGB", grain).save(out, "WEBP", quality=95)
     elif kind == "tiff-rgb":
         scene().save(out, "TIFF", compression="tiff_lzw", dpi=(150, 150))
     elif kind == "tiff-g4":

@@ -1791,7 +1791,7 @@ class TestMainWindow : public QObject {
         QVERIFY(pdf);
         QVERIFY(pdf->size() <= 200000);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].text.contains("to keep the PDF under 0.20 MB: 2 pictures"),
+        QVERIFY2(messages[0].text.contains("MB of the 0.20 MB asked; pictures coded again"),
                  qPrintable(messages[0].text));
     }
 
