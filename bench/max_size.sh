@@ -9,7 +9,9 @@
 # For each: the size reached (and its share of the target), the time, and
 # the pictures' fidelity to their sources (mean SSIM, bench/fidelity.py).
 # Goals: tolvane's size at most the target and at least 95 % of it; at equal
-# or smaller size, fidelity above every alternative; time below both.
+# or smaller size, fidelity above every alternative; time below both, and
+# within 1.5x of a "Same size" run (--resize) of the same pictures to the
+# pixel size and quality --max-size chose (same-size row, time ratio).
 # Corpora: 40 photo-like 12-megapixel JPEGs (make_corpus) and 12 textured
 # 12-megapixel "phone photos" (ImageMagick plasma with sensor noise).
 source "$(dirname "$0")/common.sh"
@@ -70,9 +72,15 @@ for corpus in "$photos" "$phone"; do
     for mb in 5 10 25; do
         target=$((mb * 1000000))
         echo "-- target $mb MB"
-        t_ours=$(seconds "$CLI" --max-size "${mb}MB" -o "$out/ours.pdf" "${files[@]}")
+        t_ours=$(seconds sh -c "$CLI --max-size ${mb}MB -o $out/ours.pdf ${files[*]} 2>$out/ours.log")
+        # The first picture's pixels and the lowest quality the run chose.
+        pixels=$(pdfimages -list "$out/ours.pdf" | awk 'NR == 3 { print $4 "x" $5 }')
+        quality=$(grep -o 'at quality [0-9]*' "$out/ours.log" | head -n 1 | grep -o '[0-9]*$')
+        t_same=$(seconds "$CLI" --resize "$pixels" --quality "${quality:-95}" -o "$out/same.pdf" "${files[@]}")
         t_fit=$(seconds bash -c "$(declare -f im_fit size); out=$out; im_fit $target $out/fit.pdf ${files[*]}")
         row tolvane "$out/ours.pdf" "$target" "$t_ours" "${files[@]}"
+        row same-size "$out/same.pdf" "$target" "$t_same" "${files[@]}"
+        echo "           time / same size = $(echo "$t_ours / $t_same" | bc -l | cut -c1-4)x (goal <= 1.5)"
         row im-fit "$out/fit.pdf" "$target" "$t_fit" "${files[@]}"
         row gs-ebook "$out/ebook.pdf" "$target" "$t_ebook" "${files[@]}"
         row gs-screen "$out/screen.pdf" "$target" "$t_screen" "${files[@]}"

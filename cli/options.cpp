@@ -396,7 +396,7 @@ void AddPageOptions(CLI::App& app, Options& o, RawValues& raw) {
                    "pictures held as JPEG (JPEGs, and lossy WebP, HEIF and AVIF) that take more "
                    "per pixel than their share are coded again, at "
                    "the highest quality that fits and with fewer pixels where a quality below "
-                   "65 would show, each decoded once; pictures that fit stay byte for byte, "
+                   "70 would show, each decoded once; pictures that fit stay byte for byte, "
                    "and the run says what it did")
         ->type_name("SIZE")
         ->check(kByteSize)

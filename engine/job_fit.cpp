@@ -32,6 +32,12 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
     for (std::size_t k = 0; k < pages_.size(); ++k) {
         const Page& page = pages_[k];
         fixed += kPageBytes + page.words.size() * kWordBytes;
+        if (page.other && !page.other->mask.empty()) {
+            // Its soft mask goes in as it is, whatever becomes of the picture.
+            PictureImage mask;
+            mask.data = page.other->mask;
+            fixed += mask.Length();
+        }
         const std::uint64_t length = page.other ? page.other->Length() : page.measured;
         std::string source = JpegToCodeAgain(page);
         if (source.empty()) {

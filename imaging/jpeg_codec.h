@@ -90,21 +90,28 @@ class JpegDamageScope {
 // JpegWriteError (and leaves no partial file) when the file cannot be written.
 // With `Full` chroma the colours keep every pixel (4:4:4) instead of libjpeg's
 // default of half in each direction (4:2:0).
+// With `Optimized` tables the Huffman codes are made for the picture (a
+// second pass over it) instead of libjpeg's standard ones: the same
+// pixels in some 5 % fewer bytes.
 enum class JpegChroma { Halved, Full };
+enum class JpegTables { Standard, Optimized };
 void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality,
-                    JpegChroma chroma = JpegChroma::Halved);
+                    JpegChroma chroma = JpegChroma::Halved,
+                    JpegTables tables = JpegTables::Standard);
 
 // The bytes `rows` (blue, green, red; one gray sample a pixel with `gray`)
-// take coded as EncodeJpegFile codes them at `quality`, measured without
-// writing them anywhere. Throws JpegWriteError.
+// take coded as EncodeJpegFile (or EncodeGrayJpegFile) codes them at
+// `quality` with `tables`, measured without writing them anywhere. Throws
+// JpegWriteError.
 std::uint64_t JpegSizeOfRows(const std::uint8_t* const* rows, int width, int height, bool gray,
-                             int quality);
+                             int quality, JpegTables tables);
 
 // Encodes 8-bit gray rows (`stride` bytes apart) as a one-component
 // baseline JPEG, as EncodeJpegFile does otherwise (the same errors, nothing
 // partial left).
 void EncodeGrayJpegFile(const std::uint8_t* pixels, int width, int height, std::size_t stride,
-                        const std::string& path, int quality);
+                        const std::string& path, int quality,
+                        JpegTables tables = JpegTables::Standard);
 
 // A picture's YCbCr planes as a JPEG holds them (8-bit samples, BT.601
 // colours at full range). Coded as they are, with no colour conversion; the

@@ -111,11 +111,11 @@ void EncodeYCbCrJpegFile(const YCbCrPlanes& planes, const std::string& path, int
 
 namespace {
 
-// Codes rows `stride` bytes apart (blue, green, red, or with `gray` one
-// sample a pixel) into a new file at `path`: nothing partial is left when
+// Codes rows `stride` bytes apart (blue, green, red, or for a gray coding
+// one sample a pixel) into a new file at `path`: nothing partial is left when
 // it fails.
 void EncodeRowsToFile(const std::uint8_t* pixels, int width, int height, std::size_t stride,
-                      bool gray, const std::string& path, int quality, JpegChroma chroma) {
+                      const std::string& path, const JpegCoding& coding) {
     std::vector<const std::uint8_t*> rows(static_cast<std::size_t>(std::max(height, 0)));
     for (int y = 0; y < height; ++y)
         rows[static_cast<std::size_t>(y)] = pixels + stride * static_cast<std::size_t>(y);
@@ -124,9 +124,8 @@ void EncodeRowsToFile(const std::uint8_t* pixels, int width, int height, std::si
     ErrorManager err{};
     InitErrorManager(err);
     cinfo.err = &err.pub;
-    const bool encoded =
-        StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(width),
-                   static_cast<JDIMENSION>(height), {quality, chroma, gray}, file.get());
+    const bool encoded = StepEncode(&cinfo, &err, rows.data(), static_cast<JDIMENSION>(width),
+                                    static_cast<JDIMENSION>(height), coding, file.get());
     jpeg_destroy_compress(&cinfo);
     if (!encoded) throw JpegWriteError(err.message);
     file.Keep();
@@ -134,7 +133,8 @@ void EncodeRowsToFile(const std::uint8_t* pixels, int width, int height, std::si
 
 }  // namespace
 
-void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality, JpegChroma chroma) {
+void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality, JpegChroma chroma,
+                    JpegTables tables) {
     Bitmap converted;
     const Bitmap* source = &bitmap;
     if (bitmap.Format() != PixelFormat::Bgr24) {
@@ -142,17 +142,18 @@ void EncodeJpegFile(const Bitmap& bitmap, const std::string& path, int quality, 
         converted.SetFormat(PixelFormat::Bgr24);
         source = &converted;
     }
-    EncodeRowsToFile(source->Row(0), source->Width(), source->Height(), source->Stride(), false,
-                     path, quality, chroma);
+    EncodeRowsToFile(source->Row(0), source->Width(), source->Height(), source->Stride(), path,
+                     {quality, chroma, false, tables});
 }
 
 void EncodeGrayJpegFile(const std::uint8_t* pixels, int width, int height, std::size_t stride,
-                        const std::string& path, int quality) {
-    EncodeRowsToFile(pixels, width, height, stride, true, path, quality, JpegChroma::Halved);
+                        const std::string& path, int quality, JpegTables tables) {
+    EncodeRowsToFile(pixels, width, height, stride, path,
+                     {quality, JpegChroma::Halved, true, tables});
 }
 
 std::uint64_t JpegSizeOfRows(const std::uint8_t* const* rows, int width, int height, bool gray,
-                             int quality) {
+                             int quality, JpegTables tables) {
     // Coded into memory that only counts: nothing is kept.
     char* data = nullptr;
     std::size_t size = 0;
@@ -162,9 +163,9 @@ std::uint64_t JpegSizeOfRows(const std::uint8_t* const* rows, int width, int hei
     ErrorManager err{};
     InitErrorManager(err);
     cinfo.err = &err.pub;
-    const bool encoded =
-        StepEncode(&cinfo, &err, rows, static_cast<JDIMENSION>(width),
-                   static_cast<JDIMENSION>(height), {quality, JpegChroma::Halved, gray}, sink);
+    const bool encoded = StepEncode(&cinfo, &err, rows, static_cast<JDIMENSION>(width),
+                                    static_cast<JDIMENSION>(height),
+                                    {quality, JpegChroma::Halved, gray, tables}, sink);
     jpeg_destroy_compress(&cinfo);
     std::fclose(sink);
     std::free(data);

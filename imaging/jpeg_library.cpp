@@ -115,6 +115,7 @@ void StartCompress(jpeg_compress_struct* cinfo, std::FILE* file, JDIMENSION widt
     cinfo->in_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_BGR;
     jpeg_set_defaults(cinfo);
     jpeg_set_quality(cinfo, coding.quality, TRUE);
+    cinfo->optimize_coding = coding.tables == JpegTables::Optimized ? TRUE : FALSE;
     if (coding.chroma == JpegChroma::Full)
         for (int c = 0; c < cinfo->num_components; ++c)
             cinfo->comp_info[c].h_samp_factor = cinfo->comp_info[c].v_samp_factor = 1;

@@ -60,6 +60,7 @@ struct JpegCoding {
     int quality = 75;
     JpegChroma chroma = JpegChroma::Halved;
     bool gray = false;
+    JpegTables tables = JpegTables::Standard;
 };
 
 // libjpeg's default compression parameters for blue, green, red (or gray)

@@ -24,6 +24,8 @@ bool Scaled(Bitmap& picture, double scale, Bitmap& out) {
 // What the sample's word is aimed at: a little under the budget, so that
 // the whole, coded once, mostly fits at the first try.
 constexpr double kAim = 0.995;
+// Huffman codes made for each picture: the bytes they save buy quality.
+constexpr JpegTables kTables = JpegTables::Optimized;
 
 // A picture's bytes at a quality, told from every eighth band of 16 rows
 // (at least one band), which codes to about an eighth of the whole. Each
@@ -39,10 +41,10 @@ class RowSample {
     double Bytes(int quality) {
         auto [at, added] = bytes_.try_emplace(quality, 0.0);
         if (added)
-            at->second =
-                static_cast<double>(JpegSizeOfRows(
-                    rows_.data(), width_, static_cast<int>(rows_.size()), gray_, quality)) *
-                share_;
+            at->second = static_cast<double>(JpegSizeOfRows(rows_.data(), width_,
+                                                            static_cast<int>(rows_.size()), gray_,
+                                                            quality, kTables)) *
+                         share_;
         return at->second;
     }
     // The highest quality from `low` to `high` whose bytes, times `ratio`
@@ -123,7 +125,8 @@ class StripSample {
                 rows.push_back(made.Row(std::clamp(first + y, 0, made.Height() - 1)));
         }
         return static_cast<double>(JpegSizeOfRows(rows.data(), made.Width(),
-                                                  static_cast<int>(rows.size()), gray, quality)) *
+                                                  static_cast<int>(rows.size()), gray, quality,
+                                                  kTables)) *
                height_ * scale / static_cast<double>(rows.size());
     }
 
@@ -168,9 +171,9 @@ Bitmap GrayOf(const Bitmap& picture) {
 std::uint64_t Write(const Bitmap& picture, bool gray, const std::string& path, int quality) {
     if (gray)
         EncodeGrayJpegFile(picture.Row(0), picture.Width(), picture.Height(), picture.Stride(),
-                           path, quality);
+                           path, quality, kTables);
     else
-        EncodeJpegFile(picture, path, quality);
+        EncodeJpegFile(picture, path, quality, JpegChroma::Halved, kTables);
     const FileHandle file = OpenForReading(path);
     return file ? static_cast<std::uint64_t>(std::max<std::int64_t>(FileSize(file.get()), 0)) : 0;
 }

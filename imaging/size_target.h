@@ -15,9 +15,10 @@ namespace tolvane {
 
 // Below this quality, JPEG's blocks cost a photo more than resampling it to
 // fewer pixels does: the picture is made smaller instead. Measured on 40
-// 12-megapixel photos kept under 5 and 10 MB (SSIM against the sources at
-// 2000 pixels, bench/max_size.sh): floors of 40, 50 and 75 all did worse.
-inline constexpr int kQualityFloor = 65;
+// photo-like and 12 textured 12-megapixel pictures kept under 5 and 10 MB
+// (SSIM against the sources at 2000 pixels, bench/max_size.sh): floors of
+// 65, 75 and 80 did worse on one set or the other.
+inline constexpr int kQualityFloor = 70;
 // The fewest pixels along the longer side a picture is brought down to.
 inline constexpr int kFewestPixels = 320;
 
