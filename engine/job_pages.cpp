@@ -225,6 +225,9 @@ bool Job::TakeCopy(Page& page, const std::string& copy) {
         image.height = frame.Height;
         image.colours = frame.IsGray ? 1 : 3;
         image.colorSpace = frame.IsGray ? "/DeviceGray" : "/DeviceRGB";
+        page.frame.Width = frame.Width;
+        page.frame.Height = frame.Height;
+        page.frame.IsGray = frame.IsGray;
         total_ += static_cast<std::uint32_t>(image.Length());
         return true;
     }
