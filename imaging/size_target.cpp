@@ -212,7 +212,7 @@ CodedUnder CodeAtBestQuality(const Bitmap& at, bool gray, std::uint64_t budget,
             const int better =
                 sample.Highest(quality, ceiling, ratio, static_cast<double>(budget), quality + 1);
             if (better == quality || (better < ceiling && static_cast<double>(bytes) >=
-                                                              static_cast<double>(budget) * 0.93))
+                                                              static_cast<double>(budget) * 0.965))
                 break;
             const std::uint64_t taken = TakeIfFits(at, gray, path, better, budget);
             if (taken == 0) break;
