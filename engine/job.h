@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/archival.h"
 #include "engine/colour_profiles.h"
@@ -86,6 +87,13 @@ struct Page {
     ScanOutcome scanned = ScanOutcome::AsItWas;  // in a scan run, what the page became
     std::uint32_t measured = 0;                  // what Measure counted for it
 };
+
+// The pixels of the picture a page draws: its own stream's for a picture
+// of another format or a scan coded small, else its JPEG's frame.
+inline std::pair<int, int> PictureSize(const Page& page) {
+    return page.other ? std::pair{page.other->width, page.other->height}
+                      : std::pair{page.frame.Width, page.frame.Height};
+}
 
 inline Page NewPage(const std::string& path, const std::string& source, std::size_t file) {
     Page page;

@@ -16,8 +16,7 @@ std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
     std::vector<bool> kept(pages_.size());
     for (std::size_t k = 0; k < pages_.size(); ++k) {
         const Page& page = pages_[k];
-        const int width = page.other ? page.other->width : page.frame.Width;
-        const int height = page.other ? page.other->height : page.frame.Height;
+        const auto [width, height] = PictureSize(page);
         const auto [w, h] = SizeAtMostDpi(width, height, page.place, options_.maxDpi);
         if (w == width && h == height) continue;
         // CMYK and the pictures of other formats held without loss stay

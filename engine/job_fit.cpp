@@ -32,12 +32,8 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
     for (std::size_t k = 0; k < pages_.size(); ++k) {
         const Page& page = pages_[k];
         fixed += kPageBytes + page.words.size() * kWordBytes;
-        if (page.other && !page.other->mask.empty()) {
-            // Its soft mask goes in as it is, whatever becomes of the picture.
-            PictureImage mask;
-            mask.data = page.other->mask;
-            fixed += mask.Length();
-        }
+        // A soft mask goes in as it is, whatever becomes of the picture.
+        if (page.other) fixed += page.other->MaskLength();
         const std::uint64_t length = page.other ? page.other->Length() : page.measured;
         std::string source = JpegToCodeAgain(page);
         if (source.empty()) {
@@ -47,8 +43,7 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
         coded.push_back(k);
         sources.push_back(std::move(source));
         bytes.push_back(length);
-        const int width = page.other ? page.other->width : page.frame.Width;
-        const int height = page.other ? page.other->height : page.frame.Height;
+        const auto [width, height] = PictureSize(page);
         pixels.push_back(static_cast<double>(width) * height);
     }
     fixed += profiles_.Bytes() + outputProfile_.size();
@@ -102,8 +97,7 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
             continue;
         }
         if (StopRequested()) return crStopped;
-        const bool smaller =
-            made.coded.width != (page.other ? page.other->width : page.frame.Width);
+        const bool smaller = made.coded.width != PictureSize(page).first;
         if (made.path.empty() || !TakeCopy(page, made.path)) {
             undecoded[coded[todo[t]]] = true;
             continue;

@@ -43,12 +43,22 @@ PictureImage G4StripImage(int width, int height, const std::string& data, const 
     return image;
 }
 
+namespace {
+
+std::uint64_t BytesOfFile(const std::string& path) {
+    FileHandle fd = OpenForReading(path);
+    const std::int64_t size = fd ? FileSize(fd.get()) : -1;
+    return size > 0 ? static_cast<std::uint64_t>(size) : 0;
+}
+
+}  // namespace
+
+std::uint64_t PictureImage::MaskLength() const {
+    return mask.empty() ? 0 : BytesOfFile(mask);
+}
+
 std::uint64_t PictureImage::Length() const {
-    if (ranges.empty()) {
-        FileHandle fd = OpenForReading(data);
-        const std::int64_t size = fd ? FileSize(fd.get()) : -1;
-        return size > 0 ? static_cast<std::uint64_t>(size) : 0;
-    }
+    if (ranges.empty()) return BytesOfFile(data);
     std::uint64_t total = 0;
     for (const auto& r : ranges) total += r.second;
     return total;

@@ -42,6 +42,7 @@ struct PictureImage {
     ScanOutcome scanned = ScanOutcome::AsItWas;  // in a scan run, what the page became
 
     std::uint64_t Length() const;
+    std::uint64_t MaskLength() const;  // the soft mask's bytes, 0 for none
 };
 
 // Sets `image`'s density and colour profile to what `picture` states.

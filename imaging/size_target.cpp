@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "imaging/jpeg_codec.h"
@@ -192,13 +193,12 @@ std::uint64_t TakeIfFits(const Bitmap& at, bool gray, const std::string& path, i
 }
 
 // The highest quality from `low` to `ceiling` at which `at` fits `budget`,
-// written to `path`: the sample's word, checked on the whole and mended
-// with what the whole took (at most a few more codings). `fits` is false
-// when even `low` does not fit; `low`'s file is written then.
-// The search starts from `near` when it is not -1.
-CodedUnder CodeAtBestQuality(const Bitmap& at, bool gray, std::uint64_t budget,
+// written to `path`: the word of `sample` (taken on `at`), checked on the
+// whole and mended with what the whole took (at most a few more codings).
+// `fits` is false when even `low` does not fit; `low`'s file is written
+// then. The search starts from `near` when it is not -1.
+CodedUnder CodeAtBestQuality(const Bitmap& at, RowSample& sample, bool gray, std::uint64_t budget,
                              const std::string& path, int low, int ceiling, int near) {
-    RowSample sample(at, gray);
     const double aim = static_cast<double>(budget) * kAim;
     int quality = sample.Highest(low, ceiling, 1, aim, near);
     std::uint64_t bytes = Write(at, gray, path, quality);
@@ -237,24 +237,29 @@ CodedUnder CodeJpegUnder(Bitmap& picture, bool gray, std::uint64_t budget, const
     const int floor = std::min(kQualityFloor, ceiling);
     const double longest = std::max(picture.Width(), picture.Height());
     const double fewest = std::min(1.0, kFewestPixels / longest);
-    Bitmap coding = gray ? GrayOf(picture) : Bitmap();
-    const Bitmap* at = gray ? &coding : &picture;
+    // The rows coded: the picture's own, or gray ones for a gray page.
+    const Bitmap grayWhole = gray ? GrayOf(picture) : Bitmap();
+    const Bitmap& whole = gray ? grayWhole : picture;
+    RowSample wholeSample(whole, gray);
     double scale = 1;
     // Over even at the floor: fewer pixels, as many as the budget allows at
     // the floor's quality, resampled once.
-    const double full = RowSample(*at, gray).Bytes(floor);
+    const double full = wholeSample.Bytes(floor);
     if (full > static_cast<double>(budget) && fewest < 1)
         scale = ScaleFor(picture, gray, static_cast<double>(budget) * kAim, floor, full);
     CodedUnder result;
-    Bitmap smaller;
+    const Bitmap* at = &whole;
+    Bitmap smaller, graySmaller;
     for (int round = 0;; ++round) {
+        std::optional<RowSample> smallerSample;
         if (scale < 1) {
             if (!Scaled(picture, scale, smaller)) break;
-            if (gray) coding = GrayOf(smaller);
-            at = gray ? &coding : &smaller;
+            if (gray) graySmaller = GrayOf(smaller);
+            at = gray ? &graySmaller : &smaller;
+            smallerSample.emplace(*at, gray);
         }
-        result = CodeAtBestQuality(*at, gray, budget, path, std::max(10, floor - 10), ceiling,
-                                   scale < 1 ? floor : -1);
+        result = CodeAtBestQuality(*at, smallerSample ? *smallerSample : wholeSample, gray, budget,
+                                   path, std::max(10, floor - 10), ceiling, scale < 1 ? floor : -1);
         // The strips' word was off: fewer pixels again, about as many
         // fewer as the bytes are too many.
         if (result.fits || scale <= fewest || round == 3) break;
