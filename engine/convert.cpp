@@ -228,6 +228,11 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
         // does, with nothing written.
         report.error = e.What();
         return job.Finished(crAborted);
+    } catch (const PdfWriteError& e) {
+        // A picture read again was no longer the file probed (or was
+        // gone): so does a run whose picture changes as it is embedded.
+        report.error = e.What();
+        return job.Finished(crAborted);
     }
     if (code != 0) return job.Finished(code);
     // Copies stay until they have been compared with what went in.

@@ -18,6 +18,29 @@ bool StartsWith(const std::uint8_t* head, std::size_t size, std::size_t at,
     return size >= at + n && std::memcmp(head + at, magic, n) == 0;
 }
 
+// Whether the bytes are text: letters, digits, punctuation and spacing in
+// ASCII or UTF-8, no control characters (a few bytes at the start of a
+// file, where a character may be cut at the end).
+bool LooksLikeText(const std::uint8_t* head, std::size_t size) {
+    if (size == 0) return false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::uint8_t c = head[i];
+        if (c == '\t' || c == '\n' || c == '\r' || c == '\f') continue;
+        if (c < 0x20 || c == 0x7F) return false;
+        if (c < 0x80) continue;
+        // A UTF-8 sequence: its lead byte says how many continue it.
+        const std::size_t more = c >= 0xF0 && c <= 0xF4   ? 3
+                                 : c >= 0xE0 && c <= 0xEF ? 2
+                                 : c >= 0xC2 && c <= 0xDF ? 1
+                                                          : 0;
+        if (more == 0) return false;
+        for (std::size_t k = 1; k <= more && i + k < size; ++k)
+            if ((head[i + k] & 0xC0) != 0x80) return false;
+        i += more;
+    }
+    return true;
+}
+
 }  // namespace
 
 FileType SniffFileType(const std::uint8_t* head, std::size_t size) noexcept {
@@ -28,7 +51,7 @@ FileType SniffFileType(const std::uint8_t* head, std::size_t size) noexcept {
         return FileType::Gif;
     if (StartsWith(head, size, 0, "BM")) return FileType::Bmp;
     if (StartsWith(head, size, 0, "%PDF-")) return FileType::Pdf;
-    return FileType::Unknown;
+    return LooksLikeText(head, size) ? FileType::Text : FileType::Unknown;
 }
 
 FileType SniffOpenFile(int fd) noexcept {
@@ -53,6 +76,8 @@ std::optional<Message> DescribeFileType(FileType type) {
             return Say(MessageId::ABmp);
         case FileType::Pdf:
             return Say(MessageId::APdf);
+        case FileType::Text:
+            return Say(MessageId::ATextFile);
         default:
             return std::nullopt;
     }

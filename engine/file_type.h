@@ -11,7 +11,7 @@
 
 namespace tolvane {
 
-enum class FileType { Unknown, Jpeg, Png, Gif, WebP, Heif, Avif, Tiff, Bmp, Pdf };
+enum class FileType { Unknown, Jpeg, Png, Gif, WebP, Heif, Avif, Tiff, Bmp, Pdf, Text };
 
 // The type of the bytes a file starts with (16 are enough).
 FileType SniffFileType(const std::uint8_t* head, std::size_t size) noexcept;

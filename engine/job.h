@@ -30,7 +30,9 @@
 #include "engine/pictures_ahead.h"
 #include "engine/resize_pass.h"
 #include "engine/scan_pages.h"
+#include "engine/source_file.h"
 #include "engine/verify.h"
+#include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
 #include "messages/message_error.h"
 #include "messages/message_ids.h"
@@ -65,6 +67,10 @@ struct Page {
     std::string path;
     std::string source;
     FileIdentity probed;  // the file as its frame was read
+    // A picture coded again after the probe: the user's file it was coded
+    // from and how it was probed; it must stay so until the PDF is checked.
+    std::string codedFrom;
+    FileIdentity codedFromProbed;
     JpegFrameInfo frame;
     PagePlacement place;
     PictureOnPage picture;
@@ -166,6 +172,9 @@ class Job {
 
     // Whether any setting for paper is on: one reads the pictures whole.
     bool PaperSettings() const;
+    // Whether the run decodes the pictures after probing them: a paper
+    // setting, or one that codes them again.
+    bool ReadsPictures() const;
 
     // Each JPEG of `files` as it is to be read whole (its frame, its EXIF
     // orientation where the run follows it, its density); none for others.
@@ -201,10 +210,26 @@ class Job {
     // others, which go in as they are.
     static std::string JpegToCodeAgain(const Page& page);
 
+    // Calls `read` with JpegToCodeAgain's file as a JpegFile: the user's
+    // own JPEG opened again, which must still be the file probed (see
+    // ReadUnchanged), or this run's own file as it is.
+    template <class Read>
+    static auto ReadJpegToCodeAgain(const Page& page, Read read) {
+        if (page.other) return read(JpegFile(JpegToCodeAgain(page)));
+        return ReadUnchanged(page.path, page.probed, page.source,
+                             [&](int fd) { return read(JpegFile(page.path, fd)); });
+    }
+
     // A page's picture coded again into `copy` from JpegToCodeAgain's file:
     // the page takes it, its size and colours, and keeps its place. False,
     // changing nothing, when the copy cannot be read back as a JPEG.
     bool TakeCopy(Page& page, const std::string& copy);
+
+    // The pages made of `page`'s file of `type`: ahead on a worker
+    // (`ready`), or now. Either way they must have been made of the file
+    // as it was probed; throws SourceChangedError otherwise.
+    std::vector<PictureImage> PreparedFromProbed(const Page& page, FileType type,
+                                                 const PreparedPicture* ready);
 
     // A scan run's JPEG page, coded small unless it stays as it is: the
     // page keeps its place, its image becomes the small one.
@@ -295,12 +320,6 @@ class Job {
     // user's file it names, which must be the file that was read.
     void CopyPicture(PdfOutput& out, PdfObjects& objects, const Page& page, std::int32_t p,
                      std::uint32_t& done);
-
-    static PdfWriteError Changed(const Page& page);
-
-    // `source`'s picture, in the file at `path`, cannot be opened to be
-    // embedded.
-    static PdfWriteError CannotOpen(const std::string& source, const std::string& path);
 
     // The open file about to be embedded must be the one whose frame the
     // page declares: the same file, unchanged, with the same frame.

@@ -1,6 +1,7 @@
 #include "engine/density_cap.h"
 #include "engine/job.h"
 #include "engine/ordered_pool.h"
+#include "imaging/picture_limits.h"
 #include "imaging/resize_file.h"
 
 namespace tolvane {
@@ -9,7 +10,6 @@ std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
     // What each picture held as JPEG is resampled to; the others keep
     // their density.
     struct Cap {
-        std::string source;  // the JPEG it is decoded from
         int width = 0, height = 0;
     };
     std::vector<std::optional<Cap>> caps(pages_.size());
@@ -21,12 +21,11 @@ std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
         if (w == width && h == height) continue;
         // CMYK and the pictures of other formats held without loss stay
         // as they came.
-        std::string source = JpegToCodeAgain(page);
-        if (source.empty()) {
+        if (JpegToCodeAgain(page).empty()) {
             kept[k] = true;
             continue;
         }
-        caps[k] = Cap{std::move(source), w, h};
+        caps[k] = Cap{w, h};
     }
     if (std::optional<Message> pages = PageList(kept))
         report_.notes.push_back(
@@ -37,17 +36,22 @@ std::int32_t Job::BringDownToDpi(std::uint8_t quality) {
     if (todo.empty()) return 0;
     if (!copies_) copies_.emplace(RunFolder::Create());
     const std::string folder = copies_->Path();
+    // The pictures decoded at once share the memory one may take.
+    const int workers = std::min(ResizeWorkers(), static_cast<int>(todo.size()));
+    const PicturesAtOnce shared(workers);
     OrderedPool<std::string> pool(
-        todo.size(), std::min(ResizeWorkers(), static_cast<int>(todo.size())),
+        todo.size(), workers,
         [&](std::size_t i, int) -> std::string {
             if (StopRequested()) return {};
             const std::size_t k = todo[i];
             const std::string copy = folder + "dpi" + std::to_string(k) + ".jpg";
             // As stored: the page turns the copy as it turned the picture.
-            if (!ResizeJpegFile(caps[k]->source, copy, quality,
-                                static_cast<std::uint16_t>(caps[k]->width),
-                                static_cast<std::uint16_t>(caps[k]->height), 0))
-                return {};
+            const bool made = ReadJpegToCodeAgain(pages_[k], [&](const JpegFile& file) {
+                return ResizeJpegFile(file, copy, quality,
+                                      static_cast<std::uint16_t>(caps[k]->width),
+                                      static_cast<std::uint16_t>(caps[k]->height), 0);
+            });
+            if (!made) return {};
             return copy;
         },
         [](std::string& copy) {

@@ -5,6 +5,7 @@
 #include "engine/size_budget.h"
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
+#include "imaging/picture_limits.h"
 #include "imaging/size_target.h"
 
 namespace tolvane {
@@ -25,7 +26,6 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
     // Pictures held as JPEG can be coded again; everything else takes what
     // it takes.
     std::vector<std::size_t> coded;
-    std::vector<std::string> sources;  // into `coded`: the JPEG each is decoded from
     std::vector<std::uint64_t> bytes;
     std::vector<double> pixels;
     std::uint64_t fixed = kDocumentBytes;
@@ -35,13 +35,11 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
         // A soft mask goes in as it is, whatever becomes of the picture.
         if (page.other) fixed += page.other->MaskLength();
         const std::uint64_t length = page.other ? page.other->Length() : page.measured;
-        std::string source = JpegToCodeAgain(page);
-        if (source.empty()) {
+        if (JpegToCodeAgain(page).empty()) {
             fixed += length;
             continue;
         }
         coded.push_back(k);
-        sources.push_back(std::move(source));
         bytes.push_back(length);
         const auto [width, height] = PictureSize(page);
         pixels.push_back(static_cast<double>(width) * height);
@@ -66,13 +64,17 @@ std::int32_t Job::KeepUnderSize(std::uint8_t quality) {
         std::string path;
         CodedUnder coded;
     };
+    // The pictures decoded at once share the memory one may take.
+    const int workers = std::min(ResizeWorkers(), static_cast<int>(todo.size()));
+    const PicturesAtOnce shared(workers);
     OrderedPool<Made> pool(
-        todo.size(), std::min(ResizeWorkers(), static_cast<int>(todo.size())),
+        todo.size(), workers,
         [&](std::size_t t, int) -> Made {
             if (StopRequested()) return {};
             const Page& page = pages_[coded[todo[t]]];
             Bitmap picture;
-            DecodeJpegFile(sources[todo[t]], picture);
+            ReadJpegToCodeAgain(
+                page, [&](const JpegFile& file) { return DecodeJpegFile(file, picture); });
             const bool gray = page.other ? page.other->colours == 1 : page.frame.IsGray != 0;
             const std::string copy = folder + "fit" + std::to_string(coded[todo[t]]) + ".jpg";
             return {copy, CodeJpegUnder(picture, gray, shares[todo[t]], copy, ceiling)};

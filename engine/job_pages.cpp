@@ -1,4 +1,5 @@
 #include "engine/job.h"
+#include "imaging/picture_limits.h"
 
 namespace tolvane {
 
@@ -72,6 +73,10 @@ std::int32_t Job::ResizeFiles(const std::vector<std::string>& files, std::uint8_
 bool Job::PaperSettings() const {
     return options_.scan != ScanMode::Off || options_.autoOrient || options_.deskew ||
            !options_.ocrLanguages.empty();
+}
+
+bool Job::ReadsPictures() const {
+    return PaperSettings() || options_.maxDpi > 0 || options_.maxBytes > 0;
 }
 
 std::vector<std::optional<PageToRecognize>> Job::WholePictures(
@@ -233,6 +238,12 @@ bool Job::TakeCopy(Page& page, const std::string& copy) {
     }
     // A gray picture's copy is in colour: a gray profile no longer fits.
     if (frame.IsGray != page.frame.IsGray) page.profile = -1;
+    // The user's file stays what the copy was made of until the PDF is
+    // checked against it.
+    if (page.codedFrom.empty() && page.path == page.source) {
+        page.codedFrom = page.path;
+        page.codedFromProbed = page.probed;
+    }
     page.frame = frame;
     page.probed = IdentityOf(file.get());
     page.path = copy;
@@ -252,6 +263,7 @@ std::optional<Message> Job::ProbeOrPrepare(Page& page, std::vector<Page>& made,
     if (!page.path.empty() && FileExists(page.path)) file = OpenForReading(page.path);
     if (!file) return WhyNotReadable(page.path).value_or(Say(MessageId::CannotBeOpened));
     if (FileSize(file.get()) == 0) return Say(MessageId::EmptyFile);
+    page.probed = IdentityOf(file.get());
     if (options_.allFormats) {
         const FileType type = TypeOf(page);
         if (IsOtherPictureType(type)) return PreparePages(page, type, made, ready);
@@ -262,10 +274,10 @@ std::optional<Message> Job::ProbeOrPrepare(Page& page, std::vector<Page>& made,
         if (!why && !options_.allFormats) why = WhyNotAJpeg(page.path);
         return why ? why : NotAJpeg(options_.acceptGray);
     }
-    page.probed = IdentityOf(file.get());
-    // Straightening decodes the picture: a frame of more pixels than a
-    // picture may have is refused now, before anything is allocated.
-    if (options_.deskew)
+    // A run that reads the pictures (their text, skew or pixels) refuses
+    // a frame of more pixels than a picture may have now, before anything
+    // is allocated for it.
+    if (ReadsPictures())
         CheckPictureSize(page.path, static_cast<std::uint64_t>(info.Width),
                          static_cast<std::uint64_t>(info.Height), 0);
     // A cut file is taken as it is (its bytes are what the user has),
@@ -290,13 +302,24 @@ std::optional<Message> Job::ProbeOrPrepare(Page& page, std::vector<Page>& made,
     return {};
 }
 
-void Job::ScanJpegPage(Page& page, const PreparedPicture* ready) {
-    if (ready && ready->error) throw *ready->error;
+std::vector<PictureImage> Job::PreparedFromProbed(const Page& page, FileType type,
+                                                  const PreparedPicture* ready) {
+    if (ready) {
+        if (ready->read != page.probed) throw SourceChangedError(page.source);
+        if (ready->error) throw *ready->error;
+        return ready->images;
+    }
     if (!copies_) copies_.emplace(RunFolder::Create());
     std::vector<PictureImage> images =
-        ready ? ready->images
-              : PreparePicturePages(page.path, FileType::Jpeg, PictureSettingsOfRun(),
-                                    copies_->Path(), "alone" + std::to_string(prepared_++));
+        PreparePicturePages(page.path, type, PictureSettingsOfRun(), copies_->Path(),
+                            "alone" + std::to_string(prepared_++));
+    // Read again by its name: still the file probed?
+    ReopenUnchanged(page.path, page.probed, page.source);
+    return images;
+}
+
+void Job::ScanJpegPage(Page& page, const PreparedPicture* ready) {
+    std::vector<PictureImage> images = PreparedFromProbed(page, FileType::Jpeg, ready);
     if (images.empty()) return;
     // A page that coding small does not make smaller goes in as the
     // user's JPEG.
@@ -316,18 +339,14 @@ void Job::ScanJpegPage(Page& page, const PreparedPicture* ready) {
 
 std::optional<Message> Job::PreparePages(const Page& source, FileType type, std::vector<Page>& made,
                                          const PreparedPicture* ready) {
-    if (ready && ready->error) throw *ready->error;
-    if (!copies_) copies_.emplace(RunFolder::Create());
-    std::vector<PictureImage> images =
-        ready ? ready->images
-              : PreparePicturePages(source.path, type, PictureSettingsOfRun(), copies_->Path(),
-                                    "alone" + std::to_string(prepared_++));
+    std::vector<PictureImage> images = PreparedFromProbed(source, type, ready);
     // The total counts what goes in, not the file.
     total_ -= source.measured;
     for (std::size_t k = 0; k < images.size(); ++k) {
         PictureImage& image = images[k];
         total_ += static_cast<std::uint32_t>(image.Length());
         Page page = NewPage(source.path, source.source, source.file);
+        page.probed = source.probed;
         page.type = type;
         page.index = static_cast<std::int32_t>(k);
         page.frame.Width = image.width;

@@ -48,7 +48,7 @@ std::vector<PageToRecognize> Job::PagesToRead() const {
         }
         pages.push_back({page.path, page.type, page.index, page.frame.Width, page.frame.Height,
                          page.picture.orientation, ReadingDpi(page.picture.xDpi),
-                         !page.orientationSure, page.skew});
+                         !page.orientationSure, page.skew, page.probed});
     }
     return pages;
 }

@@ -119,15 +119,16 @@ void Job::EmbedJpeg(PdfOutput& out, PdfObjects& objects, const Page& page, std::
         }
     } remover{removeCopies ? &page.path : nullptr};
     FileHandle image = OpenForReading(page.path);
-    if (!image) throw CannotOpen(page.source, page.path);
+    if (!image) throw CannotOpenSource(page.source, page.path);
     ExpectAsProbed(image.get(), page);
     const auto size = static_cast<std::uint64_t>(page.probed.size);
     objects.BeginStream(size);
     if (options_.verify)
-        embedded_.push_back({page.path, page.source, page.probed, out.Position(), size, 0, p});
+        embedded_.push_back({page.path, page.source, page.probed, out.Position(), size, 0, p,
+                             page.codedFrom, page.codedFromProbed});
     out.CopyFrom(image.get(), size, page.source);
     // Written to while it was being copied?
-    if (IdentityOf(image.get()) != page.probed) throw Changed(page);
+    ExpectUnchanged(image.get(), page.probed, page.source);
     done += static_cast<std::uint32_t>(size);
     Progress(ConvertPhase::Embedding, page.path, Low32(total_), Low32(done));
 }
@@ -172,10 +173,10 @@ void Job::CopyPicture(PdfOutput& out, PdfObjects& objects, const Page& page, std
                       std::uint32_t& done) {
     const PictureImage& image = *page.other;
     FileHandle data = OpenForReading(image.data);
-    if (!data) throw CannotOpen(page.source, image.data);
+    if (!data) throw CannotOpenSource(page.source, image.data);
     const bool users = !image.ranges.empty();
     const FileIdentity identity = IdentityOf(data.get());
-    if (users && identity != image.dataIdentity) throw Changed(page);
+    if (users && identity != image.dataIdentity) throw SourceChangedError(page.source);
     std::vector<std::pair<std::uint64_t, std::uint64_t>> parts = image.ranges;
     if (!users) parts.emplace_back(0, static_cast<std::uint64_t>(identity.size));
     std::uint64_t length = 0;
@@ -185,32 +186,23 @@ void Job::CopyPicture(PdfOutput& out, PdfObjects& objects, const Page& page, std
         if (::lseek(data.get(), static_cast<off_t>(from), SEEK_SET) < 0)
             throw PdfWriteError(Say(MessageId::CannotRead, Name(page.source)));
         if (options_.verify)
-            embedded_.push_back({image.data, page.source, identity, out.Position(), size, from, p});
+            embedded_.push_back(
+                {image.data, page.source, identity, out.Position(), size, from, p, {}, {}});
         out.CopyFrom(data.get(), size, page.source);
     }
-    if (IdentityOf(data.get()) != identity) throw Changed(page);
+    if (IdentityOf(data.get()) != identity) throw SourceChangedError(page.source);
     done += static_cast<std::uint32_t>(length);
     Progress(ConvertPhase::Embedding, page.path, Low32(total_), Low32(done));
 }
 
-PdfWriteError Job::Changed(const Page& page) {
-    return PdfWriteError(Say(MessageId::ChangedDuringRun, Name(page.source)));
-}
-
-PdfWriteError Job::CannotOpen(const std::string& source, const std::string& path) {
-    if (const std::optional<Message> why = WhyNotReadable(path))
-        return PdfWriteError(Say(MessageId::CannotOpenBecause, Name(source), Said(*why)));
-    return PdfWriteError(Say(MessageId::CannotOpen, Name(source)));
-}
-
 void Job::ExpectAsProbed(int fd, const Page& page) {
-    if (IdentityOf(fd) != page.probed) throw Changed(page);
+    ExpectUnchanged(fd, page.probed, page.source);
     std::int32_t width = 0, height = 0, components = 0;
     const JpegFrameInfo& f = page.frame;
     const std::int32_t declared = f.IsGray ? 1 : f.IsCmyk ? 4 : 3;
     if (!ReadOpenJpegFrame(fd, width, height, components) || width != f.Width ||
         height != f.Height || components != declared)
-        throw Changed(page);
+        throw SourceChangedError(page.source);
 }
 
 }  // namespace tolvane

@@ -10,8 +10,10 @@
 #include "engine/ordered_pool.h"
 #include "engine/page_turns.h"
 #include "engine/picture_pages.h"
+#include "engine/source_file.h"
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
+#include "imaging/picture_limits.h"
 #include "messages/message_ids.h"
 #include "paper/page_kind.h"
 #include "paper/skew.h"
@@ -100,6 +102,8 @@ bool RecognizePages(const std::vector<PageToRecognize>& pages, const std::string
             }
             page.recognised = engine->Recognize(picture, dpi, page.words, stopRequested);
             if (!page.recognised) page.whyNot = Say(MessageId::RecogniserGaveUp);
+        } catch (const SourceChangedError&) {
+            throw;  // the run ends
         } catch (const std::bad_alloc&) {
             page.whyNot = Say(MessageId::NotEnoughMemory);
         } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/page_turns.h"
+#include "engine/source_file.h"
 #include "messages/message_ids.h"
 #include "ocr/recognizer.h"
 #include "paper/page_kind.h"
@@ -57,6 +58,8 @@ bool OrientPages(const std::vector<PageToRecognize>& pages, int workers,
             }
             if (!page.found || page.confidence < kSureOrientation)
                 page.looksLikeText = LooksLikeTextOnPaper(GrayOf(picture), pages[k].dpi / scale);
+        } catch (const SourceChangedError&) {
+            throw;  // the run ends
         } catch (const std::bad_alloc&) {
             page.whyNot = Say(MessageId::NotEnoughMemory);
         } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/page_turns.h"
+#include "engine/source_file.h"
 #include "imaging/jpeg_codec.h"
 
 namespace tolvane {
@@ -31,12 +32,22 @@ Bitmap Reduced(const Bitmap& source, int scale) {
 // reduced.
 Bitmap DecodeForReading(const PageToRecognize& page, int scale, OtherPageReader& reader) {
     Bitmap picture;
+    const bool probed = page.probed.size >= 0;
     if (page.type == FileType::Jpeg) {
-        DecodeJpegFile(page.path, picture, 0, scale);
+        auto decode = [&](const JpegFile& file) { return DecodeJpegFile(file, picture, 0, scale); };
+        if (probed)
+            ReadUnchanged(page.path, page.probed, page.path,
+                          [&](int fd) { return decode(JpegFile(page.path, fd)); });
+        else
+            decode(JpegFile(page.path));
         return picture;
     }
     {
+        // The other decoders open the file by its name: it is looked at
+        // before and after.
+        if (probed) ReopenUnchanged(page.path, page.probed, page.path);
         const DecodedPicture decoded = reader.Decode(page.path, page.type, page.index);
+        if (probed) ReopenUnchanged(page.path, page.probed, page.path);
         picture = ToBitmap(decoded, true);
     }
     return Reduced(picture, scale);

@@ -15,7 +15,9 @@
 #include "engine/picture_pages.h"
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
+#include "imaging/picture_limits.h"
 #include "paper/gray_page.h"
+#include "platform/files.h"
 
 namespace tolvane {
 
@@ -35,11 +37,16 @@ struct PageToRecognize {
     // How far its text stands turned counter-clockwise, in degrees, where
     // the run straightens the page: the text is read straightened.
     double skew = 0;
+    // The file as it was probed, which it must still be when it is read
+    // (see ReadUnchanged); size -1 where it was not probed.
+    FileIdentity probed{};
 };
 
 // The page's picture at 1/`scale`, upright as the page stands it: a JPEG
 // through libjpeg's reduced decode, the other formats decoded whole (laid
-// on white) and then reduced.
+// on white) and then reduced. Throws SourceChangedError for a probed file
+// that is no longer as it was probed, which the readers pass on: the run
+// ends.
 Bitmap UprightForReading(const PageToRecognize& page, int scale, OtherPageReader& reader);
 
 GrayPage GrayOf(Bitmap picture);

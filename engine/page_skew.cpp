@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/source_file.h"
 #include "paper/skew.h"
 
 namespace tolvane {
@@ -33,6 +34,8 @@ bool MeasureSkews(const std::vector<PageToRecognize>& pages, int workers,
             if ((width / scale) * (height / scale) > kSkewPixels) return 0.0;
             return SkewOfText(GrayOf(UprightForReading(pages[k], scale, reader)),
                               pages[k].dpi / scale);
+        } catch (const SourceChangedError&) {
+            throw;  // the run ends
         } catch (const std::exception&) {
             return 0.0;
         }

@@ -4,6 +4,7 @@
 #include "engine/ordered_pool.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
+#include "imaging/picture_limits.h"
 
 namespace tolvane {
 
@@ -27,12 +28,18 @@ struct PicturesAhead::Pool {
                   (types[k] == FileType::Jpeg && settings.options.scan != ScanMode::Off);
               if (!taken || (settings.stop && settings.stop())) return p;
               p.made = true;
+              // The decoders open the file by its name: it is looked at
+              // before and after, and must be the same file both times.
+              if (const FileHandle before = OpenForReading(paths[k]))
+                  p.read = IdentityOf(before.get());
               try {
                   p.images = PreparePicturePages(paths[k], types[k], settings, folder,
                                                  "picture" + std::to_string(k));
               } catch (const PictureError& e) {
                   p.error = e;
               }
+              const FileHandle after = OpenForReading(paths[k]);
+              if (!after || IdentityOf(after.get()) != p.read) p.read = {};
               return p;
           }) {}
 };

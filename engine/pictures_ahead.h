@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/picture_pages.h"
+#include "platform/files.h"
 
 namespace tolvane {
 
@@ -19,6 +20,9 @@ struct PreparedPicture {
     bool made = false;
     std::vector<PictureImage> images;
     std::optional<PictureError> error;  // why the picture gave no pages
+    // The file they were made of, the same before and after; none (size
+    // -1) when it changed as it was read.
+    FileIdentity read;
 };
 
 class PicturesAhead {

@@ -10,6 +10,7 @@
 #include "engine/scan_pages.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_error.h"
+#include "imaging/picture_limits.h"
 #include "imaging/png_chunks.h"
 
 namespace tolvane {

@@ -15,6 +15,7 @@
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
+#include "imaging/picture_limits.h"
 #include "imaging/resize_file.h"
 #include "messages/message_ids.h"
 #include "platform/files.h"

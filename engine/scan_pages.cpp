@@ -6,6 +6,7 @@
 #include "imaging/bitmap.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
+#include "imaging/picture_limits.h"
 #include "messages/message_ids.h"
 #include "paper/page_kind.h"
 #include "paper/threshold.h"

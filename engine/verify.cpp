@@ -124,7 +124,11 @@ Message VerifyWrittenPdf(int fd, const std::string& outputPath,
         if (p == 0 || images[p - 1].page != image.page) ++pages;
         // The file read back is the one probed, unchanged since.
         FileHandle source = OpenForReading(image.path);
-        const bool same = source && IdentityOf(source.get()) == image.probed;
+        bool same = source && IdentityOf(source.get()) == image.probed;
+        if (same && !image.original.empty()) {
+            const FileHandle original = OpenForReading(image.original);
+            same = original && IdentityOf(original.get()) == image.originalRead;
+        }
         if (!same || !SameBytes(source.get(), image.sourceOffset, fd, image.offset, image.size))
             throw PdfWriteError(
                 Say(same ? MessageId::VerifyImageDiffers : MessageId::VerifyImageDiffersChanged,

@@ -22,6 +22,10 @@ struct EmbeddedImage {
     std::uint64_t offset = 0, size = 0;
     std::uint64_t sourceOffset = 0;
     std::int32_t page = 0;  // from 0; a page's parts follow each other
+    // A picture coded again from the user's file: that file, which must
+    // still be as it was read (`originalRead`); empty for none.
+    std::string original;
+    FileIdentity originalRead;
 };
 
 // A stream the job wrote from memory (an archival document's metadata and
@@ -33,8 +37,8 @@ struct WrittenStream {
 };
 
 // Compares every image with its file, which must still be the file that was
-// read, and every stream of `written` with its bytes, and checks the
-// cross-reference table. Throws PdfWriteError at the first difference;
+// read (and a picture coded again, its user's file too), and every stream of `written` with its
+// bytes, and checks the cross-reference table. Throws PdfWriteError at the first difference;
 // returns what was checked ("verified 'x.pdf': 40 images (160.2 MB) byte
 // for byte, 122 cross-reference entries").
 Message VerifyWrittenPdf(int fd, const std::string& outputPath,

@@ -1,5 +1,6 @@
 // HEIF and HEIC through libheif: the primary image as libheif shows it.
 
+#include "imaging/picture_limits.h"
 #include "messages/message_ids.h"
 // libheif brings the HEVC and AV1 codecs with it, several megabytes that a
 // run of JPEGs never needs: it is opened on the first HEIF picture, not at

@@ -17,6 +17,7 @@
 #include <new>
 
 #include "imaging/jpeg_library.h"
+#include "imaging/picture_limits.h"
 #include "messages/message_ids.h"
 #include "platform/files.h"
 #include "platform/pump.h"
@@ -30,9 +31,6 @@
 
 namespace tolvane {
 namespace {
-
-// How many pictures are decoded at the same time; they share the budget.
-std::atomic<int> g_picturesAtOnce{1};
 
 // Decodes one row into `out` as blue, green, red; CMYK goes through
 // `cmykRow` and becomes R = C*K/255, G = M*K/255, B = Y*K/255. Runs inside a
@@ -75,7 +73,8 @@ constexpr std::size_t kSourceBuffer = 256 * 1024;
 
 struct FileSource {
     jpeg_source_mgr pub;  // first: libjpeg sees only this part
-    std::FILE* file;
+    int fd;               // read with pread: the caller's open file keeps its position
+    std::uint64_t offset;
     JOCTET* buffer;
     bool startOfFile;
 };
@@ -86,16 +85,23 @@ void InitFileSource(j_decompress_ptr cinfo) {
 
 boolean FillFileSource(j_decompress_ptr cinfo) {
     auto* source = reinterpret_cast<FileSource*>(cinfo->src);
-    std::size_t got = std::fread(source->buffer, 1, kSourceBuffer, source->file);
-    if (got == 0) {
+    ssize_t got;
+    do {
+        got =
+            ::pread(source->fd, source->buffer, kSourceBuffer, static_cast<off_t>(source->offset));
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+        // A file that cannot be read further ends here, as one cut short.
         if (source->startOfFile) ERREXIT(cinfo, JERR_INPUT_EMPTY);
         WARNMS(cinfo, JWRN_JPEG_EOF);
         source->buffer[0] = 0xFF;
         source->buffer[1] = JPEG_EOI;
         got = 2;
+    } else {
+        source->offset += static_cast<std::uint64_t>(got);
     }
     source->pub.next_input_byte = source->buffer;
-    source->pub.bytes_in_buffer = got;
+    source->pub.bytes_in_buffer = static_cast<std::size_t>(got);
     source->startOfFile = false;
     return TRUE;
 }
@@ -114,13 +120,14 @@ void SkipFileSource(j_decompress_ptr cinfo, long count) {
 void TermFileSource(j_decompress_ptr) {}
 
 // Runs inside a step: allocation failures long-jump.
-void UseFileSource(j_decompress_ptr cinfo, std::FILE* file) {
+void UseFileSource(j_decompress_ptr cinfo, int fd) {
     const auto common = reinterpret_cast<j_common_ptr>(cinfo);
     auto* source = static_cast<FileSource*>(
         (*cinfo->mem->alloc_small)(common, JPOOL_PERMANENT, sizeof(FileSource)));
     source->buffer =
         static_cast<JOCTET*>((*cinfo->mem->alloc_large)(common, JPOOL_PERMANENT, kSourceBuffer));
-    source->file = file;
+    source->fd = fd;
+    source->offset = 0;
     source->startOfFile = true;
     source->pub.init_source = InitFileSource;
     source->pub.fill_input_buffer = FillFileSource;
@@ -134,16 +141,17 @@ void UseFileSource(j_decompress_ptr cinfo, std::FILE* file) {
 
 // --- Steps: each owns one setjmp and nothing with a destructor. ---
 
-bool StepCreateAndReadHeader(jpeg_decompress_struct* cinfo, ErrorManager* err, std::FILE* file,
-                             jpeg_progress_mgr* progress) {
+bool StepCreateAndReadHeader(jpeg_decompress_struct* cinfo, ErrorManager* err, int fd,
+                             jpeg_progress_mgr* progress, bool& multipleScans) {
     std::jmp_buf jump;
     err->jump = &jump;
     if (setjmp(jump)) return false;
     jpeg_create_decompress(cinfo);
     SetMemoryBudget(reinterpret_cast<j_common_ptr>(cinfo));
     cinfo->progress = progress;
-    UseFileSource(cinfo, file);
+    UseFileSource(cinfo, fd);
     jpeg_read_header(cinfo, TRUE);
+    multipleScans = jpeg_has_multiple_scans(cinfo) != 0;
     return true;
 }
 
@@ -196,15 +204,13 @@ bool StepTranscode(jpeg_decompress_struct* source, ErrorManager* sourceErr,
     return true;
 }
 
-// Opens a source for reading, shared with other readers only.
-Stream OpenStream(const std::string& path) {
-    FileHandle fd = OpenForReading(path);
-    if (!fd) throw JpegError::CannotOpen(path, WhyNotReadable(path));
-    Stream file(::fdopen(fd.get(), "rb"));
-    if (!file)
-        throw JpegError::CannotOpen(path, Say(MessageId::AsItCame, Reason(std::strerror(errno))));
-    fd.release();
-    return file;
+// The file to read `file` from: the caller's open file, or `path` opened
+// into `owned`, shared with other readers only.
+int OpenSource(const JpegFile& file, FileHandle& owned) {
+    if (file.fd >= 0) return file.fd;
+    owned = OpenForReading(file.path);
+    if (!owned) throw JpegError::CannotOpen(file.path, WhyNotReadable(file.path));
+    return owned.get();
 }
 
 // The error for a picture whose pixels need more memory than it may take.
@@ -225,14 +231,13 @@ JpegError DescribeFailure(const ErrorManager& err, const std::string& name,
 // limit, its header read on construction, destroyed on every path.
 class Decompression {
   public:
-    Decompression(std::FILE* file, const std::string& name,
-                  std::vector<std::string>* warnings = nullptr)
+    Decompression(int fd, const std::string& name, std::vector<std::string>* warnings = nullptr)
         : name_(name) {
         InitErrorManager(err_);
         err_.warnings = warnings;
         cinfo_.err = &err_.pub;
         LimitScans(progress_);
-        if (!StepCreateAndReadHeader(&cinfo_, &err_, file, &progress_)) {
+        if (!StepCreateAndReadHeader(&cinfo_, &err_, fd, &progress_, multipleScans_)) {
             const JpegError failure = Failure();
             jpeg_destroy_decompress(&cinfo_);  // the destructor won't run
             throw failure;
@@ -244,6 +249,19 @@ class Decompression {
 
     int Width() const { return static_cast<int>(cinfo_.image_width); }
     int Height() const { return static_cast<int>(cinfo_.image_height); }
+    // Refuses, before anything is allocated for it, a frame larger than
+    // a picture may be to be decoded whole (`whole`, at any scale: every
+    // block is decoded), or, row by row, to be decoded at all; a frame
+    // whose coefficients are all kept until its last scan (progressive)
+    // is held whole either way.
+    void CheckFrame(bool whole) const {
+        const auto width = static_cast<std::uint64_t>(cinfo_.image_width);
+        const auto height = static_cast<std::uint64_t>(cinfo_.image_height);
+        if (whole || multipleScans_)
+            CheckPictureSize(name_, width, height, 0);
+        else
+            CheckStreamedPictureSize(name_, width, height);
+    }
     // Decodes at 1/denominator of the full size (libjpeg rounds sides up).
     void Scale(int denominator) {
         cinfo_.scale_num = 1;
@@ -282,6 +300,7 @@ class Decompression {
     jpeg_decompress_struct cinfo_{};
     ErrorManager err_{};
     jpeg_progress_mgr progress_{};
+    bool multipleScans_ = false;
     bool scaled_ = false;
 };
 
@@ -297,46 +316,26 @@ auto NamingFileOnBadAlloc(const std::string& path, Work work) {
 
 }  // namespace
 
-std::uint64_t ImageMemoryBudget() {
-    static const std::uint64_t budget = [] {
-        const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
-        std::uint64_t memory = pages > 0 && pageSize > 0 ? static_cast<std::uint64_t>(pages) *
-                                                               static_cast<std::uint64_t>(pageSize)
-                                                         : std::uint64_t{4} << 30;
-        rlimit limit{};
-        if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-            memory = std::min<std::uint64_t>(memory, limit.rlim_cur);
-        return memory / 2;
-    }();
-    return budget / static_cast<std::uint64_t>(std::max(1, g_picturesAtOnce.load()));
-}
-
-void SetPicturesAtOnce(int count) noexcept {
-    g_picturesAtOnce = count < 1 ? 1 : count;
-}
-
-void ReadJpegSize(const std::string& path, int& width, int& height) {
-    NamingFileOnBadAlloc(path, [&] {
-        Stream file = OpenStream(path);
-        Decompression jpeg(file.get(), path);
+void ReadJpegSize(const JpegFile& file, int& width, int& height) {
+    NamingFileOnBadAlloc(file.path, [&] {
+        FileHandle owned;
+        Decompression jpeg(OpenSource(file, owned), file.path);
         width = jpeg.Width();
         height = jpeg.Height();
         return true;
     });
 }
 
-bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide, int scaleDenom) {
-    return NamingFileOnBadAlloc(path, [&] {
-        Stream file = OpenStream(path);
-        Decompression jpeg(file.get(), path);
+bool DecodeJpegFile(const JpegFile& file, Bitmap& out, int maxSide, int scaleDenom) {
+    return NamingFileOnBadAlloc(file.path, [&] {
+        FileHandle owned;
+        Decompression jpeg(OpenSource(file, owned), file.path);
         if (maxSide > 0 && (jpeg.Width() > maxSide || jpeg.Height() > maxSide)) return false;
+        jpeg.CheckFrame(true);
         if (scaleDenom > 1) jpeg.Scale(scaleDenom);
         const int width = jpeg.OutputWidth(), height = jpeg.OutputHeight();
-        if (std::uint64_t{3} * static_cast<std::uint64_t>(width) *
-                static_cast<std::uint64_t>(height) >
-            ImageMemoryBudget())
-            throw TooLarge(path, static_cast<std::uint64_t>(width),
-                           static_cast<std::uint64_t>(height));
+        CheckPictureSize(file.path, static_cast<std::uint64_t>(width),
+                         static_cast<std::uint64_t>(height), 3);
         Bitmap bitmap(width, height);
         std::vector<std::uint8_t*> rows(static_cast<std::size_t>(height));
         for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = bitmap.Row(y);
@@ -346,11 +345,11 @@ bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide, int scale
     });
 }
 
-bool DecodeJpegRows(const std::string& path, JpegRowSink& sink,
-                    std::vector<std::string>* warnings) {
-    return NamingFileOnBadAlloc(path, [&] {
-        Stream file = OpenStream(path);
-        Decompression jpeg(file.get(), path, warnings);
+bool DecodeJpegRows(const JpegFile& file, JpegRowSink& sink, std::vector<std::string>* warnings) {
+    return NamingFileOnBadAlloc(file.path, [&] {
+        FileHandle owned;
+        Decompression jpeg(OpenSource(file, owned), file.path, warnings);
+        if (jpeg.Width() > 0 && jpeg.Height() > 0) jpeg.CheckFrame(false);
         if (!sink.Begin(jpeg.Width(), jpeg.Height())) return false;
         const std::size_t rowBytes = static_cast<std::size_t>(jpeg.Width()) * 3 + Bitmap::kSlack;
         std::vector<std::uint8_t> buffer(kRowBatch * rowBytes);
@@ -362,11 +361,12 @@ bool DecodeJpegRows(const std::string& path, JpegRowSink& sink,
     });
 }
 
-bool TranscodeJpegFile(const std::string& path, const std::string& copyPath, int quality) {
-    return NamingFileOnBadAlloc(path, [&] {
-        Stream file = OpenStream(path);
-        Decompression jpeg(file.get(), path);
+bool TranscodeJpegFile(const JpegFile& file, const std::string& copyPath, int quality) {
+    return NamingFileOnBadAlloc(file.path, [&] {
+        FileHandle owned;
+        Decompression jpeg(OpenSource(file, owned), file.path);
         if (jpeg.Width() <= 0 || jpeg.Height() <= 0) return false;
+        jpeg.CheckFrame(false);
         NewJpegFile copy(copyPath);
         jpeg.Transcode(copy.get(), quality);
         copy.Keep();

@@ -13,21 +13,19 @@
 
 namespace tolvane {
 
-// Bytes one picture may take in memory: half of the machine's memory, or of
-// the address space where a limit is set. libjpeg's whole-frame buffers are
-// capped at this, and decoding a frame whose pixels alone need more fails
-// with a JpegError naming the file instead of exhausting the machine.
-// With several pictures decoded at once, they share it equally.
-std::uint64_t ImageMemoryBudget();
-void SetPicturesAtOnce(int count) noexcept;
-// `count` pictures share the budget while this lives; one afterwards.
-class PicturesAtOnce {
-  public:
-    explicit PicturesAtOnce(int count) noexcept { SetPicturesAtOnce(count); }
-    ~PicturesAtOnce() { SetPicturesAtOnce(1); }
-    PicturesAtOnce(const PicturesAtOnce&) = delete;
-    PicturesAtOnce& operator=(const PicturesAtOnce&) = delete;
+// A JPEG to read: the file at `path`, or the file the caller holds open as
+// `fd`, which `path` then only names in messages. An open file is read from
+// its start without moving its position, so the caller can check it is
+// still the file it looked at before, and after.
+struct JpegFile {
+    JpegFile(const std::string& name) : path(name) {}  // a name is a file
+    JpegFile(const std::string& name, int open) : path(name), fd(open) {}
+    std::string path;
+    int fd = -1;
 };
+
+// Every decoder here refuses a frame larger than picture_limits.h allows
+// before it allocates anything for it.
 
 // Decodes `path` with libjpeg's default settings into a Bgr24 bitmap, at full
 // size or, with `scaleDenom` 2, 4 or 8, at that fraction of it (libjpeg's
@@ -37,11 +35,11 @@ class PicturesAtOnce {
 // a side longer than that, returns false before anything is allocated or
 // decoded. Throws JpegError for a file that cannot be opened or decoded, or
 // that needs more memory than the budget or the system gives.
-bool DecodeJpegFile(const std::string& path, Bitmap& out, int maxSide = 0, int scaleDenom = 1);
+bool DecodeJpegFile(const JpegFile& file, Bitmap& out, int maxSide = 0, int scaleDenom = 1);
 
 // The frame's size, from the header alone. Throws JpegError like
 // DecodeJpegFile.
-void ReadJpegSize(const std::string& path, int& width, int& height);
+void ReadJpegSize(const JpegFile& file, int& width, int& height);
 
 // Rows a JpegRowSink may hold on to (see Row).
 inline constexpr int kRowBatch = 16;
@@ -64,7 +62,7 @@ class JpegRowSink {
 // the whole picture. Returns false when the sink's Begin declined. With
 // `warnings`, the damage libjpeg reports and decodes past ("Premature end of
 // JPEG file", "Corrupt JPEG data: ...") is listed there, each kind once.
-bool DecodeJpegRows(const std::string& path, JpegRowSink& sink,
+bool DecodeJpegRows(const JpegFile& file, JpegRowSink& sink,
                     std::vector<std::string>* warnings = nullptr);
 
 // While one lives, the damage libjpeg reports and decodes past on this
@@ -133,6 +131,6 @@ void EncodeYCbCrJpegFile(const YCbCrPlanes& planes, const std::string& path, int
 // byte for byte what DecodeJpegFile and EncodeJpegFile give. False, writing
 // nothing, for a frame without pixels. Throws JpegError for the source and
 // JpegWriteError for the copy (leaving no partial copy).
-bool TranscodeJpegFile(const std::string& path, const std::string& copyPath, int quality);
+bool TranscodeJpegFile(const JpegFile& file, const std::string& copyPath, int quality);
 
 }  // namespace tolvane

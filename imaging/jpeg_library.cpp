@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 
+#include "imaging/picture_limits.h"
 #include "platform/pump.h"
 
 // After jpeglib.h: the message codes, to tell a want of memory from damage.

@@ -8,36 +8,6 @@
 
 namespace tolvane {
 
-namespace {
-
-// Refuses a picture of no pixels, with a side past 2^20 (overflowing
-// nothing below, but never a real picture) or with more than `most` pixels.
-void CheckPixels(const std::string& path, std::uint64_t width, std::uint64_t height,
-                 std::uint64_t most) {
-    if (width == 0 || height == 0) throw PictureError(path, Say(MessageId::PictureHasNoPixels));
-    if (width > (1u << 20) || height > (1u << 20) || width * height > most)
-        throw PictureError(path, Say(MessageId::PictureTooLarge, Number(static_cast<double>(width)),
-                                     Number(static_cast<double>(height)),
-                                     Number(static_cast<double>(most / 1000000))));
-}
-
-}  // namespace
-
-void CheckPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height,
-                      std::uint64_t bytesPerPixel) {
-    // A small file may claim any size: no picture is held whole beyond
-    // what a real camera makes, whatever the machine's memory.
-    CheckPixels(path, width, height, kMostPixels);
-    if (width * height * bytesPerPixel > ImageMemoryBudget())
-        throw PictureError(
-            path, Say(MessageId::NotEnoughMemoryToDecodeSize, Number(static_cast<double>(width)),
-                      Number(static_cast<double>(height))));
-}
-
-void CheckStreamedPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height) {
-    CheckPixels(path, width, height, kMostStreamedPixels);
-}
-
 Bitmap ToBitmap(const DecodedPicture& p, bool overWhite) {
     Bitmap out(p.width, p.height);
     const int samples = p.Samples(), step = p.bits / 8;

@@ -52,25 +52,9 @@ struct DecodedPicture {
     }
 };
 
-// The most pixels a picture decoded whole may have: a 200-megapixel phone
-// photo, with room to spare.
-inline constexpr std::uint64_t kMostPixels = 220'000'000;
-
-// Throws PictureError naming `path` and the size when a picture of width x
-// height with `bytesPerPixel` bytes a pixel is empty, has more than
-// kMostPixels, or takes more than the memory a picture may (see
-// ImageMemoryBudget).
-void CheckPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height,
-                      std::uint64_t bytesPerPixel);
-
-// The same for a picture that is decoded and coded a row at a time, never
-// held whole: its sides and its pixels, up to kMostStreamedPixels.
-inline constexpr std::uint64_t kMostStreamedPixels = 1'000'000'000;
-void CheckStreamedPictureSize(const std::string& path, std::uint64_t width, std::uint64_t height);
-
 DecodedPicture DecodePngFile(const std::string& path);
 // A PNG row by row, never held whole but when it is interlaced, and refused
-// beyond what CheckStreamedPictureSize allows. `begin` is
+// beyond what CheckStreamedPictureSize (picture_limits.h) allows. `begin` is
 // told the picture (no pixels yet) and whether it is interlaced before any
 // row is decoded; it refuses it by throwing, or gives a buffer of height x
 // RowBytes() to decode into, or nullptr. Then `row` has every row, top to

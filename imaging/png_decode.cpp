@@ -1,5 +1,6 @@
 // PNG through libpng: every kind (palette, gray, low bit depths, alpha,
 
+#include "imaging/picture_limits.h"
 #include "messages/message_ids.h"
 // transparency chunks, interlacing) comes out as 8- or 16-bit samples.
 #include <png.h>

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "imaging/jpeg_codec.h"
+#include "imaging/picture_limits.h"
 #include "imaging/resampler.h"
 #include "messages/message_ids.h"
 #include "platform/run_folder.h"
@@ -148,14 +149,14 @@ namespace {
 
 // The picture at its own size, turned upright: decoded whole, turned and
 // encoded again.
-bool TurnWhole(const std::string& SourcePath, const std::string& CopyPath, std::uint8_t Quality,
+bool TurnWhole(const JpegFile& Source, const std::string& CopyPath, std::uint8_t Quality,
                int orientation) {
     Bitmap picture;
-    DecodeJpegFile(SourcePath, picture);
+    DecodeJpegFile(Source, picture);
     try {
         picture = TurnUpright(picture, orientation);
     } catch (const std::bad_alloc&) {
-        ThrowTooLarge(SourcePath, picture.Width(), picture.Height());
+        ThrowTooLarge(Source.path, picture.Width(), picture.Height());
     }
     return SaveBitmapAsJpeg(picture, CopyPath, Quality);
 }
@@ -173,7 +174,7 @@ Bitmap ColumnPass(ResizingSink& sink, std::uint8_t filterIndex, const std::strin
     return destination;
 }
 
-bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uint8_t Quality,
+bool Resize(const JpegFile& Source, const std::string& CopyPath, std::uint8_t Quality,
             std::uint16_t TargetWidth, std::uint16_t TargetHeight, std::uint8_t FilterSelector,
             const CopyShape& shape) {
     std::optional<Message>* whyNot = shape.whyNot;
@@ -184,28 +185,28 @@ bool Resize(const std::string& SourcePath, const std::string& CopyPath, std::uin
     // the cost.
     if (orientation >= 5 && orientation <= 8) std::swap(TargetWidth, TargetHeight);
     if (TargetWidth == 0 && TargetHeight == 0) {
-        if (turn ? TurnWhole(SourcePath, CopyPath, Quality, orientation)
-                 : TranscodeJpegFile(SourcePath, CopyPath, Quality))
+        if (turn ? TurnWhole(Source, CopyPath, Quality, orientation)
+                 : TranscodeJpegFile(Source, CopyPath, Quality))
             return true;
         if (whyNot) *whyNot = Say(MessageId::ItHasNoPixels);
         return false;
     }
     const std::uint8_t filterIndex = FilterSelector != 0 ? 0 : 1;
     ResizingSink sink(TargetWidth, TargetHeight, filterIndex, shape.fitInside);
-    DecodeJpegRows(SourcePath, sink);
+    DecodeJpegRows(Source, sink);
     switch (sink.outcome()) {
         case ResizingSink::Outcome::Refused:
             if (whyNot) *whyNot = sink.WhyRefused(orientation >= 5 && orientation <= 8);
             return false;
         case ResizingSink::Outcome::TooLarge:
-            ThrowTooLarge(SourcePath, sink.width(), sink.height());
+            ThrowTooLarge(Source.path, sink.width(), sink.height());
         case ResizingSink::Outcome::SameSize:
-            return turn ? TurnWhole(SourcePath, CopyPath, Quality, orientation)
-                        : TranscodeJpegFile(SourcePath, CopyPath, Quality);
+            return turn ? TurnWhole(Source, CopyPath, Quality, orientation)
+                        : TranscodeJpegFile(Source, CopyPath, Quality);
         case ResizingSink::Outcome::Resampled:
             break;
     }
-    Bitmap destination = ColumnPass(sink, filterIndex, SourcePath);
+    Bitmap destination = ColumnPass(sink, filterIndex, Source.path);
     if (turn) destination = TurnUpright(destination, orientation);
     return SaveBitmapAsJpeg(destination, CopyPath, Quality);
 }
@@ -247,12 +248,11 @@ bool ResizeBitmapFile(const Bitmap& picture, const std::string& name, const std:
     return SaveBitmapAsJpeg(ColumnPass(sink, filterIndex, name), CopyPath, Quality);
 }
 
-bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
-                    std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
+bool ResizeJpegFile(const JpegFile& Source, const std::string& CopyPath, std::uint8_t Quality,
+                    std::uint16_t TargetWidth, std::uint16_t TargetHeight,
                     std::uint8_t FilterSelector, const CopyShape& shape) {
     try {
-        return Resize(SourcePath, CopyPath, Quality, TargetWidth, TargetHeight, FilterSelector,
-                      shape);
+        return Resize(Source, CopyPath, Quality, TargetWidth, TargetHeight, FilterSelector, shape);
     } catch (const JpegWriteError& e) {
         // The copy is ours, not the user's: the machine failed, not the picture.
         throw RunFolderError(RunFolderStep::Write, e.what());

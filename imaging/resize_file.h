@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "imaging/jpeg_codec.h"
 #include "messages/message.h"
 
 namespace tolvane {
@@ -22,7 +23,7 @@ struct CopyShape {
     bool fitInside = false;
 };
 
-// Decodes SourcePath, resamples it to the target size (0 = derived from the
+// Decodes Source (see JpegFile), resamples it to the target size (0 = derived from the
 // other side, rounded half to even; both 0 = own size) with the tent filter
 // when FilterSelector is nonzero and Lanczos-3 when it is zero, and writes
 // CopyPath at Quality. The own size is encoded again row by row, without
@@ -31,7 +32,7 @@ struct CopyShape {
 // True when the copy was written. False, writing nothing, when a side of the
 // source or of the result lies outside the resampler's range (a derived side
 // of 0, say); `shape.whyNot`, when given, then says why in a few words.
-// Throws JpegError naming SourcePath for a source that cannot be read or
+// Throws JpegError naming the source for a source that cannot be read or
 // decoded, or needs more memory than a picture may take, and RunFolderError
 // for a copy that cannot be written (the temp folder's fault, not the
 // picture's: "cannot write in the temp folder '<folder>': <why>").
@@ -41,8 +42,8 @@ struct CopyShape {
 // With `fitInside` and both sides given, the copy keeps the picture's
 // proportions: the largest size inside the target (the side that binds is
 // taken as given, the other derived from it as for a 0).
-bool ResizeJpegFile(const std::string& SourcePath, const std::string& CopyPath,
-                    std::uint8_t Quality, std::uint16_t TargetWidth, std::uint16_t TargetHeight,
+bool ResizeJpegFile(const JpegFile& Source, const std::string& CopyPath, std::uint8_t Quality,
+                    std::uint16_t TargetWidth, std::uint16_t TargetHeight,
                     std::uint8_t FilterSelector, const CopyShape& shape = {});
 
 // The same for a picture already decoded (24-bit, any source format), with

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "imaging/jpeg_codec.h"
+#include "imaging/picture_limits.h"
 
 namespace tolvane {
 namespace {

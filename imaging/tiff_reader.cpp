@@ -10,6 +10,7 @@
 
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
+#include "imaging/picture_limits.h"
 #include "imaging/tiff_library.h"
 #include "messages/message_ids.h"
 #include "platform/run_folder.h"

@@ -1,5 +1,6 @@
 // WebP through libwebp: lossless and lossy still pictures, with alpha, their
 
+#include "imaging/picture_limits.h"
 #include "messages/message_ids.h"
 // colour profile and EXIF data.
 #include <webp/decode.h>

@@ -138,6 +138,10 @@
         <translation>ein PDF</translation>
     </message>
     <message>
+        <source>a text file</source>
+        <translation>eine Textdatei</translation>
+    </message>
+    <message>
         <source>a JPEG</source>
         <translation>ein JPEG</translation>
     </message>

@@ -138,6 +138,10 @@
         <translation>un PDF</translation>
     </message>
     <message>
+        <source>a text file</source>
+        <translation>un archivo de texto</translation>
+    </message>
+    <message>
         <source>a JPEG</source>
         <translation>un JPEG</translation>
     </message>

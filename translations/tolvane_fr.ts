@@ -138,6 +138,10 @@
         <translation>un PDF</translation>
     </message>
     <message>
+        <source>a text file</source>
+        <translation>un fichier texte</translation>
+    </message>
+    <message>
         <source>a JPEG</source>
         <translation>un JPEG</translation>
     </message>

@@ -15,6 +15,7 @@ void RealShowMessage(Kind kind, const QString& text) {
                     kind == Kind::Error ? QCoreApplication::translate("Dialogs", "Error")
                                         : QCoreApplication::translate("Dialogs", "Information"),
                     shown, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);  // file names are never markup
     box.exec();
 }
 
@@ -23,6 +24,7 @@ bool RealShowDoneOfferingOpen(const QString& text) {
     shown.replace('\r', '\n');
     QMessageBox box(QMessageBox::Information, QCoreApplication::translate("Dialogs", "Information"),
                     shown, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
     QPushButton* open =
         box.addButton(QCoreApplication::translate("Dialogs", "Open"), QMessageBox::AcceptRole);
     open->setAccessibleName(QCoreApplication::translate("Dialogs", "Open the PDF"));
@@ -34,6 +36,7 @@ bool RealShowDoneOfferingOpen(const QString& text) {
 bool RealAskYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Dialogs", "Question"), text,
                     QMessageBox::Yes | QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

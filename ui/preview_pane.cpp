@@ -107,9 +107,13 @@ void TPreviewPane::Show(const QString& path, bool upright, bool allFormats,
         // Said where the picture would be: a box here would take the
         // keyboard from the lists, where the user is about to remove it.
         const std::string file = path.toStdString();
-        std::optional<tolvane::Message> why;
-        if (!allFormats || !tolvane::IsOtherPictureType(tolvane::SniffFileType(file)))
+        const tolvane::FileType type = tolvane::SniffFileType(file);
+        std::optional<tolvane::Message> why = tolvane::WhyNotReadable(file);
+        if (!why && (!allFormats || !tolvane::IsOtherPictureType(type)))
             why = tolvane::WhyNotAJpeg(file);
+        // Bytes that are no JPEG at all are said so, not in libjpeg's words.
+        if (!why && type == tolvane::FileType::Unknown)
+            why = tolvane::NotAJpegFile(tolvane::FileType::Unknown);
         // The name is said here.
         if (!why) why = tolvane::ReasonOf(e);
         picture_->SetPicture(QPixmap());

@@ -128,6 +128,7 @@ void TForm1::CreateBackgroundAndMarkers() {
     Name(Label1, "Label1", tr("Converting..."));
     Label1->setGeometry(skin::kBusyLabel);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
+    Label1->setTextFormat(Qt::PlainText);
     QFont small = Label1->font();
     small.setPixelSize(9);  // "Converting..." fits the label's 60 pixels
     Label1->setFont(small);
@@ -235,6 +236,8 @@ void TForm1::CreatePreview() {
     Name(reason, "LabelPreviewReason", tr("Why the picture is not shown"));
     reason->setGeometry(Image7->geometry().adjusted(6, 6, -6, -6));
     reason->setAlignment(Qt::AlignCenter);
+    // It says file names, which are never markup.
+    reason->setTextFormat(Qt::PlainText);
     reason->setWordWrap(true);
     reason->hide();
     preview_ = std::make_unique<TPreviewPane>(Image7, reason);

@@ -15,6 +15,7 @@
 #include "engine/picture_pages.h"
 #include "imaging/jpeg_codec.h"
 #include "imaging/picture_decode.h"
+#include "imaging/picture_limits.h"
 #include "imaging/tiff_reader.h"
 #include "tests/fuzz/fuzz_support.h"
 
