@@ -249,18 +249,19 @@ class Decompression {
 
     int Width() const { return static_cast<int>(cinfo_.image_width); }
     int Height() const { return static_cast<int>(cinfo_.image_height); }
-    // Refuses, before anything is allocated for it, a frame larger than
-    // a picture may be to be decoded whole (`whole`, at any scale: every
-    // block is decoded), or, row by row, to be decoded at all; a frame
-    // whose coefficients are all kept until its last scan (progressive)
-    // is held whole either way.
-    void CheckFrame(bool whole) const {
-        const auto width = static_cast<std::uint64_t>(cinfo_.image_width);
-        const auto height = static_cast<std::uint64_t>(cinfo_.image_height);
+    // Refuses, before anything is decoded, a frame larger than a picture
+    // may be to be held whole: decoded whole (at any scale, every block
+    // is decoded), or one whose coefficients are all kept until its last
+    // scan (progressive), however it is decoded.
+    void CheckHeldFrame(bool whole) const {
         if (whole || multipleScans_)
-            CheckPictureSize(name_, width, height, 0);
-        else
-            CheckStreamedPictureSize(name_, width, height);
+            CheckPictureSize(name_, static_cast<std::uint64_t>(Width()),
+                             static_cast<std::uint64_t>(Height()), 0);
+    }
+    // And a frame too large to be decoded even row by row.
+    void CheckStreamedFrame() const {
+        CheckStreamedPictureSize(name_, static_cast<std::uint64_t>(Width()),
+                                 static_cast<std::uint64_t>(Height()));
     }
     // Decodes at 1/denominator of the full size (libjpeg rounds sides up).
     void Scale(int denominator) {
@@ -331,7 +332,7 @@ bool DecodeJpegFile(const JpegFile& file, Bitmap& out, int maxSide, int scaleDen
         FileHandle owned;
         Decompression jpeg(OpenSource(file, owned), file.path);
         if (maxSide > 0 && (jpeg.Width() > maxSide || jpeg.Height() > maxSide)) return false;
-        jpeg.CheckFrame(true);
+        jpeg.CheckHeldFrame(true);
         if (scaleDenom > 1) jpeg.Scale(scaleDenom);
         const int width = jpeg.OutputWidth(), height = jpeg.OutputHeight();
         CheckPictureSize(file.path, static_cast<std::uint64_t>(width),
@@ -349,8 +350,10 @@ bool DecodeJpegRows(const JpegFile& file, JpegRowSink& sink, std::vector<std::st
     return NamingFileOnBadAlloc(file.path, [&] {
         FileHandle owned;
         Decompression jpeg(OpenSource(file, owned), file.path, warnings);
-        if (jpeg.Width() > 0 && jpeg.Height() > 0) jpeg.CheckFrame(false);
+        if (jpeg.Width() > 0 && jpeg.Height() > 0) jpeg.CheckHeldFrame(false);
+        // The sink says first whether it takes the frame (and why not).
         if (!sink.Begin(jpeg.Width(), jpeg.Height())) return false;
+        jpeg.CheckStreamedFrame();
         const std::size_t rowBytes = static_cast<std::size_t>(jpeg.Width()) * 3 + Bitmap::kSlack;
         std::vector<std::uint8_t> buffer(kRowBatch * rowBytes);
         std::uint8_t* buffers[kRowBatch];
@@ -366,7 +369,8 @@ bool TranscodeJpegFile(const JpegFile& file, const std::string& copyPath, int qu
         FileHandle owned;
         Decompression jpeg(OpenSource(file, owned), file.path);
         if (jpeg.Width() <= 0 || jpeg.Height() <= 0) return false;
-        jpeg.CheckFrame(false);
+        jpeg.CheckHeldFrame(false);
+        jpeg.CheckStreamedFrame();
         NewJpegFile copy(copyPath);
         jpeg.Transcode(copy.get(), quality);
         copy.Keep();

@@ -2,10 +2,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -185,9 +187,7 @@ TEST_F(CliTest, EveryRefusedFileIsNamedWithWhatWouldTakeIt) {
                          "': not a JPEG file (it is a PNG)\n"
                          "tolvane-cli: --all-formats takes it\n"
                          "tolvane-cli: refused '" +
-                         text +
-                         "': not a supported JPEG (baseline or progressive, with 3 or 4 colour "
-                         "components)\n");
+                         text + "': not a JPEG file (it is a text file)\n");
     EXPECT_FALSE(Exists(out));
 }
 
@@ -411,9 +411,10 @@ TEST_F(CliRunTest, AHeaderClaimingAHugeFrameEndsWithAnErrorNamingTheFile) {
     GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
 #endif
     // Tiny progressive files whose headers claim huge frames: decoding one
-    // keeps 2 bytes of coefficients per sample of the frame. Under a 1 GB
-    // address-space limit each run must end with a clear error naming the
-    // file, re-encoded at its own size or resampled.
+    // keeps 2 bytes of coefficients per sample of the frame, the frame
+    // held whole. Under a 1 GB address-space limit each run must end with
+    // a clear error naming the file, re-encoded at its own size or
+    // resampled, before anything is allocated for it.
     struct {
         const char* size;
         int side;
@@ -429,11 +430,111 @@ TEST_F(CliRunTest, AHeaderClaimingAHugeFrameEndsWithAnErrorNamingTheFile) {
             RunCommand("(ulimit -v 1000000; " + Env() + Quote(kCli) + " -o " + Quote(out) +
                        " --resize " + c.size + " " + Quote(bomb) + ")");
         EXPECT_EQ(r.exitCode, 4) << r.out;
-        EXPECT_EQ(r.out, "tolvane-cli: '" + bomb + "': not enough memory to decode a picture of " +
-                             std::to_string(c.side) + " x " + std::to_string(c.side) + " pixels\n");
+        const std::string side = std::to_string(c.side);
+        EXPECT_EQ(r.out, "tolvane-cli: '" + bomb + "': a picture of " + side + " x " + side +
+                             " pixels is larger than the 220 megapixels a picture may have\n");
         EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
         EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
     }
+}
+
+// Runs the CLI with `args`, its temp folder `tmpdir` and its standard error
+// in `err`; its exit code and the most memory it held, in kB, as the kernel
+// counted it.
+struct Measured {
+    int exitCode = -1;
+    long peakKb = 0;
+};
+Measured RunMeasured(const std::vector<std::string>& args, const std::string& tmpdir,
+                     const std::string& err) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("TMPDIR", tmpdir.c_str(), 1);
+        const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(kCli.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(kCli.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return {};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+}
+
+TEST_F(CliRunTest, AFrameClaimingMoreThanAPictureMayHaveIsRefusedByEveryOptionThatReadsIt) {
+    // Files that claim huge frames: a photo's header padded with scan data
+    // to 10 MB claiming 30000 x 30000, a 66 kB noise picture claiming
+    // 32000 x 32000, a few hundred bytes claiming 65500 x 65500. Every option
+    // that decodes pictures refuses them as the scan paths do, before
+    // anything is allocated for them, in well under 300 MB, with 40 workers
+    // on 40 of them too.
+    std::uint32_t seed = 7;
+    auto noise = [&seed](int, int, std::uint8_t* p) {
+        for (int c = 0; c < 3; ++c)
+            p[c] = static_cast<std::uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+    };
+    struct Claim {
+        std::string name;
+        int side;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Claim> claims = {
+        {"padded.jpg", 30000,
+         MakeJpeg({.width = 256, .height = 256, .quality = 95, .pixel = noise})},
+        {"noise.jpg", 32000,
+         MakeJpeg({.width = 160, .height = 160, .quality = 95, .pixel = noise})},
+        {"tiny.jpg", 65500, MakeJpeg({.width = 16, .height = 16})}};
+    std::vector<std::uint8_t>& padded = claims[0].bytes;
+    padded.resize(padded.size() - 2);  // its end of image goes after the padding
+    while (padded.size() < 10'000'000 - 2)
+        padded.push_back(static_cast<std::uint8_t>((seed = seed * 1664525u + 1013904223u) >> 25));
+    padded.insert(padded.end(), {0xFF, 0xD9});
+    const std::string err = dir / "err.txt";
+    for (Claim& claim : claims) {
+        ClaimFrameSide(claim.bytes, claim.side);
+        const std::string file = dir / claim.name;
+        WriteFile(file, claim.bytes);
+        const std::string side = std::to_string(claim.side);
+        const std::string why = "a picture of " + side + " x " + side +
+                                " pixels is larger than the 220 megapixels a picture may have";
+        for (const std::vector<std::string>& option :
+             {std::vector<std::string>{"--max-size", "1MB"},
+              {"--max-dpi", "50"},
+              {"--auto-orient"},
+              {"--ocr", "eng"},
+              {"--scan", "bw"},
+              {"--deskew"}}) {
+            SCOPED_TRACE(claim.name + " " + option[0]);
+            std::vector<std::string> args = option;
+            args.insert(args.end(), {"-o", out, file});
+            const Measured run = RunMeasured(args, tmp, err);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(Text(ReadFile(err)),
+                      "tolvane-cli: refused '" + file + "': " + why + "; no PDF written\n");
+#ifndef TOLVANE_SANITIZED
+            EXPECT_LT(run.peakKb, 300 * 1024);
+#endif
+        }
+    }
+    std::vector<std::string> args = {"--jobs", "40", "--max-dpi", "50", "-o", out};
+    for (int k = 0; k < 40; ++k) {
+        args.push_back(dir / ("copy" + std::to_string(k) + ".jpg"));
+        WriteFile(args.back(), claims[1].bytes);
+    }
+    const Measured many = RunMeasured(args, tmp, err);
+    EXPECT_EQ(many.exitCode, 1);
+    const std::string said = Text(ReadFile(err));
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 40) << said;
+    EXPECT_EQ(said.rfind("tolvane-cli: refused '" + args[6] + "': a picture of 32000 x 32000", 0),
+              0u);
+#ifndef TOLVANE_SANITIZED
+    EXPECT_LT(many.peakKb, 300 * 1024);
+#endif
+    EXPECT_FALSE(Exists(out));
+    EXPECT_EQ(TempLeftovers(), std::vector<std::string>{});
 }
 
 TEST_F(CliRunTest, WriteErrorsNameTheUsersFiles) {

@@ -328,6 +328,100 @@ TEST_F(ConvertTest, ASourceChangedAfterItsFrameWasReadIsNeverEmbedded) {
     }
 }
 
+TEST_F(ConvertTest, APictureReadAgainAfterItsProbeMustStillBeThatFile) {
+    // Another program saves over a picture once the run has read its text
+    // or its skew. What reads it again (coding it into the size or the
+    // density asked, reading its text) finds another file: the run ends as
+    // when a change is found as the file is embedded, and the picture of
+    // the other file never goes into the old one's frame. Before anything
+    // is written, the other formats too (a PNG with alpha, a lossy WebP:
+    // their pages are prepared from the file, then read again for text).
+    const std::string photo = dir / "photo.jpg";
+    WriteJpeg(photo, {.width = 400, .height = 300, .quality = 100});
+    const auto make = [&](const std::string& kind, const std::string& name) {
+        const std::string file = dir / name;
+        EXPECT_EQ(RunCommand("/usr/bin/python3 " + Quote(TOLVANE_PICTURES_SCRIPT) + " make " +
+                             kind + " " + Quote(file))
+                      .exitCode,
+                  0);
+        return file;
+    };
+    const std::string png = make("png-rgba", "alpha.png"), webp = make("webp-lossy", "lossy.webp");
+    struct {
+        const char* what;
+        std::string victim;
+        ConvertPhase at;  // the victim's own call of this phase
+        std::function<void(ConvertOptions&)> set;
+    } cases[] = {
+        {"--max-size", photo, ConvertPhase::Recognising,
+         [](ConvertOptions& o) { o.maxBytes = 20000; }},
+        {"--max-dpi", photo, ConvertPhase::Recognising, [](ConvertOptions& o) { o.maxDpi = 36; }},
+        {"--ocr, a PNG", png, ConvertPhase::Straightening, [](ConvertOptions&) {}},
+        {"--ocr, a WebP", webp, ConvertPhase::Straightening, [](ConvertOptions&) {}},
+    };
+    const std::string other = dir / "other";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint8_t> original = ReadFile(c.victim);
+        ConvertOptions options;
+        options.ocrLanguages = "eng";
+        options.deskew = c.at == ConvertPhase::Straightening;
+        options.allFormats = true;
+        c.set(options);
+        ConvertReport report;
+        bool replaced = false;
+        g_onCall = [&](const Call& call) {
+            if (replaced || call.text != c.victim || report.phase != c.at) return;
+            WriteJpeg(other, {.width = 53, .height = 70});
+            ASSERT_EQ(::rename(other.c_str(), c.victim.c_str()), 0);
+            replaced = true;
+        };
+        PlaceEarlierOutput();
+        EXPECT_EQ(
+            ConvertJpegsToPdf({c.victim, a}, out, &Record, false, 100, 0, 0, 0, &report, options),
+            crAborted);
+        EXPECT_TRUE(replaced);
+        EXPECT_EQ(English(report.error), "'" + c.victim +
+                                             "' was changed by another program during the run; "
+                                             "convert again");
+        EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+        WriteFile(c.victim, original);
+    }
+}
+
+TEST_F(ConvertTest, VerifyingChecksAPictureCodedAgainAgainstItsSource) {
+    // A picture coded into the size asked is checked against the copy that
+    // went in, and its source must still be the file that was read: one
+    // saved over after its copy was made (as the page after it goes in)
+    // fails the check, and the earlier PDF stays.
+    const std::string photo = dir / "photo.jpg", other = dir / "other.jpg";
+    WriteJpeg(photo, {.width = 400, .height = 300, .quality = 100});
+    ConvertOptions options;
+    options.maxBytes = 20000;
+    options.verify = true;
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "as it was");
+        g_onCall = [&](const Call& call) {
+            if (!replace || call.text != a) return;
+            WriteJpeg(other, {.width = 400, .height = 300, .quality = 100});
+            ASSERT_EQ(::rename(other.c_str(), photo.c_str()), 0);
+        };
+        PlaceEarlierOutput();
+        ConvertReport report;
+        const std::int32_t result =
+            ConvertJpegsToPdf({photo, a}, out, &Record, false, 100, 0, 0, 0, &report, options);
+        if (!replace) {
+            EXPECT_EQ(result, crDone) << English(report.error);
+            EXPECT_LE(ReadFile(out).size(), 20000u);
+            continue;
+        }
+        EXPECT_EQ(result, crAborted);
+        EXPECT_EQ(English(report.error), "verification failed: the image of page 1 differs from '" +
+                                             photo + "' (the file changed during the run)");
+        EXPECT_EQ(ReadFile(out), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    }
+}
+
 TEST_F(ConvertTest, StopWhileRecognisingEndsCleanly) {
     // A stop at each page's recognition call, alone and with workers: the
     // run ends stopped, the earlier file stays, nothing is left.

@@ -493,7 +493,7 @@ TEST_F(PagesTest, GrayscaleIsEmbeddedUnchangedWhenAccepted) {
 
     // A refusal says what the run takes.
     const std::string other = dir / "not-a-picture.jpg";
-    WriteFile(other, {'h', 'i'});
+    WriteFile(other, {0x01, 'h', 'i'});
     r = Cli("--accept-gray -o " + Quote(pdf) + " " + Quote(other));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.out.find("with 1, 3 or 4 colour components"), std::string::npos) << r.out;

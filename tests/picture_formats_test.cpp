@@ -36,7 +36,16 @@ TEST(PictureFormats, FirstBytesTellTheType) {
         {std::string("MM\0*", 4), FileType::Tiff},
         {std::string("II+\0", 4), FileType::Tiff},  // BigTIFF
         {std::string("MM\0+", 4), FileType::Tiff},
-        {"MMXY", FileType::Unknown},  // every byte of a magic counts, NULs too
+        {std::string("MM\0X", 4), FileType::Unknown},  // every byte of a magic counts, NULs too
+        {"MMXY", FileType::Text},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e\r\n\t",
+         FileType::Text},               // UTF-8
+        {"note \xC3", FileType::Text},  // a character cut at the end
+        {"Gr\xFC\xDF"
+         "e",
+         FileType::Unknown},  // not UTF-8: not told from other bytes
+        {std::string("text\0", 5), FileType::Unknown},
         {"GIF89a", FileType::Gif},
         {"%PDF-1.4", FileType::Pdf},
         {"\xFF\xD8", FileType::Unknown},  // too short to tell

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QRegularExpression>
@@ -120,9 +121,13 @@ class TestMainWindow : public QObject {
     }
 
     std::function<QString(QWidget*, const QString&)> realAskSaveFileName;
+    std::function<void(dialogs::Kind, const QString&)> realShowMessage;
 
   private slots:
-    void initTestCase() { realAskSaveFileName = dialogs::AskSaveFileName; }
+    void initTestCase() {
+        realAskSaveFileName = dialogs::AskSaveFileName;
+        realShowMessage = dialogs::ShowMessage;
+    }
     void init() {
         // Every test starts from no saved settings.
         QSettings("Tolvane", "Tolvane").clear();
@@ -853,6 +858,54 @@ class TestMainWindow : public QObject {
         form->Settings.autoRotate = true;
         form->ListView1Click();
         QCOMPARE(form->Image7->Picture().size(), QSize(100, 133));
+    }
+
+    void namesThatLookLikeMarkupAreShownAsWritten() {
+        // Text files whose names Qt would take for rich text: the preview
+        // says why each cannot be shown with its name as written, calling
+        // it a text file (not in libjpeg's words), and so does the box that
+        // Convert opens for them, a real one, closed with Enter.
+        const QStringList names = {"a<br>b&amp;c.jpg", "<b>Kids' party.jpg", "<h1>note.jpg"};
+        for (const QString& name : names) WriteFile(*dir / name.toStdString(), {'h', 'i', '\n'});
+        AddItems(names);
+        auto* reason = form->findChild<QLabel*>("LabelPreviewReason");
+        QVERIFY(reason);
+        const auto asWritten = [](const QLabel* label) {
+            return label->textFormat() == Qt::PlainText ||
+                   (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+        };
+        form->ListView1->setFocus();
+        for (int k = 0; k < names.size(); ++k) {
+            if (k == 0)
+                form->ListView1->setCurrentItem(form->ListView1->topLevelItem(0));
+            else
+                QTest::keyClick(form->ListView1, Qt::Key_Down);
+            QCOMPARE(reason->text(),
+                     "Cannot show " + names[k] + ":\nnot a JPEG file (it is a text file)");
+            QVERIFY(asWritten(reason));
+        }
+        form->ComboBox2->setCurrentIndex(1);  // "Original size": the result box names them
+        dialogs::ShowMessage = realShowMessage;
+        answer = QString::fromStdString(*dir / "out.pdf");
+        QString shown;
+        bool plain = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            poll.stop();
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            shown = label ? label->text() : QString();
+            plain = label && asWritten(label);
+            QTest::keyClick(box, Qt::Key_Enter);
+        });
+        poll.start(20);
+        form->ImgBtnConvertClick();
+        for (const QString& name : names)
+            QVERIFY2(shown.contains(name + ": not a JPEG file (it is a text file)"),
+                     qPrintable(shown));
+        QVERIFY(plain);
+        QVERIFY(!QFileInfo::exists(answer));
     }
 
     void unreadablePreviewSaysWhyWithoutABox() {
