@@ -213,19 +213,16 @@ TEST_F(OcrTest, DataThatCannotBeReadIsNamedWithWhereItWasLookedFor) {
     }
 }
 
-TEST_F(OcrTest, AHugeFrameIsReadAtAReducedScaleWithinLimits) {
+TEST_F(OcrTest, ALargeFrameIsReadAtAReducedScaleWithinLimits) {
 #ifdef TOLVANE_SANITIZED
     GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
 #endif
-    // Files of a few hundred bytes whose headers claim huge frames. Under a
-    // 1.5 GB address-space limit the run stays well below it: the page is
-    // read at a reduced scale (recognised: no warning), or, when even that
-    // is too large, it gets no text layer and a warning naming the file.
-    const struct {
-        int side;
-        std::string warning;
-    } cases[] = {{20000, ""},
-                 {65500, "a picture of 65500 x 65500 pixels is too large to read text in"}};
+    // A file of a few hundred bytes whose header claims a large frame, yet
+    // no more than a picture may have (a frame claiming more is refused, as
+    // every option that reads pictures refuses it). Under a 1.5 GB
+    // address-space limit the run stays well below it: the page is read at
+    // a reduced scale, recognised without a warning.
+    const struct { int side; } cases[] = {{12000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.side);
         auto bytes = MakeJpeg({.width = 16, .height = 16});
@@ -256,9 +253,7 @@ TEST_F(OcrTest, AHugeFrameIsReadAtAReducedScaleWithinLimits) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << said;
         EXPECT_LT(usage.ru_maxrss, 400 * 1024) << "peak in KB";
-        EXPECT_EQ(said, c.warning.empty() ? std::string()
-                                          : "tolvane-cli: warning: no text layer for '" + bomb +
-                                                "': " + c.warning + "\n");
+        EXPECT_EQ(said, "");
         // (qpdf's check would decode the huge image itself.)
         const RunResult info = RunCommand("pdfinfo " + Quote(pdf));
         EXPECT_EQ(info.exitCode, 0) << info.out;
