@@ -229,8 +229,8 @@ std::int32_t ConvertJpegsToPdf(const std::vector<std::string>& Files, const std:
         report.error = e.What();
         return job.Finished(crAborted);
     } catch (const PdfWriteError& e) {
-        // A picture read again was no longer the file probed (or was
-        // gone): so does a run whose picture changes as it is embedded.
+        // A picture read again that was no longer the file probed (or
+        // was gone) ends the run as a change found while embedding does.
         report.error = e.What();
         return job.Finished(crAborted);
     }
