@@ -67,9 +67,9 @@ struct Page {
     std::string path;
     std::string source;
     FileIdentity probed;  // the file as its frame was read
-    // A picture coded again after the probe: the user's file it was coded
-    // from and how it was probed; it must stay so until the PDF is checked.
-    std::string codedFrom;
+    // A picture coded again after the probe: its user's file (`source`) as
+    // it was probed, which it must stay until the PDF is checked; size -1
+    // for none.
     FileIdentity codedFromProbed;
     JpegFrameInfo frame;
     PagePlacement place;

@@ -240,10 +240,8 @@ bool Job::TakeCopy(Page& page, const std::string& copy) {
     if (frame.IsGray != page.frame.IsGray) page.profile = -1;
     // The user's file stays what the copy was made of until the PDF is
     // checked against it.
-    if (page.codedFrom.empty() && page.path == page.source) {
-        page.codedFrom = page.path;
+    if (page.codedFromProbed.size < 0 && page.path == page.source)
         page.codedFromProbed = page.probed;
-    }
     page.frame = frame;
     page.probed = IdentityOf(file.get());
     page.path = copy;

@@ -125,7 +125,8 @@ void Job::EmbedJpeg(PdfOutput& out, PdfObjects& objects, const Page& page, std::
     objects.BeginStream(size);
     if (options_.verify)
         embedded_.push_back({page.path, page.source, page.probed, out.Position(), size, 0, p,
-                             page.codedFrom, page.codedFromProbed});
+                             page.codedFromProbed.size < 0 ? std::string() : page.source,
+                             page.codedFromProbed});
     out.CopyFrom(image.get(), size, page.source);
     // Written to while it was being copied?
     ExpectUnchanged(image.get(), page.probed, page.source);
@@ -190,7 +191,7 @@ void Job::CopyPicture(PdfOutput& out, PdfObjects& objects, const Page& page, std
                 {image.data, page.source, identity, out.Position(), size, from, p, {}, {}});
         out.CopyFrom(data.get(), size, page.source);
     }
-    if (IdentityOf(data.get()) != identity) throw SourceChangedError(page.source);
+    ExpectUnchanged(data.get(), identity, page.source);
     done += static_cast<std::uint32_t>(length);
     Progress(ConvertPhase::Embedding, page.path, Low32(total_), Low32(done));
 }
